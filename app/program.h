@@ -1,0 +1,50 @@
+#pragma once
+
+#include "form1.h"
+#include "form2.h"
+#include "form3.h"
+#include "form4.h"
+#include "forms.h"
+#include "plotinputs.h"
+
+/// The plot window's view of the values the calibration and parameter windows hold.
+class WindowValues : public PlotInputs
+{
+public:
+    WindowValues(const Form2 &form2, Form3 &form3) : m_form2(form2), m_form3(form3) { }
+
+    [[nodiscard]] CurveParameters parameters() const override;
+    [[nodiscard]] double Incr() const override { return m_form2.Incr().value_or(0.0); }
+    [[nodiscard]] qint16 MioColor() const override { return m_form3.MioColor(); }
+    void setMioColor(qint16 index) override { m_form3.setMioColor(index); }
+
+private:
+    const Form2 &m_form2;
+    Form3 &m_form3;
+};
+
+/// The program: its four windows, the values they share, and which window leads to which.
+class Program : public QObject
+{
+    Q_OBJECT
+
+public:
+    Program();
+
+    /// Shows the legend window, the first of the program.
+    void start();
+
+    [[nodiscard]] Forms &forms() { return m_forms; }
+    [[nodiscard]] Form1 &form1() { return m_form1; }
+    [[nodiscard]] Form2 &form2() { return m_form2; }
+    [[nodiscard]] Form3 &form3() { return m_form3; }
+    [[nodiscard]] Form4 &form4() { return m_form4; }
+
+private:
+    Forms m_forms;
+    Form1 m_form1;
+    Form2 m_form2;
+    Form3 m_form3;
+    WindowValues m_values { m_form2, m_form3 };
+    Form4 m_form4 { m_values };
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "formwindow.h"
+
+class QPushButton;
+
+/// The legend window, shown at start: the legend document and the "AVANTI" button.
+class Form1 : public FormWindow
+{
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget *parent = nullptr);
+
+signals:
+    /// "AVANTI": the calibration window is to be shown.
+    void form2Requested();
+
+private:
+    void Command1_Click();
+
+    QPushButton *const m_command1;
+};

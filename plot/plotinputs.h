@@ -1,0 +1,20 @@
+#pragma once
+
+#include "curvetracer.h"
+
+#include <QtGlobal>
+
+/// What the plot window reads from the other windows, and the one value it writes back: the
+/// parameters and the colour index of the parameter window, the aspect factor of the
+/// calibration window.
+class PlotInputs
+{
+public:
+    virtual ~PlotInputs() = default;
+
+    [[nodiscard]] virtual CurveParameters parameters() const = 0;
+    /// Height over width of a drawing area in user units; 0 while it has never been set.
+    [[nodiscard]] virtual double Incr() const = 0;
+    [[nodiscard]] virtual qint16 MioColor() const = 0;
+    virtual void setMioColor(qint16 index) = 0;
+};

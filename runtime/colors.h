@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+#include <cstdint>
+
+/// A colour as the program stores it: 24 bits, red in the low byte, blue in the high one.
+using VbColor = std::uint32_t;
+
+/// RGB(r, g, b) = r + 256·g + 65536·b; each component is taken modulo 256.
+[[nodiscard]] constexpr VbColor RGB(int r, int g, int b)
+{
+    return VbColor(r & 0xFF) | VbColor(g & 0xFF) << 8 | VbColor(b & 0xFF) << 16;
+}
+
+/// The entry `index` of the standard 16-colour Windows palette. An index outside 0..15 has
+/// no colour of its own; it gives black, so a stray index can never read past the table.
+[[nodiscard]] VbColor QBColor(int index);
+
+/// The same colour as Qt's ARGB value, fully opaque.
+[[nodiscard]] constexpr QRgb toQRgb(VbColor c)
+{
+    return 0xFF000000u | (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu);
+}
+
+[[nodiscard]] constexpr VbColor fromQRgb(QRgb c)
+{
+    return RGB(qRed(c), qGreen(c), qBlue(c));
+}
+
+[[nodiscard]] inline QColor toQColor(VbColor c) { return QColor::fromRgb(toQRgb(c)); }

@@ -1,0 +1,57 @@
+#include "drawingsurface.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTimer>
+#include <cmath>
+
+DrawingSurface::DrawingSurface(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_StaticContents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_surface.setBackColor(fromQRgb(palette().color(QPalette::Window).rgb()));
+    m_surface.resize(size() * devicePixelRatioF(), devicePixelRatioF());
+    m_surface.Cls();
+    (void)m_surface.takeChanged();
+    // One repaint for a whole run of drawing calls, once the handler that draws has returned.
+    m_surface.setChangeListener([this] {
+        QTimer::singleShot(0, this, &DrawingSurface::repaintChanged);
+    });
+}
+
+void DrawingSurface::forgetCovered(const QRect &area)
+{
+    if (m_autoRedraw)
+        return;
+    const qreal ratio = devicePixelRatioF();
+    const QRect device(QPoint(int(std::floor(area.left() * ratio)), int(std::floor(area.top() * ratio))),
+                       QPoint(int(std::ceil((area.right() + 1) * ratio)) - 1,
+                              int(std::ceil((area.bottom() + 1) * ratio)) - 1));
+    m_surface.erase(device);
+}
+
+void DrawingSurface::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    const QRect dirty = event->rect();
+    const qreal ratio = m_surface.image().devicePixelRatio();
+    const QRectF source(dirty.x() * ratio, dirty.y() * ratio, dirty.width() * ratio, dirty.height() * ratio);
+    painter.drawImage(QRectF(dirty), m_surface.image(), source);
+}
+
+void DrawingSurface::resizeEvent(QResizeEvent *event)
+{
+    m_surface.resize(size() * devicePixelRatioF(), devicePixelRatioF());
+    QWidget::resizeEvent(event);
+}
+
+void DrawingSurface::repaintChanged()
+{
+    const QRect changed = m_surface.takeChanged();
+    if (changed.isNull())
+        return;
+    const qreal ratio = m_surface.image().devicePixelRatio();
+    update(QRectF(changed.x() / ratio, changed.y() / ratio, changed.width() / ratio,
+                  changed.height() / ratio).toAlignedRect());
+}

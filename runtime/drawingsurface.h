@@ -1,0 +1,37 @@
+#pragma once
+
+#include "imagesurface.h"
+
+#include <QWidget>
+
+/// The drawing area of a window: a widget that shows an ImageSurface.
+///
+/// With autoRedraw on, the picture is persistent: it repaints the window whenever needed and
+/// lasts until Cls. With it off, drawing reaches the screen only: whatever another window
+/// covers is lost, which forgetCovered() models by erasing that part.
+class DrawingSurface : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit DrawingSurface(QWidget *parent = nullptr);
+
+    [[nodiscard]] ImageSurface &surface() { return m_surface; }
+    [[nodiscard]] const ImageSurface &surface() const { return m_surface; }
+
+    void setAutoRedraw(bool on) { m_autoRedraw = on; }
+    [[nodiscard]] bool autoRedraw() const { return m_autoRedraw; }
+
+    /// Another window now lies over `area` (this widget's coordinates).
+    void forgetCovered(const QRect &area);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void repaintChanged();
+
+    ImageSurface m_surface;
+    bool m_autoRedraw = false;
+};

@@ -1,0 +1,89 @@
+#include "forms.h"
+
+#include "drawingsurface.h"
+#include "formwindow.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QWindow>
+
+Forms::Forms(QObject *parent)
+    : QObject(parent)
+{
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &Forms::focusWindowChanged);
+}
+
+void Forms::Show(FormWindow &form)
+{
+    const bool wasActive = m_active == &form;
+    m_showing = true;
+    if (!form.m_loaded) {
+        form.m_loaded = true;
+        form.Form_Load();
+    }
+    if (!form.m_shownOnce && form.m_initialState == FormWindow::WindowState::Maximised)
+        form.showMaximized();
+    else
+        form.show();
+    form.m_shownOnce = true;
+    form.raise();
+    form.activateWindow();
+    coverOthers(form);
+    waitUntilExposed(form);
+    m_showing = false;
+    if (!wasActive)
+        activate(form);
+}
+
+void Forms::End()
+{
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows)
+        window->hide();
+    emit ended();
+    QCoreApplication::exit(0);
+}
+
+void Forms::focusWindowChanged(QWindow *window)
+{
+    if (!window || m_showing)
+        return;
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *widget : windows) {
+        if (widget->windowHandle() != window)
+            continue;
+        coverOthers(*widget);
+        if (auto *form = qobject_cast<FormWindow *>(widget); form && form != m_active)
+            activate(*form);
+        return;
+    }
+}
+
+void Forms::activate(FormWindow &form)
+{
+    m_active = &form;
+    form.Form_Activate();
+}
+
+// The window that has come to the front hides what the others show beneath it.
+void Forms::coverOthers(const QWidget &top)
+{
+    const QRect covering = top.frameGeometry();
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *widget : windows) {
+        auto *form = qobject_cast<FormWindow *>(widget);
+        if (!form || form == &top || !form->isVisible() || !form->drawingSurface())
+            continue;
+        DrawingSurface *area = form->drawingSurface();
+        area->forgetCovered(QRect(area->mapFromGlobal(covering.topLeft()), covering.size()));
+    }
+}
+
+// The window must be on screen, at its size, before its activation draws on it. User input
+// waits meanwhile, so no other handler can start before this one ends.
+void Forms::waitUntilExposed(FormWindow &form)
+{
+    QDeadlineTimer deadline(2000);
+    while (!(form.windowHandle() && form.windowHandle()->isExposed()) && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 20);
+}

@@ -1,0 +1,37 @@
+#include "formwindow.h"
+
+#include "drawingsurface.h"
+#include "fonts.h"
+#include "twips.h"
+
+FormWindow::FormWindow(const QString &caption, QSize clientTwips, WindowState state, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_initialState(state)
+{
+    setWindowTitle(caption);
+    setFont(Fonts::windowDefault());
+    resize(Twips::toPixels(clientTwips.width()), Twips::toPixels(clientTwips.height()));
+}
+
+FormWindow::~FormWindow() = default;
+
+DrawingSurface *FormWindow::addDrawingSurface(bool autoRedraw)
+{
+    m_drawingSurface = new DrawingSurface(this);
+    m_drawingSurface->setObjectName(QStringLiteral("drawingSurface"));
+    m_drawingSurface->setAutoRedraw(autoRedraw);
+    m_drawingSurface->setGeometry(rect());
+    m_drawingSurface->lower();
+    return m_drawingSurface;
+}
+
+void FormWindow::place(QWidget *control, int left, int top, int width, int height)
+{
+    control->setGeometry(Twips::toPixels(left, top, width, height));
+}
+
+void FormWindow::resizeEvent(QResizeEvent *event)
+{
+    if (m_drawingSurface)
+        m_drawingSurface->setGeometry(rect());
+    QWidget::resizeEvent(event);
+}

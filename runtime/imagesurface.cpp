@@ -1,0 +1,138 @@
+#include "imagesurface.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+ImageSurface::ImageSurface(QSize pixels, qreal devicePixelRatio)
+{
+    resize(pixels, devicePixelRatio);
+}
+
+void ImageSurface::resize(QSize pixels, qreal devicePixelRatio)
+{
+    pixels = pixels.expandedTo(QSize(0, 0));
+    m_area = pixels;
+    const QSize needed = m_image.size().expandedTo(pixels);
+    if (needed != m_image.size()) {
+        QImage grown(needed, QImage::Format_RGB32);
+        grown.fill(toQRgb(backColor()));
+        if (!m_image.isNull()) {
+            QPainter painter(&grown);
+            painter.drawImage(QPoint(0, 0), m_image);
+        }
+        m_image = grown;
+    }
+    m_image.setDevicePixelRatio(devicePixelRatio);
+}
+
+void ImageSurface::PSet(float x, float y, VbColor colour)
+{
+    // Mapped in double and compared before any conversion, so that huge, infinite or NaN
+    // coordinates are clipped and never turned into out-of-range integers.
+    const double px = std::floor(x * pixelsPerUnitX());
+    const double py = std::floor(y * pixelsPerUnitY());
+    const int half = drawWidth() / 2;
+    if (!(px >= -half && px < m_area.width() + half && py >= -half && py < m_area.height() + half))
+        return;
+    dot(int(px), int(py), toQRgb(colour));
+}
+
+void ImageSurface::dot(int px, int py, QRgb rgb)
+{
+    const int w = drawWidth();
+    const int left = std::max(px - (w - 1) / 2, 0);
+    const int top = std::max(py - (w - 1) / 2, 0);
+    const int right = std::min(px + w / 2, m_area.width() - 1);
+    const int bottom = std::min(py + w / 2, m_area.height() - 1);
+    if (left > right || top > bottom)
+        return;
+    for (int row = top; row <= bottom; ++row) {
+        auto *line = reinterpret_cast<QRgb *>(m_image.scanLine(row));
+        std::fill(line + left, line + right + 1, rgb);
+    }
+    markChanged(QRect(QPoint(left, top), QPoint(right, bottom)));
+}
+
+void ImageSurface::Line(float x1, float y1, float x2, float y2)
+{
+    double ax = x1 * pixelsPerUnitX(), ay = y1 * pixelsPerUnitY();
+    double bx = x2 * pixelsPerUnitX(), by = y2 * pixelsPerUnitY();
+    if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by))
+        return;
+
+    // Clip to the area (Liang-Barsky) while still in double, then walk the pixels.
+    const double xmax = m_area.width(), ymax = m_area.height();
+    double t0 = 0.0, t1 = 1.0;
+    const double dx = bx - ax, dy = by - ay;
+    const double p[4] = { -dx, dx, -dy, dy };
+    const double q[4] = { ax, xmax - ax, ay, ymax - ay };
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0)
+                return;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return;
+    }
+    const auto toPixel = [](double v, double limit) {
+        return int(std::clamp(std::floor(v), 0.0, limit - 1.0));
+    };
+    int cx = toPixel(ax + t0 * dx, xmax), cy = toPixel(ay + t0 * dy, ymax);
+    const int ex = toPixel(ax + t1 * dx, xmax), ey = toPixel(ay + t1 * dy, ymax);
+
+    const QRgb rgb = toQRgb(foreColor());
+    const int stepX = cx < ex ? 1 : -1, stepY = cy < ey ? 1 : -1;
+    const int spanX = std::abs(ex - cx), spanY = -std::abs(ey - cy);
+    int error = spanX + spanY;
+    for (;;) {
+        dot(cx, cy, rgb);
+        if (cx == ex && cy == ey)
+            break;
+        const int twice = 2 * error;
+        if (twice >= spanY) {
+            error += spanY;
+            cx += stepX;
+        }
+        if (twice <= spanX) {
+            error += spanX;
+            cy += stepY;
+        }
+    }
+}
+
+void ImageSurface::Cls()
+{
+    erase(QRect(QPoint(0, 0), m_image.size()));
+}
+
+void ImageSurface::erase(const QRect &pixels)
+{
+    const QRect r = pixels.intersected(m_image.rect());
+    if (r.isEmpty())
+        return;
+    for (int row = r.top(); row <= r.bottom(); ++row) {
+        auto *line = reinterpret_cast<QRgb *>(m_image.scanLine(row));
+        std::fill(line + r.left(), line + r.right() + 1, toQRgb(backColor()));
+    }
+    markChanged(r);
+}
+
+QRect ImageSurface::takeChanged()
+{
+    return std::exchange(m_changed, QRect());
+}
+
+void ImageSurface::markChanged(const QRect &r)
+{
+    const bool first = m_changed.isNull();
+    m_changed = first ? r : m_changed.united(r);
+    if (first && m_changeListener)
+        m_changeListener();
+}

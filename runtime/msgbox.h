@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+/// The caption of every message box, and the application's title.
+inline constexpr char16_t applicationTitle[] = u"Orvanta";
+
+/// Shows `text` in a modal box with one OK button, no icon and the caption "Orvanta", and
+/// returns when the user has pressed OK.
+void MsgBox(const QString &text);
+
+/// While one of these lives, MsgBox hands its text to `answer` instead of showing a box: the
+/// call to `answer` is the moment the box would be open, and its return is the OK. Tests use
+/// it to see every box and the windows' state behind it. Interceptors nest; the newest wins.
+class MessageBoxInterceptor
+{
+public:
+    explicit MessageBoxInterceptor(std::function<void(const QString &text)> answer);
+    ~MessageBoxInterceptor();
+
+    MessageBoxInterceptor(const MessageBoxInterceptor &) = delete;
+    MessageBoxInterceptor &operator=(const MessageBoxInterceptor &) = delete;
+
+private:
+    friend void MsgBox(const QString &text);
+
+    std::function<void(const QString &)> m_answer;
+    MessageBoxInterceptor *m_previous;
+};

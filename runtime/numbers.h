@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <optional>
+
+/// Reading and showing numbers under the user's locale.
+///
+/// A text is a number when, after optional blanks (spaces or tabs) on either side, it is:
+///   - an optional sign, "+" or "-";
+///   - ASCII digits with at most one decimal separator, which is the locale's own ("," in Italian,
+///     "." in English), and at least one digit before or after it;
+///   - optionally an exponent: "E" or "e", an optional sign and one or more ASCII digits;
+/// and its value is a finite double. So "1E400" (too large for a double) is refused, while
+/// "1E-320" is a number and not zero. Everything else is refused: empty or blank text, group
+/// separators, a second decimal separator, the other locale's separator, hexadecimal or octal
+/// forms, "inf" and "NaN", lone signs or exponents, control characters, NULs, non-ASCII digits.
+namespace Numbers {
+
+/// The text read as a double, or nothing when it is not a number.
+[[nodiscard]] std::optional<double> read(const QString &text, const QLocale &locale = QLocale());
+
+/// True exactly when read() gives a number.
+[[nodiscard]] inline bool isNumeric(const QString &text, const QLocale &locale = QLocale())
+{
+    return read(text, locale).has_value();
+}
+
+/// The double shown with at most 15 significant digits and the locale's decimal separator,
+/// without group separators; very large or very small magnitudes take an exponent ("1,5E+20").
+[[nodiscard]] QString toText(double value, const QLocale &locale = QLocale());
+
+} // namespace Numbers

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+/// A value that is either a double or the 16-bit integer 0, which is what a parameter holds
+/// after its window is loaded or after a failed read. Both kinds of zero compare equal to 0;
+/// as a number an integer zero is 0.0.
+class ParameterValue
+{
+public:
+    constexpr ParameterValue() = default;
+    constexpr explicit ParameterValue(double number) : m_number(number), m_isDouble(true) { }
+
+    [[nodiscard]] static constexpr ParameterValue integerZero() { return {}; }
+
+    [[nodiscard]] constexpr bool isIntegerZero() const { return !m_isDouble; }
+    [[nodiscard]] constexpr double toDouble() const { return m_number; }
+    [[nodiscard]] constexpr bool isZero() const { return m_number == 0.0; }
+
+private:
+    double m_number = 0.0;
+    bool m_isDouble = false;
+};

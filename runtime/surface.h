@@ -1,0 +1,58 @@
+#pragma once
+
+#include "colors.h"
+
+#include <QSize>
+#include <optional>
+
+/// A drawing area with a user scale: what the program's drawing procedures draw on.
+///
+/// Setting the scale width (height) makes that many user units span the area's width
+/// (height); a negative extent reverses that axis. The origin (0, 0) is the top-left corner,
+/// x grows to the right and y downward. Coordinates are single precision, as the program
+/// hands them over; points and lines off the area, however far off, are clipped.
+class Surface
+{
+public:
+    virtual ~Surface() = default;
+
+    /// The size of the area in device pixels.
+    [[nodiscard]] virtual QSize pixelSize() const = 0;
+
+    /// Sets the user scale's extent; returns false and keeps the scale as it was when `extent`
+    /// is zero or not finite, since such an extent defines no scale.
+    bool setScaleWidth(float extent);
+    bool setScaleHeight(float extent);
+    /// The extent as set; until one is set, the area's size in pixels.
+    [[nodiscard]] float scaleWidth() const;
+    [[nodiscard]] float scaleHeight() const;
+
+    /// Pen width in pixels, at least 1; 1 by default.
+    void setDrawWidth(int pixels) { m_drawWidth = pixels < 1 ? 1 : pixels; }
+    [[nodiscard]] int drawWidth() const { return m_drawWidth; }
+
+    void setForeColor(VbColor colour) { m_foreColor = colour; }
+    [[nodiscard]] VbColor foreColor() const { return m_foreColor; }
+    void setBackColor(VbColor colour) { m_backColor = colour; }
+    [[nodiscard]] VbColor backColor() const { return m_backColor; }
+
+    /// One dot, drawWidth() pixels wide, in `colour` or, without one, in foreColor().
+    void PSet(float x, float y) { PSet(x, y, m_foreColor); }
+    virtual void PSet(float x, float y, VbColor colour) = 0;
+    /// A straight segment in foreColor(), drawWidth() pixels wide.
+    virtual void Line(float x1, float y1, float x2, float y2) = 0;
+    /// Clears the area to backColor().
+    virtual void Cls() = 0;
+
+protected:
+    /// User units to device pixels along x and y: pixels per unit.
+    [[nodiscard]] double pixelsPerUnitX() const;
+    [[nodiscard]] double pixelsPerUnitY() const;
+
+private:
+    std::optional<float> m_scaleWidth;
+    std::optional<float> m_scaleHeight;
+    int m_drawWidth = 1;
+    VbColor m_foreColor = RGB(0, 0, 0);
+    VbColor m_backColor = RGB(255, 255, 255);
+};
