@@ -1,0 +1,175 @@
+#include "e2eprogram.h"
+
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QThread>
+
+namespace {
+
+constexpr int waitLimitMs = 10000;
+constexpr qreal twipsPerPixel = 15.0; // the X server runs at 96 DPI
+
+QString exactTitle(const QString &title)
+{
+    return u'^' + QRegularExpression::escape(title) + u'$';
+}
+
+} // namespace
+
+E2eProgram::~E2eProgram()
+{
+    if (m_program.state() != QProcess::NotRunning) {
+        m_program.kill();
+        m_program.waitForFinished(waitLimitMs);
+    }
+}
+
+bool E2eProgram::start(const QString &locale)
+{
+    const QString executable = qEnvironmentVariable("ORVANTA_EXECUTABLE");
+    if (executable.isEmpty())
+        return failed(QStringLiteral("ORVANTA_EXECUTABLE is not set"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    environment.insert(QStringLiteral("LANG"), locale);
+    m_program.setProcessEnvironment(environment);
+    m_program.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_program.start(executable, {});
+    if (!m_program.waitForStarted(waitLimitMs))
+        return failed(QStringLiteral("orvanta did not start: ") + m_program.errorString());
+    return waitForActive(QStringLiteral("Form1"));
+}
+
+bool E2eProgram::failed(const QString &what)
+{
+    m_why = what.toUtf8();
+    return false;
+}
+
+std::optional<QString> E2eProgram::run(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(waitLimitMs)) {
+        process.kill();
+        process.waitForFinished();
+        failed(QStringLiteral("%1 %2 did not finish").arg(tool, arguments.join(u' ')));
+        return std::nullopt;
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        failed(QStringLiteral("%1 %2 failed: %3")
+                   .arg(tool, arguments.join(u' '), QString::fromLocal8Bit(process.readAllStandardError())));
+        return std::nullopt;
+    }
+    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+}
+
+std::optional<QString> E2eProgram::windowId(const QString &title)
+{
+    const auto ids = run(QStringLiteral("xdotool"),
+                         { QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                           exactTitle(title) });
+    if (!ids || ids->isEmpty())
+        return std::nullopt;
+    return ids->section(u'\n', -1);
+}
+
+bool E2eProgram::waitForWindow(const QString &title)
+{
+    for (QDeadlineTimer deadline(waitLimitMs); !deadline.hasExpired(); QThread::msleep(50)) {
+        if (windowId(title))
+            return true;
+    }
+    return failed(QStringLiteral("no window titled \"%1\" appeared").arg(title));
+}
+
+bool E2eProgram::waitForActive(const QString &title)
+{
+    QString active;
+    for (QDeadlineTimer deadline(waitLimitMs); !deadline.hasExpired(); QThread::msleep(50)) {
+        active = run(QStringLiteral("xdotool"), { QStringLiteral("getactivewindow"), QStringLiteral("getwindowname") })
+                     .value_or(QString());
+        if (active == title) {
+            // The activation's drawing reaches the screen once the program is back in its event loop.
+            QThread::msleep(300);
+            return true;
+        }
+    }
+    return failed(QStringLiteral("\"%1\" did not become active (the active window is \"%2\")").arg(title, active));
+}
+
+bool E2eProgram::waitForNoWindow(const QString &title)
+{
+    for (QDeadlineTimer deadline(waitLimitMs); !deadline.hasExpired(); QThread::msleep(50)) {
+        if (!windowId(title))
+            return true;
+    }
+    return failed(QStringLiteral("the window \"%1\" is still there").arg(title));
+}
+
+QRect E2eProgram::clientArea(const QString &title)
+{
+    // xwininfo gives the client window's own place; xdotool's geometry counts the frame in.
+    const auto id = windowId(title);
+    if (!id) {
+        failed(QStringLiteral("no window titled \"%1\"").arg(title));
+        return {};
+    }
+    const auto info = run(QStringLiteral("xwininfo"), { QStringLiteral("-id"), *id });
+    if (!info)
+        return {};
+    const auto field = [&info](const char *name) {
+        const QRegularExpression pattern(QStringLiteral("%1:\\s*(-?\\d+)").arg(QLatin1StringView(name)));
+        return pattern.match(*info).captured(1).toInt();
+    };
+    return QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"));
+}
+
+bool E2eProgram::clickTwips(const QString &title, int xTwips, int yTwips)
+{
+    return clickPixels(title, QPoint(qRound(xTwips / twipsPerPixel), qRound(yTwips / twipsPerPixel)));
+}
+
+bool E2eProgram::clickPixels(const QString &title, QPoint clientPixel)
+{
+    const QRect area = clientArea(title);
+    if (area.isEmpty())
+        return false;
+    const QPoint at = area.topLeft() + clientPixel;
+    return run(QStringLiteral("xdotool"), { QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                                            QString::number(at.x()), QString::number(at.y()),
+                                            QStringLiteral("click"), QStringLiteral("1") })
+        .has_value();
+}
+
+bool E2eProgram::type(const QString &text)
+{
+    return run(QStringLiteral("xdotool"), { QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text })
+        .has_value();
+}
+
+bool E2eProgram::key(const QString &keys)
+{
+    return run(QStringLiteral("xdotool"), { QStringLiteral("key"), keys }).has_value();
+}
+
+QImage E2eProgram::grab(const QString &title)
+{
+    const QRect area = clientArea(title);
+    if (area.isEmpty())
+        return {};
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+bool E2eProgram::isRunning(bool waitForExit)
+{
+    if (waitForExit)
+        m_program.waitForFinished(waitLimitMs);
+    return m_program.state() != QProcess::NotRunning;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+
+#include <optional>
+
+/// The real orvanta program, started on the test's X display and driven as a user would, with
+/// xdotool's clicks and keys, and seen through screenshots of its windows.
+///
+/// Every step that can fail returns false after at most ten seconds, and why() then says what
+/// went wrong, for QVERIFY2(step, program.why()).
+class E2eProgram
+{
+public:
+    explicit E2eProgram() = default;
+    ~E2eProgram();
+
+    /// Starts the program under `locale` and waits until its legend window "Form1" is active.
+    [[nodiscard]] bool start(const QString &locale = QStringLiteral("it_IT.UTF-8"));
+
+    E2eProgram(const E2eProgram &) = delete;
+    E2eProgram &operator=(const E2eProgram &) = delete;
+
+    /// What the last step that failed was waiting for.
+    [[nodiscard]] const char *why() const { return m_why.constData(); }
+
+    /// Waits until a visible window has exactly this title.
+    [[nodiscard]] bool waitForWindow(const QString &title);
+    /// Waits until the window with this title is the active one, and lets it finish drawing.
+    [[nodiscard]] bool waitForActive(const QString &title);
+    /// Waits until no visible window has this title.
+    [[nodiscard]] bool waitForNoWindow(const QString &title);
+
+    /// The window's client area, in screen pixels; empty when there is no such window.
+    [[nodiscard]] QRect clientArea(const QString &title);
+
+    /// A left click at a point of the window's client area, in twips or in pixels from its
+    /// top-left corner.
+    [[nodiscard]] bool clickTwips(const QString &title, int xTwips, int yTwips);
+    [[nodiscard]] bool clickPixels(const QString &title, QPoint clientPixel);
+
+    /// Types text into the control that has the focus; sends keys such as "Return" or "ctrl+a".
+    [[nodiscard]] bool type(const QString &text);
+    [[nodiscard]] bool key(const QString &keys);
+
+    /// The window's client area as it is on screen now; a null image when there is no such window.
+    [[nodiscard]] QImage grab(const QString &title);
+
+    /// True while the program runs; waits up to ten seconds for it to end when `waitForExit`.
+    [[nodiscard]] bool isRunning(bool waitForExit = false);
+
+private:
+    bool failed(const QString &what);
+    std::optional<QString> run(const QString &tool, const QStringList &arguments);
+    std::optional<QString> windowId(const QString &title);
+
+    QProcess m_program;
+    QByteArray m_why;
+};

@@ -1,0 +1,60 @@
+#include "e2eprogram.h"
+
+#include <QTest>
+
+// The whole road to a plot in the real program: legend, calibration, parameters, plot.
+class PlotEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void plotsTheCurveOverTheAxes();
+};
+
+namespace {
+
+int countPixels(const QImage &image, QRgb colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixel(x, y) == colour;
+    return n;
+}
+
+} // namespace
+
+void PlotEndToEnd::plotsTheCurveOverTheAxes()
+{
+    E2eProgram program;
+    QVERIFY2(program.start(), program.why());
+    QVERIFY2(program.clickTwips(QStringLiteral("Form1"), 4440 + 1400, 8280 + 400), program.why()); // "AVANTI"
+    QVERIFY2(program.waitForActive(QStringLiteral("Form2")), program.why());
+
+    // One step of the scroll bar calibrates the factor, then "OK - continua".
+    QVERIFY2(program.clickTwips(QStringLiteral("Form2"), 360 + 5895 - 100, 2040 + 120), program.why());
+    QVERIFY2(program.clickTwips(QStringLiteral("Form2"), 3720 + 780, 2880 + 300), program.why());
+    QVERIFY2(program.waitForActive(QStringLiteral("Form3")), program.why());
+
+    // The fields take the focus in the order they are read; "CONTINUA" follows them.
+    QVERIFY2(program.type(QStringLiteral("200\t100\t50\t25\t5\t")), program.why());
+    QVERIFY2(program.key(QStringLiteral("space")), program.why());
+    QVERIFY2(program.waitForActive(QStringLiteral("Form4")), program.why());
+
+    const QImage shot = program.grab(QStringLiteral("Form4"));
+    const QRgb black = qRgb(0, 0, 0), light_red = qRgb(255, 0, 0);
+    // The vertical axis runs through the middle of the window, from top to bottom.
+    const int middle = shot.width() / 2;
+    int axisRows = 0;
+    for (int y = shot.height() / 2; y < shot.height(); ++y)
+        axisRows += shot.pixel(middle, y) == black || shot.pixel(middle - 1, y) == black;
+    QVERIFY2(axisRows > shot.height() / 2 - 10, "the vertical axis is missing");
+    // The first plot of a run is drawn in palette colour 12.
+    QVERIFY2(countPixels(shot, light_red) > 500, "the curve in light red is missing");
+
+    QVERIFY2(program.clickTwips(QStringLiteral("Form4"), 960 + 800, 1800 + 300), program.why()); // "ESCI"
+    QVERIFY(!program.isRunning(true));
+}
+
+QTEST_MAIN(PlotEndToEnd)
+#include "e2e_plot.moc"
