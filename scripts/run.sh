@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Sets up, builds and starts Orvanta. Without a display it starts in a private X server, where
+# nobody sees it; on a desktop it opens its windows there.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+"$root/scripts/setup.sh"
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$root/build" --target orvanta
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "No display here: Orvanta runs in a private X server (Xvfb) instead." >&2
+    "$root/scripts/setup.sh" --tests
+    exec "$root/scripts/with-x-server.sh" "$root/build/app/orvanta" "$@"
+fi
+exec "$root/build/app/orvanta" "$@"

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Makes sure the Debian packages that Orvanta needs are installed.
+#   scripts/setup.sh          what building and running the program needs
+#   scripts/setup.sh --tests  that, and what the tests, benchmarks and fuzzer need too
+# As root, missing packages are installed with apt-get; otherwise the exact command to run is
+# printed and the script fails. When everything is there, it only checks and is quick.
+set -euo pipefail
+
+packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation)
+if [ "${1:-}" = "--tests" ]; then
+    packages+=(xvfb xdotool openbox x11-utils libbenchmark-dev clang libclang-rt-14-dev)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+    [ "$status" = "install ok installed" ] || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "Orvanta needs these Debian packages. Install them with:" >&2
+    echo "  sudo apt-get install -y ${missing[*]}" >&2
+    exit 1
+fi
+echo "Installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+apt-get install -y -qq --no-install-recommends "${missing[@]}"
