@@ -1,6 +1,7 @@
 #include "imagesurface.h"
 
 #include <QPainter>
+#include <QPointF>
 #include <algorithm>
 #include <cmath>
 
@@ -61,12 +62,16 @@ void ImageSurface::Line(float x1, float y1, float x2, float y2)
     if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by))
         return;
 
-    // Clip to the area (Liang-Barsky) while still in double, then walk the pixels.
+    // Clip to the area (Liang-Barsky) while still in double. Where an end is cut by an edge,
+    // that coordinate is set to the edge itself: interpolating it from far-off ends would lose
+    // it to rounding.
     const double xmax = m_area.width(), ymax = m_area.height();
-    double t0 = 0.0, t1 = 1.0;
     const double dx = bx - ax, dy = by - ay;
     const double p[4] = { -dx, dx, -dy, dy };
     const double q[4] = { ax, xmax - ax, ay, ymax - ay };
+    const double edge[4] = { 0.0, xmax, 0.0, ymax };
+    double t0 = 0.0, t1 = 1.0;
+    int edge0 = -1, edge1 = -1;
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0.0) {
             if (q[i] < 0.0)
@@ -74,18 +79,31 @@ void ImageSurface::Line(float x1, float y1, float x2, float y2)
             continue;
         }
         const double t = q[i] / p[i];
-        if (p[i] < 0.0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
+        if (p[i] < 0.0 && t > t0) {
+            t0 = t;
+            edge0 = i;
+        } else if (p[i] > 0.0 && t < t1) {
+            t1 = t;
+            edge1 = i;
+        }
         if (t0 > t1)
             return;
     }
+    const auto endAt = [&](double t, int cutBy) {
+        QPointF end(ax + t * dx, ay + t * dy);
+        if (cutBy == 0 || cutBy == 1)
+            end.setX(edge[cutBy]);
+        else if (cutBy >= 2)
+            end.setY(edge[cutBy]);
+        return end;
+    };
+    const QPointF from = t0 == 0.0 ? QPointF(ax, ay) : endAt(t0, edge0);
+    const QPointF to = t1 == 1.0 ? QPointF(bx, by) : endAt(t1, edge1);
     const auto toPixel = [](double v, double limit) {
         return int(std::clamp(std::floor(v), 0.0, limit - 1.0));
     };
-    int cx = toPixel(ax + t0 * dx, xmax), cy = toPixel(ay + t0 * dy, ymax);
-    const int ex = toPixel(ax + t1 * dx, xmax), ey = toPixel(ay + t1 * dy, ymax);
+    int cx = toPixel(from.x(), xmax), cy = toPixel(from.y(), ymax);
+    const int ex = toPixel(to.x(), xmax), ey = toPixel(to.y(), ymax);
 
     const QRgb rgb = toQRgb(foreColor());
     const int stepX = cx < ex ? 1 : -1, stepY = cy < ey ? 1 : -1;

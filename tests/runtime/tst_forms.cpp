@@ -1,0 +1,212 @@
+#include "application.h"
+#include "drawingsurface.h"
+#include "forms.h"
+#include "formwindow.h"
+#include "msgbox.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// A window that counts its loads and activations, and can draw a dot.
+class CountingForm : public FormWindow
+{
+public:
+    explicit CountingForm(const QString &caption, WindowState state = WindowState::Normal, bool draws = false)
+        : FormWindow(caption, QSize(6000, 4500), state), button(new QPushButton(QStringLiteral("OK"), this))
+    {
+        button->setObjectName(QStringLiteral("Command1"));
+        place(button, 1440, 720, 1500, 450);
+        if (draws)
+            addDrawingSurface(false);
+    }
+
+    int loads = 0;
+    int activations = 0;
+    QPushButton *const button;
+
+protected:
+    void Form_Load() override { ++loads; }
+    void Form_Activate() override { ++activations; }
+};
+
+void activateByTheUser(QWidget &window)
+{
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+} // namespace
+
+// Show, End and activation, as the windows of the program see them.
+class FormsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void placesControlsInTwips();
+    void loadsOnFirstShowOnly();
+    void showsMaximisedWindowsMaximised();
+    void activatesOnShowAndOnSwitchingBetweenForms();
+    void showingTheActiveFormAgainIsNoActivation();
+    void closingAMessageBoxIsNoActivation();
+    void comingBackFromAnotherWindowIsNoActivation();
+    void aCoveringWindowErasesWhatIsNotKept();
+    void endHidesEveryWindow();
+};
+
+void FormsTest::placesControlsInTwips()
+{
+    CountingForm form(QStringLiteral("A"));
+    const qreal dpi = Twips::screenDpi();
+    QCOMPARE(form.button->geometry(),
+             QRect(Twips::toPixels(1440, dpi), Twips::toPixels(720, dpi), Twips::toPixels(1500, dpi),
+                   Twips::toPixels(450, dpi)));
+    QCOMPARE(form.size(), QSize(Twips::toPixels(6000, dpi), Twips::toPixels(4500, dpi)));
+    QCOMPARE(Twips::toPixels(1440, 96.0), 96);
+    QCOMPARE(Twips::toPixels(1447, 96.0), 96);
+    QCOMPARE(Twips::toPixels(1448, 96.0), 97);
+    QCOMPARE(form.windowTitle(), QStringLiteral("A"));
+}
+
+void FormsTest::loadsOnFirstShowOnly()
+{
+    Forms forms;
+    CountingForm a(QStringLiteral("A")), b(QStringLiteral("B"));
+    QVERIFY(!a.isLoaded());
+    forms.Show(a);
+    forms.Show(b);
+    forms.Show(a);
+    QCOMPARE(a.loads, 1);
+    QCOMPARE(b.loads, 1);
+    QVERIFY(a.isLoaded() && a.isVisible() && b.isVisible());
+}
+
+void FormsTest::showsMaximisedWindowsMaximised()
+{
+    Forms forms;
+    CountingForm normal(QStringLiteral("A")), maximised(QStringLiteral("B"), FormWindow::WindowState::Maximised);
+    forms.Show(normal);
+    forms.Show(maximised);
+    QVERIFY(maximised.isMaximized());
+    QVERIFY(!normal.isMaximized());
+}
+
+void FormsTest::activatesOnShowAndOnSwitchingBetweenForms()
+{
+    Forms forms;
+    CountingForm a(QStringLiteral("A")), b(QStringLiteral("B"));
+    forms.Show(a);
+    QCOMPARE(a.activations, 1);
+    QCOMPARE(forms.activeForm(), &a);
+    forms.Show(b);
+    QCOMPARE(b.activations, 1);
+
+    activateByTheUser(a);
+    QCOMPARE(a.activations, 2);
+    QCOMPARE(b.activations, 1);
+    activateByTheUser(b);
+    QCOMPARE(b.activations, 2);
+}
+
+void FormsTest::showingTheActiveFormAgainIsNoActivation()
+{
+    Forms forms;
+    CountingForm a(QStringLiteral("A"));
+    forms.Show(a);
+    forms.Show(a);
+    QCOMPARE(a.activations, 1);
+}
+
+void FormsTest::closingAMessageBoxIsNoActivation()
+{
+    Forms forms;
+    CountingForm a(QStringLiteral("A"));
+    forms.Show(a);
+
+    // A real modal box: answered as soon as it is up, with its OK button.
+    QString caption, text;
+    bool hadOneButton = false, hadNoIcon = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        caption = box->windowTitle();
+        text = box->text();
+        hadOneButton = box->buttons().size() == 1 && box->button(QMessageBox::Ok);
+        hadNoIcon = box->icon() == QMessageBox::NoIcon;
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    MsgBox(QStringLiteral("Non è un Numero"));
+    // A window manager gives the focus back to the window under the box; the offscreen
+    // platform leaves that to us.
+    activateByTheUser(a);
+
+    QCOMPARE(caption, QStringLiteral("Orvanta"));
+    QCOMPARE(text, QStringLiteral("Non è un Numero"));
+    QVERIFY(hadOneButton);
+    QVERIFY(hadNoIcon);
+    QCOMPARE(a.activations, 1);
+}
+
+void FormsTest::comingBackFromAnotherWindowIsNoActivation()
+{
+    // A window that is none of the program's forms stands for another application.
+    Forms forms;
+    CountingForm a(QStringLiteral("A"));
+    QWidget elsewhere;
+    forms.Show(a);
+    elsewhere.show();
+    activateByTheUser(elsewhere);
+    activateByTheUser(a);
+    QCOMPARE(a.activations, 1);
+}
+
+void FormsTest::aCoveringWindowErasesWhatIsNotKept()
+{
+    Forms forms;
+    CountingForm below(QStringLiteral("A"), FormWindow::WindowState::Maximised, true);
+    CountingForm above(QStringLiteral("B"), FormWindow::WindowState::Maximised);
+    forms.Show(below);
+    ImageSurface &surface = below.drawingSurface()->surface();
+    surface.PSet(10.0f, 10.0f, RGB(255, 0, 0));
+    QCOMPARE(surface.image().pixel(10, 10), qRgb(255, 0, 0));
+
+    forms.Show(above);
+    QCOMPARE(surface.image().pixel(10, 10), toQRgb(surface.backColor()));
+
+    // A kept picture survives the same.
+    below.drawingSurface()->setAutoRedraw(true);
+    activateByTheUser(below);
+    surface.PSet(10.0f, 10.0f, RGB(255, 0, 0));
+    forms.Show(above);
+    QCOMPARE(surface.image().pixel(10, 10), qRgb(255, 0, 0));
+}
+
+void FormsTest::endHidesEveryWindow()
+{
+    Forms forms;
+    CountingForm a(QStringLiteral("A")), b(QStringLiteral("B"));
+    forms.Show(a);
+    forms.Show(b);
+    QSignalSpy ended(&forms, &Forms::ended);
+    forms.End();
+    QCOMPARE(ended.size(), 1);
+    QVERIFY(!a.isVisible() && !b.isVisible());
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    setUpApplication(app);
+    FormsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_forms.moc"

@@ -1,0 +1,215 @@
+#include "imagesurface.h"
+
+#include <QTest>
+#include <cmath>
+#include <limits>
+
+// The drawing surface maps user units onto pixels, and clips whatever falls off the area.
+class ImageSurfaceTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void placesPointsByTheUserScale_data();
+    void placesPointsByTheUserScale();
+    void clipsPointsOffTheArea_data();
+    void clipsPointsOffTheArea();
+    void refusesExtentsThatDefineNoScale_data();
+    void refusesExtentsThatDefineNoScale();
+    void readsTheScaleBackInSinglePrecision();
+    void drawsLinesClippedToTheArea();
+    void ignoresLinesWithInfiniteEnds();
+    void widensDotsByTheDrawWidth();
+    void clsClearsToTheBackground();
+    void keepsThePictureWhenTheAreaShrinksAndGrowsBack();
+    void reportsTheChangedPixelsOnce();
+};
+
+namespace {
+
+constexpr QRgb white = 0xFFFFFFFF;
+
+ImageSurface blankSurface(QSize size = QSize(200, 100))
+{
+    ImageSurface surface(size);
+    surface.setBackColor(RGB(255, 255, 255));
+    surface.Cls();
+    return surface;
+}
+
+int countNot(const QImage &image, QRgb colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixel(x, y) != colour;
+    return n;
+}
+
+} // namespace
+
+void ImageSurfaceTest::placesPointsByTheUserScale_data()
+{
+    QTest::addColumn<float>("scaleWidth");
+    QTest::addColumn<float>("scaleHeight");
+    QTest::addColumn<QPointF>("point");
+    QTest::addColumn<QPoint>("pixel");
+
+    QTest::newRow("pixels until a scale is set") << 0.0f << 0.0f << QPointF(10.5, 20.9) << QPoint(10, 20);
+    QTest::newRow("user units") << 1000.0f << 50.0f << QPointF(500, 25) << QPoint(100, 50);
+    QTest::newRow("far corner") << 1000.0f << 50.0f << QPointF(999.9, 49.9) << QPoint(199, 99);
+    QTest::newRow("negative extents reverse both axes") << -1000.0f << -50.0f << QPointF(-250, -10) << QPoint(50, 20);
+    QTest::newRow("the sample plot's scale") << 613776000.0f << 313025760.0f << QPointF(306888000, 156512880)
+                                             << QPoint(100, 50);
+}
+
+void ImageSurfaceTest::placesPointsByTheUserScale()
+{
+    QFETCH(float, scaleWidth);
+    QFETCH(float, scaleHeight);
+    QFETCH(QPointF, point);
+    QFETCH(QPoint, pixel);
+
+    ImageSurface surface = blankSurface();
+    if (scaleWidth != 0.0f) {
+        QVERIFY(surface.setScaleWidth(scaleWidth));
+        QVERIFY(surface.setScaleHeight(scaleHeight));
+    }
+    surface.PSet(float(point.x()), float(point.y()), RGB(255, 0, 0));
+
+    QCOMPARE(surface.image().pixel(pixel), qRgb(255, 0, 0));
+    QCOMPARE(countNot(surface.image(), white), 1);
+}
+
+void ImageSurfaceTest::clipsPointsOffTheArea_data()
+{
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    QTest::addColumn<float>("x");
+    QTest::addColumn<float>("y");
+    QTest::newRow("right edge") << 200.0f << 10.0f;
+    QTest::newRow("bottom edge") << 10.0f << 100.0f;
+    QTest::newRow("just left") << -0.001f << 10.0f;
+    QTest::newRow("huge") << 3e38f << 3e38f;
+    QTest::newRow("huge negative") << -3e38f << 10.0f;
+    QTest::newRow("infinite") << inf << 10.0f;
+    QTest::newRow("not a number") << std::nanf("") << std::nanf("");
+}
+
+void ImageSurfaceTest::clipsPointsOffTheArea()
+{
+    QFETCH(float, x);
+    QFETCH(float, y);
+    ImageSurface surface = blankSurface();
+    surface.PSet(x, y);
+    QCOMPARE(countNot(surface.image(), white), 0);
+    // Far off, a wide pen must not wrap round into the area either.
+    if (!(std::abs(x) < 1e6f)) {
+        surface.setDrawWidth(5);
+        surface.PSet(x, y);
+        QCOMPARE(countNot(surface.image(), white), 0);
+    }
+}
+
+void ImageSurfaceTest::refusesExtentsThatDefineNoScale_data()
+{
+    QTest::addColumn<float>("extent");
+    QTest::newRow("zero") << 0.0f;
+    QTest::newRow("infinite") << std::numeric_limits<float>::infinity();
+    QTest::newRow("not a number") << std::nanf("");
+}
+
+void ImageSurfaceTest::refusesExtentsThatDefineNoScale()
+{
+    QFETCH(float, extent);
+    ImageSurface surface = blankSurface();
+    QVERIFY(surface.setScaleWidth(40.0f));
+    QVERIFY(!surface.setScaleWidth(extent));
+    QVERIFY(!surface.setScaleHeight(extent));
+    QCOMPARE(surface.scaleWidth(), 40.0f);
+    QCOMPARE(surface.scaleHeight(), 100.0f);
+}
+
+void ImageSurfaceTest::readsTheScaleBackInSinglePrecision()
+{
+    ImageSurface surface = blankSurface();
+    QVERIFY(surface.setScaleWidth(float(146367.36)));
+    QCOMPARE(double(surface.scaleWidth()), 146367.359375);
+}
+
+void ImageSurfaceTest::drawsLinesClippedToTheArea()
+{
+    ImageSurface surface = blankSurface();
+    QVERIFY(surface.setScaleWidth(2.0f));
+    QVERIFY(surface.setScaleHeight(1.0f));
+
+    // An axis through the middle, from edge to edge, and a segment that starts far outside.
+    surface.Line(1.0f, 0.0f, 1.0f, 1.0f);
+    surface.Line(-1e30f, 0.5f, 1e30f, 0.5f);
+
+    const QImage &image = surface.image();
+    for (int y = 0; y < 100; ++y)
+        QCOMPARE(image.pixel(100, y), qRgb(0, 0, 0));
+    for (int x = 0; x < 200; ++x)
+        QCOMPARE(image.pixel(x, 50), qRgb(0, 0, 0));
+    QCOMPARE(countNot(image, white), 100 + 200 - 1);
+}
+
+void ImageSurfaceTest::ignoresLinesWithInfiniteEnds()
+{
+    ImageSurface surface = blankSurface();
+    surface.Line(0.0f, 0.0f, std::numeric_limits<float>::infinity(), 50.0f);
+    surface.Line(std::nanf(""), 0.0f, 10.0f, 10.0f);
+    QCOMPARE(countNot(surface.image(), white), 0);
+}
+
+void ImageSurfaceTest::widensDotsByTheDrawWidth()
+{
+    ImageSurface surface = blankSurface();
+    surface.setDrawWidth(3);
+    surface.PSet(50.0f, 50.0f);
+    QCOMPARE(countNot(surface.image(), white), 9);
+    QCOMPARE(surface.image().pixel(49, 49), qRgb(0, 0, 0));
+    QCOMPARE(surface.image().pixel(51, 51), qRgb(0, 0, 0));
+
+    // A wide dot whose centre is just off the area still shows its part inside.
+    surface.Cls();
+    surface.PSet(-1.0f, 10.0f);
+    QCOMPARE(countNot(surface.image(), white), 3);
+}
+
+void ImageSurfaceTest::clsClearsToTheBackground()
+{
+    ImageSurface surface = blankSurface();
+    surface.PSet(5.0f, 5.0f);
+    surface.setBackColor(RGB(0, 0, 255));
+    surface.Cls();
+    QCOMPARE(countNot(surface.image(), qRgb(0, 0, 255)), 0);
+}
+
+void ImageSurfaceTest::keepsThePictureWhenTheAreaShrinksAndGrowsBack()
+{
+    ImageSurface surface = blankSurface();
+    surface.PSet(150.0f, 80.0f, RGB(0, 255, 0));
+    surface.resize(QSize(100, 50));
+    surface.PSet(150.0f, 80.0f, RGB(255, 0, 0)); // now off the area
+    surface.resize(QSize(300, 120));
+    QCOMPARE(surface.image().pixel(150, 80), qRgb(0, 255, 0));
+    QCOMPARE(surface.image().pixel(250, 110), white);
+}
+
+void ImageSurfaceTest::reportsTheChangedPixelsOnce()
+{
+    ImageSurface surface = blankSurface();
+    (void)surface.takeChanged();
+    int calls = 0;
+    surface.setChangeListener([&calls] { ++calls; });
+    surface.PSet(10.0f, 10.0f);
+    surface.PSet(20.0f, 30.0f);
+    QCOMPARE(calls, 1);
+    QCOMPARE(surface.takeChanged(), QRect(QPoint(10, 10), QPoint(20, 30)));
+    surface.PSet(5.0f, 5.0f);
+    QCOMPARE(calls, 2);
+}
+
+QTEST_GUILESS_MAIN(ImageSurfaceTest)
+#include "tst_imagesurface.moc"
