@@ -1,0 +1,309 @@
+#include "colors.h"
+#include "curvetracer.h"
+#include "imagesurface.h"
+#include "recordingsurface.h"
+
+#include <QTest>
+#include <cmath>
+#include <limits>
+
+Q_DECLARE_METATYPE(PlotOutcome)
+
+// The plot: its scale, its axes, its two base ellipses and the compound curve, chunk by chunk.
+class CurveTracerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void degreeFactorIsSinglePrecision();
+    void plotsTheSampleData();
+    void chunksFollowTheAccumulatedBounds_data();
+    void chunksFollowTheAccumulatedBounds();
+    void tallFirstEllipseHidesTheSecondEllipsesPointsToo();
+    void firstCheckRefusesOnlyAboveItsLimit_data();
+    void firstCheckRefusesOnlyAboveItsLimit();
+    void negativeSumReversesTheScale();
+    void secondCheckKeepsWhatWasDrawn();
+    void refusesPlotsThatCannotBeDrawnWhole_data();
+    void refusesPlotsThatCannotBeDrawnWhole();
+    void smallestAndLargestPeriodsStillPlot_data();
+    void smallestAndLargestPeriodsStillPlot();
+    void turnReductionEqualsRepeatedSubtraction_data();
+    void turnReductionEqualsRepeatedSubtraction();
+    void curveIsTheLegendsFormula();
+    void curvePointsLandOnTheirPixels();
+};
+
+namespace {
+
+const CurveParameters sample { 149.6e6, 149.57e6, 3.844e6, 3.838e6, 13.421911 };
+constexpr double incr = 0.51;
+const VbColor black = RGB(0, 0, 0);
+
+CurveParameters circlesWithPeriod(double pr)
+{
+    return { 100.0, 100.0, 10.0, 10.0, pr };
+}
+
+} // namespace
+
+void CurveTracerTest::degreeFactorIsSinglePrecision()
+{
+    QCOMPARE(double(KR), 0.01745329238474369);
+}
+
+void CurveTracerTest::plotsTheSampleData()
+{
+    RecordingSurface surface;
+    const PlotReport report = traceCurve(sample, incr, 12, surface);
+
+    QCOMPARE(report.outcome, PlotOutcome::Completed);
+    QCOMPARE(double(surface.scaleWidth()), 613776000.0);
+    QCOMPARE(surface.scaleHeight(), float(613776000.0 * incr));
+    // Every point of both base ellipses lies within the bounds.
+    QCOMPARE(surface.dotsIn(black), 36001);
+    QCOMPARE(surface.dotsIn(QBColor(12)), 36001 + 3645);
+    QCOMPARE(report.curvePoints, 3645);
+    QCOMPARE(report.chunks, 27);
+    QVERIFY(std::abs(report.lastChunkEnd - 27 * 13.421911) < 1e-9);
+    QVERIFY(std::abs(report.lastChunkEnd - 362.39) < 0.01);
+
+    // The axes cross at the centre, the vertical one first, both in the fore colour.
+    QCOMPARE(surface.lines.size(), 2);
+    const float xc = 306888000.0f, yc = surface.scaleHeight() / 2.0f;
+    const auto &v = surface.lines[0], &h = surface.lines[1];
+    QCOMPARE(QList<float>({ v.x1, v.y1, v.x2, v.y2 }), QList<float>({ xc, 0.0f, xc, surface.scaleHeight() }));
+    QCOMPARE(QList<float>({ h.x1, h.y1, h.x2, h.y2 }), QList<float>({ 0.0f, yc, surface.scaleWidth(), yc }));
+    QCOMPARE(v.colour, black);
+    QVERIFY(std::all_of(surface.dots.cbegin(), surface.dots.cend(), [](const auto &d) { return d.drawWidth == 1; }));
+
+    // The curve starts where the first ellipse meets the x axis, plus the second's semi-axis.
+    const auto &first = surface.dots[2 * 36001];
+    QCOMPARE(first.x, float(xc + (149.6e6 + 3.844e6)));
+    QCOMPARE(first.y, yc);
+}
+
+void CurveTracerTest::chunksFollowTheAccumulatedBounds_data()
+{
+    QTest::addColumn<double>("pr");
+    QTest::addColumn<int>("chunks");
+    QTest::addColumn<double>("lastChunkEnd");
+    QTest::addColumn<qint64>("curvePoints"); // -1: not pinned down
+
+    QTest::newRow("36: ten chunks reach 360 exactly") << 36.0 << 10 << 360.0 << qint64(-1);
+    QTest::newRow("7.2: fifty chunks fall short, a 51st runs") << 7.2 << 51 << 7.2 * 51 << qint64(-1);
+    QTest::newRow("360: one chunk, last point at 359.9") << 360.0 << 1 << 360.0 << qint64(3600);
+    QTest::newRow("1000: one chunk of 10000 points") << 1000.0 << 1 << 1000.0 << qint64(10000);
+    QTest::newRow("0.05: 7200 chunks of one point") << 0.05 << 7200 << 360.0 << qint64(7200);
+}
+
+void CurveTracerTest::chunksFollowTheAccumulatedBounds()
+{
+    QFETCH(double, pr);
+    QFETCH(int, chunks);
+    QFETCH(double, lastChunkEnd);
+    QFETCH(qint64, curvePoints);
+
+    RecordingSurface surface;
+    const PlotReport report = traceCurve(circlesWithPeriod(pr), incr, 13, surface);
+    QCOMPARE(report.outcome, PlotOutcome::Completed);
+    QCOMPARE(report.chunks, chunks);
+    QVERIFY2(std::abs(report.lastChunkEnd - lastChunkEnd) < 1e-9, qPrintable(QString::number(report.lastChunkEnd, 'g', 17)));
+    if (curvePoints >= 0)
+        QCOMPARE(report.curvePoints, curvePoints);
+    QCOMPARE(qint64(surface.dotsIn(QBColor(13))) - 36001, report.curvePoints);
+}
+
+void CurveTracerTest::tallFirstEllipseHidesTheSecondEllipsesPointsToo()
+{
+    // Width 440 units, height 220: the centre is at (220, 110), and the first ellipse's 150
+    // along y leaves the area near the top and the bottom.
+    const CurveParameters tall { 100.0, 150.0, 10.0, 5.0, 36.0 };
+    RecordingSurface surface;
+    const PlotReport report = traceCurve(tall, 0.5, 12, surface);
+
+    const int firstEllipse = surface.dotsIn(black);
+    const int secondEllipse = surface.dotsIn(QBColor(12)) - int(report.curvePoints);
+    QVERIFY(firstEllipse < 36001 * 3 / 4);
+    QVERIFY(firstEllipse > 36001 / 4);
+    // The second ellipse, small and near the x axis, would fit; its points go with the first's.
+    QCOMPARE(secondEllipse, firstEllipse);
+
+    // The compound curve is drawn in full and left to the surface to clip.
+    RecordingSurface flat;
+    const PlotReport flatReport = traceCurve({ 100.0, 50.0, 10.0, 5.0, 36.0 }, 0.5, 12, flat);
+    QCOMPARE(report.curvePoints, flatReport.curvePoints);
+}
+
+void CurveTracerTest::firstCheckRefusesOnlyAboveItsLimit_data()
+{
+    QTest::addColumn<double>("asseMag1");
+    QTest::addColumn<double>("asseMag2");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("exactly 5e9 passes") << 1.0e9 << 0.25e9 << false;
+    QTest::newRow("just above") << 1.0e9 << 0.25e9 + 1.0 << true;
+    QTest::newRow("huge") << 1e300 << 1e300 << true;
+}
+
+void CurveTracerTest::firstCheckRefusesOnlyAboveItsLimit()
+{
+    QFETCH(double, asseMag1);
+    QFETCH(double, asseMag2);
+    QFETCH(bool, refused);
+
+    RecordingSurface surface;
+    QVERIFY(surface.setScaleWidth(7.0f));
+    const PlotReport report = traceCurve({ asseMag1, 1.0, asseMag2, 1.0, 36.0 }, incr, 12, surface);
+    QCOMPARE(report.outcome, refused ? PlotOutcome::OutOfRange1 : PlotOutcome::Completed);
+    if (refused) {
+        QVERIFY(surface.dots.isEmpty() && surface.lines.isEmpty());
+        QCOMPARE(surface.scaleWidth(), 7.0f);
+        QCOMPARE(messageFor(report.outcome), QStringLiteral("Valori fuori CAMPO1-Diminuire gli ASSI Maggiori"));
+    }
+}
+
+void CurveTracerTest::negativeSumReversesTheScale()
+{
+    RecordingSurface surface;
+    const PlotReport report = traceCurve({ -100.0, 50.0, -10.0, 5.0, 36.0 }, incr, 14, surface);
+    QCOMPARE(report.outcome, PlotOutcome::Completed);
+    QCOMPARE(surface.scaleWidth(), -440.0f);
+    QVERIFY(surface.scaleHeight() < 0.0f);
+    // No magnitude is below a negative centre: only the axes and the curve appear.
+    QCOMPARE(surface.dotsIn(black), 0);
+    QCOMPARE(qint64(surface.dotsIn(QBColor(14))), report.curvePoints);
+    QVERIFY(report.curvePoints > 0);
+    QCOMPARE(surface.lines.size(), 2);
+
+    // On pixels, the reversed scale still puts the centre in the middle of the area.
+    ImageSurface image(QSize(400, 200));
+    image.setBackColor(RGB(255, 255, 255));
+    image.Cls();
+    traceCurve({ -100.0, 50.0, -10.0, 5.0, 36.0 }, 0.5, 14, image);
+    QCOMPARE(image.image().pixel(200, 10), qRgb(0, 0, 0));
+    QCOMPARE(image.image().pixel(10, 100), qRgb(0, 0, 0));
+}
+
+void CurveTracerTest::secondCheckKeepsWhatWasDrawn()
+{
+    // The major semi-axes nearly cancel, so the scale is small, while from about 22° on the
+    // point lies more than 5e10 to the right of the centre.
+    RecordingSurface surface;
+    const PlotReport report = traceCurve({ 1e11, 1.0, -1e11 + 1.0, 1.0, 3.0 }, incr, 12, surface);
+    QCOMPARE(report.outcome, PlotOutcome::OutOfRange2);
+    QCOMPARE(messageFor(report.outcome), QStringLiteral("Valori fuori CAMPO2-Diminuire gli ASSI Maggiori"));
+    QVERIFY(report.curvePoints > 0);
+    QVERIFY(report.lastChunkEnd < 30.0);
+    QCOMPARE(surface.lines.size(), 2);
+}
+
+void CurveTracerTest::refusesPlotsThatCannotBeDrawnWhole_data()
+{
+    QTest::addColumn<CurveParameters>("p");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<PlotOutcome>("outcome");
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("major semi-axes add up to zero") << CurveParameters { 5, 1, -5, 1, 36 } << incr << PlotOutcome::NoScale;
+    QTest::newRow("sum too small for single precision") << CurveParameters { 1e-50, 1, 1e-50, 1, 36 } << incr
+                                                        << PlotOutcome::NoScale;
+    QTest::newRow("never calibrated") << CurveParameters { 5, 1, 5, 1, 36 } << 0.0 << PlotOutcome::NoScale;
+    QTest::newRow("huge negative sum") << CurveParameters { -1e300, 1, -1e300, 1, 36 } << incr
+                                       << PlotOutcome::ScaleOutOfRange;
+    QTest::newRow("beyond single precision") << CurveParameters { -1e38, 1, -1e38, 1, 36 } << incr
+                                             << PlotOutcome::ScaleOutOfRange;
+    QTest::newRow("not a number") << CurveParameters { nan, 1, 1, 1, 36 } << incr << PlotOutcome::ScaleOutOfRange;
+    QTest::newRow("period zero") << CurveParameters { 5, 1, 5, 1, 0 } << incr << PlotOutcome::PeriodNotPositive;
+    QTest::newRow("period negative") << CurveParameters { 5, 1, 5, 1, -13.4 } << incr << PlotOutcome::PeriodNotPositive;
+    QTest::newRow("period not a number") << CurveParameters { 5, 1, 5, 1, nan } << incr
+                                         << PlotOutcome::PeriodNotPositive;
+    QTest::newRow("period too small for the chunks") << CurveParameters { 5, 1, 5, 1, 1e-5 } << incr
+                                                     << PlotOutcome::TooManyPoints;
+    QTest::newRow("period so small that adding it changes nothing") << CurveParameters { 5, 1, 5, 1, 1e-300 } << incr
+                                                                    << PlotOutcome::TooManyPoints;
+    QTest::newRow("smallest double") << CurveParameters { 5, 1, 5, 1, 5e-324 } << incr << PlotOutcome::TooManyPoints;
+    QTest::newRow("period too large for one chunk") << CurveParameters { 5, 1, 5, 1, 1e7 } << incr
+                                                    << PlotOutcome::TooManyPoints;
+    QTest::newRow("largest double") << CurveParameters { 5, 1, 5, 1, 1.7e308 } << incr << PlotOutcome::TooManyPoints;
+}
+
+void CurveTracerTest::refusesPlotsThatCannotBeDrawnWhole()
+{
+    QFETCH(CurveParameters, p);
+    QFETCH(double, factor);
+    QFETCH(PlotOutcome, outcome);
+
+    RecordingSurface surface;
+    const PlotReport report = traceCurve(p, factor, 12, surface);
+    QCOMPARE(report.outcome, outcome);
+    QVERIFY(surface.dots.isEmpty() && surface.lines.isEmpty());
+    QVERIFY(!messageFor(outcome).isEmpty());
+}
+
+void CurveTracerTest::smallestAndLargestPeriodsStillPlot_data()
+{
+    QTest::addColumn<double>("pr");
+    QTest::newRow("0.0002") << 0.0002;
+    QTest::newRow("190000") << 190000.0;
+}
+
+void CurveTracerTest::smallestAndLargestPeriodsStillPlot()
+{
+    QFETCH(double, pr);
+    RecordingSurface surface;
+    const PlotReport report = traceCurve(circlesWithPeriod(pr), incr, 12, surface);
+    QCOMPARE(report.outcome, PlotOutcome::Completed);
+    QVERIFY(report.curvePoints <= qint64(maxCurvePoints));
+    QVERIFY(report.curvePoints > qint64(maxCurvePoints) * 8 / 10);
+}
+
+void CurveTracerTest::turnReductionEqualsRepeatedSubtraction_data()
+{
+    QTest::addColumn<double>("degrees");
+    for (double d : { -720.0, 0.0, 359.9, 360.0, 360.0000000001, 720.0, 720.5, 1000.0, 4863.7,
+                      13.421911 * 362.3, 1e6 + 0.1, 199999.9 * 200359.9, 3.6e10 })
+        QTest::newRow(qPrintable(QString::number(d, 'g', 17))) << d;
+    // The sample's whole curve, angle by angle.
+    for (double a1 = 0.0; a1 <= 362.4; a1 += 7.3)
+        QTest::newRow(qPrintable(QStringLiteral("sample at %1").arg(a1))) << a1 * 13.421911;
+}
+
+void CurveTracerTest::turnReductionEqualsRepeatedSubtraction()
+{
+    QFETCH(double, degrees);
+    double expected = degrees;
+    while (expected > 360.0)
+        expected -= 360.0;
+    QCOMPARE(reduceToTurn(degrees), expected);
+}
+
+void CurveTracerTest::curveIsTheLegendsFormula()
+{
+    // x = q cos α + q' cos(P_R α), y = m sin α + m' sin(P_R α), at α = 90° with P_R = 5.
+    RecordingSurface surface;
+    traceCurve({ 2.0, 1.0, 0.5, 0.25, 5.0 }, 1.0, 12, surface);
+    const float xc = surface.scaleWidth() / 2.0f, yc = surface.scaleHeight() / 2.0f;
+    const auto it = std::find_if(surface.dots.cbegin() + 2 * 36001, surface.dots.cend(), [&](const auto &d) {
+        return std::abs(d.y - (yc + 1.25f)) < 1e-5f;
+    });
+    QVERIFY(it != surface.dots.cend());
+    QVERIFY(std::abs(it->x - xc) < 1e-5f);
+}
+
+void CurveTracerTest::curvePointsLandOnTheirPixels()
+{
+    // 440 units across 440 pixels, centre (220, 110): the curve's first point is (330, 110).
+    ImageSurface image(QSize(440, 220));
+    image.setBackColor(RGB(255, 255, 255));
+    image.Cls();
+    traceCurve(circlesWithPeriod(36.0), 0.5, 12, image);
+    const QImage &pixels = image.image();
+    QCOMPARE(pixels.pixel(330, 110), toQRgb(QBColor(12)));
+    QCOMPARE(pixels.pixel(220, 5), qRgb(0, 0, 0));   // the vertical axis
+    QCOMPARE(pixels.pixel(5, 110), qRgb(0, 0, 0));   // the horizontal axis
+    QCOMPARE(pixels.pixel(290, 180), qRgb(0, 0, 0)); // the first ellipse at 45°
+    QCOMPARE(pixels.pixel(320, 100), toQRgb(QBColor(12))); // the top of the second ellipse
+}
+
+QTEST_GUILESS_MAIN(CurveTracerTest)
+#include "tst_curvetracer.moc"
