@@ -8,55 +8,99 @@ namespace {
 bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
 bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
-// Copies a run of ASCII digits from text[pos] into out; returns how many there were.
-qsizetype takeDigits(QStringView text, qsizetype &pos, QByteArray &out)
+// Walks the text once, checking it against the grammar of numbers and rewriting what it
+// accepts in the C locale's form, so that the conversion never sees a separator, a sign or
+// a form that was not accepted here.
+class Scanner
 {
-    const qsizetype start = pos;
-    while (pos < text.size() && isAsciiDigit(text[pos]))
-        out.append(char(text[pos++].unicode()));
-    return pos - start;
-}
+public:
+    Scanner(QStringView text, const QLocale &locale) : m_rest(text), m_locale(locale) { }
+
+    [[nodiscard]] bool atEnd() const { return m_rest.isEmpty(); }
+    [[nodiscard]] const QByteArray &canonical() const { return m_canonical; }
+
+    void skipBlanks()
+    {
+        while (!m_rest.isEmpty() && isBlank(m_rest.front()))
+            m_rest = m_rest.mid(1);
+    }
+
+    // Both the ASCII signs and the locale's own, which Qt itself shows for negative numbers.
+    void takeSign()
+    {
+        if (take(u"+") || take(m_locale.positiveSign()))
+            m_canonical.append('+');
+        else if (take(u"-") || take(m_locale.negativeSign()))
+            m_canonical.append('-');
+    }
+
+    /// Copies a run of ASCII digits; returns how many there were.
+    qsizetype takeDigits()
+    {
+        qsizetype count = 0;
+        while (count < m_rest.size() && isAsciiDigit(m_rest[count]))
+            m_canonical.append(char(m_rest[count++].unicode()));
+        m_rest = m_rest.mid(count);
+        return count;
+    }
+
+    bool takeDecimalSeparator()
+    {
+        if (!take(m_locale.decimalPoint()))
+            return false;
+        m_canonical.append('.');
+        return true;
+    }
+
+    bool takeExponentMark()
+    {
+        if (!take(u"E") && !take(u"e"))
+            return false;
+        m_canonical.append('e');
+        return true;
+    }
+
+private:
+    bool take(QStringView token)
+    {
+        if (token.isEmpty() || !m_rest.startsWith(token))
+            return false;
+        m_rest = m_rest.mid(token.size());
+        return true;
+    }
+
+    QStringView m_rest;
+    const QLocale &m_locale;
+    QByteArray m_canonical;
+};
 
 } // namespace
 
 std::optional<double> read(const QString &text, const QLocale &locale)
 {
-    QStringView rest(text);
-    while (!rest.isEmpty() && isBlank(rest.front()))
-        rest = rest.mid(1);
-    while (!rest.isEmpty() && isBlank(rest.back()))
-        rest.chop(1);
+    if (text.size() > maximumLength)
+        return std::nullopt;
 
-    // The text is checked against the grammar above and rewritten in the C locale's form,
-    // so that the conversion itself never sees a separator or a form we did not accept.
-    QByteArray canonical;
-    qsizetype pos = 0;
-    if (pos < rest.size() && (rest[pos] == u'+' || rest[pos] == u'-'))
-        canonical.append(char(rest[pos++].unicode()));
-
-    qsizetype mantissaDigits = takeDigits(rest, pos, canonical);
-    const QString separator = locale.decimalPoint();
-    if (!separator.isEmpty() && rest.mid(pos).startsWith(separator)) {
-        pos += separator.size();
-        canonical.append('.');
-        mantissaDigits += takeDigits(rest, pos, canonical);
-    }
+    Scanner scanner(text, locale);
+    scanner.skipBlanks();
+    scanner.takeSign();
+    qsizetype mantissaDigits = scanner.takeDigits();
+    if (scanner.takeDecimalSeparator())
+        mantissaDigits += scanner.takeDigits();
     if (mantissaDigits == 0)
         return std::nullopt;
-
-    if (pos < rest.size() && (rest[pos] == u'E' || rest[pos] == u'e')) {
-        ++pos;
-        canonical.append('e');
-        if (pos < rest.size() && (rest[pos] == u'+' || rest[pos] == u'-'))
-            canonical.append(char(rest[pos++].unicode()));
-        if (takeDigits(rest, pos, canonical) == 0)
+    if (scanner.takeExponentMark()) {
+        scanner.takeSign();
+        if (scanner.takeDigits() == 0)
             return std::nullopt;
     }
-    if (pos != rest.size())
+    scanner.skipBlanks();
+    if (!scanner.atEnd())
         return std::nullopt;
 
+    // Qt refuses both overflow and an underflow that would turn a non-zero text into 0.
     bool ok = false;
-    const double value = QLocale::c().toDouble(QLatin1StringView(canonical), &ok);
+    const double value = QLocale::c().toDouble(QLatin1StringView(scanner.canonical()), &ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;

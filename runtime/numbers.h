@@ -7,15 +7,20 @@
 /// Reading and showing numbers under the user's locale.
 ///
 /// A text is a number when, after optional blanks (spaces or tabs) on either side, it is:
-///   - an optional sign, "+" or "-";
+///   - an optional sign: "+" or "-", or the locale's own sign (the minus "−" of Swedish, say);
 ///   - ASCII digits with at most one decimal separator, which is the locale's own ("," in Italian,
-///     "." in English), and at least one digit before or after it;
-///   - optionally an exponent: "E" or "e", an optional sign and one or more ASCII digits;
-/// and its value is a finite double. So "1E400" (too large for a double) is refused, while
-/// "1E-320" is a number and not zero. Everything else is refused: empty or blank text, group
-/// separators, a second decimal separator, the other locale's separator, hexadecimal or octal
-/// forms, "inf" and "NaN", lone signs or exponents, control characters, NULs, non-ASCII digits.
+///     "." in English), and at least one digit before or after it ("1," and ",5" are numbers);
+///   - optionally an exponent: "E" or "e", an optional sign as above, and one or more ASCII digits;
+/// and its value is a finite double that is zero only when the text means zero. So "1E400" (too
+/// large for a double) and "1E-400" (too small to be told from zero) are refused, while "1E-320"
+/// is a number and not zero. Everything else is refused: empty or blank text, group separators,
+/// a second decimal separator, the other locale's separator, hexadecimal or octal forms ("0x1A",
+/// "&H1A", "&O17"), "inf" and "NaN", lone signs or exponents, control characters, NULs, other
+/// blanks, non-ASCII digits, and any text longer than maximumLength.
 namespace Numbers {
+
+/// Longer texts are refused unread: no one types a number that long, and it bounds every read.
+inline constexpr qsizetype maximumLength = 256;
 
 /// The text read as a double, or nothing when it is not a number.
 [[nodiscard]] std::optional<double> read(const QString &text, const QLocale &locale = QLocale());
