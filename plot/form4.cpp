@@ -12,9 +12,9 @@
 Form4::Form4(PlotInputs &inputs, QWidget *parent)
     : FormWindow(QStringLiteral("Form4"), QSize(10605, 6780), WindowState::Maximised, parent),
       m_inputs(inputs),
-      m_command1(new QPushButton(QStringLiteral("RIPRENDI"), this)),
-      m_command2(new QPushButton(QStringLiteral("Cancella e riprendi"), this)),
       m_command3(new QPushButton(QStringLiteral("ESCI"), this)),
+      m_command2(new QPushButton(QStringLiteral("Cancella e riprendi"), this)),
+      m_command1(new QPushButton(QStringLiteral("RIPRENDI"), this)),
       m_label1(new QLabel(QStringLiteral("IN NERO LA CURVA                 BASE"), this))
 {
     addDrawingSurface(true);
@@ -35,9 +35,6 @@ Form4::Form4(PlotInputs &inputs, QWidget *parent)
     QPalette labelColours = m_label1->palette();
     labelColours.setColor(QPalette::WindowText, Qt::black);
     m_label1->setPalette(labelColours);
-
-    setTabOrder(m_command3, m_command2);
-    setTabOrder(m_command2, m_command1);
 
     connect(m_command1, &QPushButton::clicked, this, &Form4::form3Requested);
     connect(m_command2, &QPushButton::clicked, this, &Form4::Command2_Click);

@@ -28,8 +28,9 @@ private:
     void Command2_Click();
 
     PlotInputs &m_inputs;
-    QPushButton *const m_command1;
-    QPushButton *const m_command2;
+    // In tab order: the controls are created, and so take the focus, in this order.
     QPushButton *const m_command3;
+    QPushButton *const m_command2;
+    QPushButton *const m_command1;
     QLabel *const m_label1;
 };

@@ -1,0 +1,265 @@
+#include "application.h"
+#include "colors.h"
+#include "drawingsurface.h"
+#include "form4.h"
+#include "forms.h"
+#include "msgbox.h"
+#include "plotinputs.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// The parameter and calibration windows' values, as the plot window sees them.
+class FakeInputs : public PlotInputs
+{
+public:
+    [[nodiscard]] CurveParameters parameters() const override
+    {
+        ++reads;
+        return values;
+    }
+    [[nodiscard]] double Incr() const override { return incr; }
+    [[nodiscard]] qint16 MioColor() const override { return colour; }
+    void setMioColor(qint16 index) override { colour = index; }
+
+    CurveParameters values { 200.0, 100.0, 50.0, 25.0, 5.0 };
+    double incr = 0.55;
+    qint16 colour = 12;
+    mutable int reads = 0;
+};
+
+// Presses OK on the next real message box as soon as it is open.
+void answerNextMessageBox(QObject *context)
+{
+    auto *poll = new QTimer(context);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            QTest::keyClick(box, Qt::Key_Return);
+            poll->deleteLater();
+        }
+    });
+    poll->start(10);
+}
+
+int countPixels(const QImage &image, QRgb colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixel(x, y) == colour;
+    return n;
+}
+
+} // namespace
+
+// The plot window: activation plots over the kept picture; its buttons go back or clear.
+class Form4Test : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void isLaidOutInTwips();
+    void tabsFromEsciToRiprendi();
+    void plotsOnEveryActivationOverEarlierPlots();
+    void clearingStartsTheColourCycleAgain();
+    void resumingKeepsThePicture();
+    void messageBoxesAndOtherApplicationsDoNotReplot();
+    void refusedPlotSaysSoAndDrawsNothing();
+    void escEndsTheProgram();
+
+private:
+    void switchTo(QWidget &window);
+    [[nodiscard]] const QImage &picture() const { return m_form4->drawingSurface()->surface().image(); }
+
+    FakeInputs m_inputs;
+    Forms *m_forms = nullptr;
+    Form4 *m_form4 = nullptr;
+    FormWindow *m_other = nullptr; // stands for the parameter window
+};
+
+void Form4Test::init()
+{
+    m_inputs = FakeInputs();
+    m_forms = new Forms;
+    m_form4 = new Form4(m_inputs);
+    m_other = new FormWindow(QStringLiteral("Form3"), QSize(3000, 3000), FormWindow::WindowState::Normal);
+    m_forms->Show(*m_other);
+}
+
+void Form4Test::cleanup()
+{
+    delete m_form4;
+    delete m_other;
+    delete m_forms;
+}
+
+void Form4Test::switchTo(QWidget &window)
+{
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+void Form4Test::isLaidOutInTwips()
+{
+    struct Expected
+    {
+        const char *name;
+        QString caption;
+        QRect twips;
+    };
+    const Expected controls[] = {
+        { "Command1", QStringLiteral("RIPRENDI"), QRect(960, 720, 1695, 615) },
+        { "Command2", QStringLiteral("Cancella e riprendi"), QRect(3000, 720, 1695, 615) },
+        { "Command3", QStringLiteral("ESCI"), QRect(960, 1800, 1695, 615) },
+    };
+    for (const Expected &c : controls) {
+        auto *button = m_form4->findChild<QPushButton *>(QLatin1StringView(c.name));
+        QVERIFY(button);
+        QCOMPARE(button->text(), c.caption);
+        QCOMPARE(button->geometry(), Twips::toPixels(c.twips.x(), c.twips.y(), c.twips.width(), c.twips.height()));
+    }
+    auto *label = m_form4->findChild<QLabel *>(QStringLiteral("Label1"));
+    QVERIFY(label);
+    QCOMPARE(label->text(), QStringLiteral("IN NERO LA CURVA") + QString(17, u' ') + QStringLiteral("BASE"));
+    QCOMPARE(label->geometry(), Twips::toPixels(5160, 720, 2535, 615));
+    QCOMPARE(label->font().pointSizeF(), 12.0);
+    // "BASE" does not fit beside the first words and goes to a second line.
+    QVERIFY(label->heightForWidth(label->width()) > label->fontMetrics().height() * 3 / 2);
+    QCOMPARE(m_form4->windowTitle(), QStringLiteral("Form4"));
+}
+
+void Form4Test::tabsFromEsciToRiprendi()
+{
+    m_forms->Show(*m_form4);
+    QStringList order;
+    for (int i = 0; i < 4; ++i) {
+        order << m_form4->focusWidget()->objectName();
+        QTest::keyClick(m_form4->focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(order, QStringList({ "Command3", "Command2", "Command1", "Command3" }));
+}
+
+void Form4Test::plotsOnEveryActivationOverEarlierPlots()
+{
+    m_forms->Show(*m_form4);
+    QVERIFY(m_form4->isMaximized());
+    QCOMPARE(m_inputs.reads, 1);
+    const int red = countPixels(picture(), toQRgb(QBColor(12)));
+    QVERIFY(red > 1000);
+
+    // The axes cross in the middle of the area.
+    const QImage &image = picture();
+    const QSize area = m_form4->drawingSurface()->size() * m_form4->devicePixelRatioF();
+    QCOMPARE(image.pixel(area.width() / 2, area.height() - 1), qRgb(0, 0, 0));
+    QCOMPARE(image.pixel(area.width() - 1, area.height() / 2), qRgb(0, 0, 0));
+
+    // A second plot, smaller and in the next colour, lands on top of the first.
+    switchTo(*m_other);
+    m_inputs.values = { 100.0, 100.0, 10.0, 10.0, 36.0 };
+    m_inputs.colour = 13;
+    switchTo(*m_form4);
+    QCOMPARE(m_inputs.reads, 2);
+    QVERIFY(countPixels(picture(), toQRgb(QBColor(13))) > 1000);
+    QVERIFY(countPixels(picture(), toQRgb(QBColor(12))) > red / 2);
+}
+
+void Form4Test::clearingStartsTheColourCycleAgain()
+{
+    m_forms->Show(*m_form4);
+    QSignalSpy back(m_form4, &Form4::form3Requested);
+    QTest::mouseClick(m_form4->findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
+    QCOMPARE(back.size(), 1);
+    QCOMPARE(m_inputs.colour, qint16(11));
+    const QRgb background = toQRgb(m_form4->drawingSurface()->surface().backColor());
+    QCOMPARE(countPixels(picture(), background), picture().width() * picture().height());
+
+    // Back on the plot window without new values: the same curve, in colour 11.
+    switchTo(*m_other);
+    switchTo(*m_form4);
+    QVERIFY(countPixels(picture(), toQRgb(QBColor(11))) > 1000);
+    QCOMPARE(countPixels(picture(), toQRgb(QBColor(12))), 0);
+}
+
+void Form4Test::resumingKeepsThePicture()
+{
+    m_forms->Show(*m_form4);
+    const QImage before = picture().copy();
+    QSignalSpy back(m_form4, &Form4::form3Requested);
+    QTest::mouseClick(m_form4->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    QCOMPARE(back.size(), 1);
+    QCOMPARE(picture(), before);
+    QCOMPARE(m_inputs.colour, qint16(12));
+}
+
+void Form4Test::messageBoxesAndOtherApplicationsDoNotReplot()
+{
+    m_forms->Show(*m_form4);
+    QWidget elsewhere;
+    elsewhere.show();
+    switchTo(elsewhere);
+    switchTo(*m_form4);
+    QCOMPARE(m_inputs.reads, 1);
+
+    // A plot refused with a real message box: closing it gives the focus back, no plot follows.
+    switchTo(*m_other);
+    m_inputs.values.AsseMag1 = 5e9;
+    answerNextMessageBox(this);
+    m_form4->activateWindow();
+    QTRY_COMPARE(m_inputs.reads, 2);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    // A window manager gives the focus back to the window under the box; here we do.
+    switchTo(*m_form4);
+    QCOMPARE(m_inputs.reads, 2);
+}
+
+void Form4Test::refusedPlotSaysSoAndDrawsNothing()
+{
+    m_forms->Show(*m_form4);
+    const QImage before = picture().copy();
+    switchTo(*m_other);
+
+    QStringList messages;
+    bool pictureUnchangedWhileOpen = false;
+    MessageBoxInterceptor answer([&](const QString &text) {
+        messages << text;
+        pictureUnchangedWhileOpen = picture() == before;
+    });
+    m_inputs.values = { 3e9, 1.0, 1.0, 1.0, 5.0 };
+    switchTo(*m_form4);
+    m_inputs.values = { 5.0, 1.0, -5.0, 1.0, 5.0 };
+    switchTo(*m_other);
+    switchTo(*m_form4);
+
+    QCOMPARE(messages, QStringList({ QStringLiteral("Valori fuori CAMPO1-Diminuire gli ASSI Maggiori"),
+                                     messageFor(PlotOutcome::NoScale) }));
+    QVERIFY(pictureUnchangedWhileOpen);
+    QCOMPARE(picture(), before);
+}
+
+void Form4Test::escEndsTheProgram()
+{
+    m_forms->Show(*m_form4);
+    QSignalSpy end(m_form4, &Form4::endRequested);
+    QTest::mouseClick(m_form4->findChild<QPushButton *>(QStringLiteral("Command3")), Qt::LeftButton);
+    QCOMPARE(end.size(), 1);
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    setUpApplication(app);
+    Form4Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_form4.moc"
