@@ -2,9 +2,11 @@
 
 #include "formwindow.h"
 
+class LegendView;
 class QPushButton;
 
-/// The legend window, shown at start: the legend document and the "AVANTI" button.
+/// The legend window, shown at start: the legend document and the "AVANTI" button. It holds
+/// no values; showing it again brings back the same window, as it was.
 class Form1 : public FormWindow
 {
     Q_OBJECT
@@ -19,5 +21,6 @@ signals:
 private:
     void Command1_Click();
 
+    LegendView *const m_ole1;
     QPushButton *const m_command1;
 };

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "legenddocument.h"
+#include "mathlayout.h"
+#include "pagelayout.h"
+
+#include <QImage>
+#include <QSizeF>
+
+#include <vector>
+
+class QPainter;
+
+/// Paints the legend page at its natural size: one path for the screen and for images.
+class LegendPainter
+{
+public:
+    explicit LegendPainter(const LegendDocument &document);
+
+    [[nodiscard]] const PageLayout &layout() const { return m_layout; }
+    [[nodiscard]] const MathLayout &formula(int index) const { return m_formulas.at(std::size_t(index)); }
+
+    /// Paints the page with its top-left corner at the painter's origin, at `dpi` device pixels
+    /// an inch, cut to `clip` twips from that corner. Only ink is painted: the background is
+    /// whatever the device holds.
+    void paint(QPainter &painter, qreal dpi, QSizeF clip) const;
+
+    /// Paints a set formula with the left end of its baseline at `origin`, in the painter's
+    /// coordinates, which are twips.
+    static void paintFormula(QPainter &painter, const MathLayout &formula, QPointF origin);
+
+private:
+    void paintFigure(QPainter &painter) const;
+
+    const LegendDocument &m_document;
+    PageLayout m_layout;
+    std::vector<MathLayout> m_formulas;
+    QImage m_figure;
+};

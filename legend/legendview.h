@@ -1,0 +1,30 @@
+#pragma once
+
+#include "legendpainter.h"
+
+#include <QWidget>
+
+/// The document area of the legend window: the legend page painted at its natural size from
+/// the area's top-left corner and cut at its edges, on a white page.
+///
+/// It takes the keyboard focus in its turn, and gives a screen reader the whole legend as its
+/// description. The document cannot be opened or changed.
+class LegendView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit LegendView(QWidget *parent = nullptr);
+
+    [[nodiscard]] const LegendPainter &legend() const { return m_legend; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    LegendPainter m_legend;
+    /// The focus is shown only when it came by the keyboard, as the desktop does for buttons.
+    bool m_showFocus = false;
+};
