@@ -1,43 +1,122 @@
 #include "form2.h"
 
+#include "drawingsurface.h"
+#include "fonts.h"
+#include "horizontalscrollbar.h"
 #include "msgbox.h"
+#include "numbers.h"
+#include "instructionbutton.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
+
+using namespace Calibration;
 
 Form2::Form2(QWidget *parent)
     : FormWindow(QStringLiteral("Form2"), QSize(9855, 6840), WindowState::Maximised, parent),
-      m_hScroll1(new QScrollBar(Qt::Horizontal, this)),
+      m_hScroll1(new HorizontalScrollBar(this)),
+      m_text1(new QLineEdit(QStringLiteral("Text1"), this)),
       m_command1(new QPushButton(QStringLiteral("OK - continua"), this)),
-      m_command3(new QPushButton(QStringLiteral("ESCI"), this))
+      m_command2(new InstructionButton(
+          QStringLiteral("KLICCA  sulla barra di scorrimento fino a che la figura che compare risulti un cerchio"),
+          this)),
+      m_command3(new QPushButton(QStringLiteral("ESCI"), this)),
+      m_label1(new QLabel(QStringLiteral("Per calibrare l' impostazione corretta della risoluzione dello SCHERMO"),
+                          this))
 {
+    addDrawingSurface(false);
+
     m_hScroll1->setObjectName(QStringLiteral("HScroll1"));
+    m_text1->setObjectName(QStringLiteral("Text1"));
     m_command1->setObjectName(QStringLiteral("Command1"));
+    m_command2->setObjectName(QStringLiteral("Command2"));
     m_command3->setObjectName(QStringLiteral("Command3"));
+    m_label1->setObjectName(QStringLiteral("Label1"));
+    place(m_label1, 360, 240, 9135, 495);
+    place(m_command2, 360, 1080, 6255, 735);
     place(m_hScroll1, 360, 2040, 5895, 255);
+    place(m_text1, 360, 2880, 735, 375);
     place(m_command1, 3720, 2880, 1575, 615);
     place(m_command3, 960, 4200, 1695, 615);
-    m_hScroll1->setRange(1, 30);
-    m_hScroll1->setValue(1);
+
+    m_label1->setFont(Fonts::font(QStringLiteral("MS Sans Serif"), 13.5));
+    m_label1->setWordWrap(true);
+    m_label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Opaque, so the figure passes beneath the label as beneath the other controls.
+    m_label1->setAutoFillBackground(true);
+    QPalette labelColours = m_label1->palette();
+    labelColours.setColor(QPalette::WindowText, toQColor(RGB(255, 0, 0)));
+    m_label1->setPalette(labelColours);
+
+    // The instruction shows its light orange face: it marks the button as a notice to read
+    // rather than a command. "OK - continua" keeps the standard face, since its colour, the
+    // system's colour for highlighted text, is white or near it in most themes and would only
+    // make the button look washed out.
+    QPalette instructionColours = m_command2->palette();
+    instructionColours.setColor(QPalette::Button, toQColor(RGB(255, 192, 128)));
+    m_command2->setPalette(instructionColours);
+
+    // One unit per arrow click and per trough click.
+    m_hScroll1->setRange(firstPosition, lastPosition);
+    m_hScroll1->setSingleStep(1);
+    m_hScroll1->setPageStep(1);
+    m_hScroll1->setValue(firstPosition);
+
     connect(m_hScroll1, &QScrollBar::valueChanged, this, &Form2::HScroll1_Change);
     connect(m_command1, &QPushButton::clicked, this, &Form2::Command1_Click);
-    connect(m_command3, &QPushButton::clicked, this, &Form2::endRequested);
+    connect(m_command3, &QPushButton::clicked, this, &Form2::Command3_Click);
 }
 
 void Form2::Form_Activate()
 {
-    m_incr = 0.51;
+    m_incr = activationFactor;
+    showIncr();
+    COORDINATE();
 }
 
 void Form2::HScroll1_Change()
 {
-    m_incr = m_hScroll1->value() * 0.02 + 0.51;
+    const auto position = qint16(m_hScroll1->value());
+    const double factor = factorAt(position);
+    if (m_incr && *m_incr > factor)
+        drawingSurface()->surface().Cls();
+    m_incr = factor;
+    showIncr();
+    COORDINATE();
 }
 
 void Form2::Command1_Click()
 {
-    if (m_incr.value_or(0.0) > 0.53)
+    if (m_incr && isCalibrated(*m_incr))
         emit form3Requested();
     else
         MsgBox(QStringLiteral("Impostare la risoluzione SCHERMO"));
+}
+
+void Form2::Command3_Click()
+{
+    emit endRequested();
+}
+
+void Form2::showIncr()
+{
+    m_text1->setText(Numbers::toText(*m_incr));
+}
+
+void Form2::COORDINATE()
+{
+    m_figure.COORDINATE(*m_incr, drawingSurface()->surface());
+}
+
+// A user who restores the window from maximised expects the figure to follow it, not to stay
+// cut off or stranded at its old scale: the area is cleared and the figure for the current
+// factor drawn afresh to the new size. Before the first activation there is no figure yet.
+void Form2::resizeEvent(QResizeEvent *event)
+{
+    FormWindow::resizeEvent(event);
+    if (m_incr && isVisible()) {
+        drawingSurface()->surface().Cls();
+        COORDINATE();
+    }
 }

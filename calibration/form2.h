@@ -1,13 +1,23 @@
 #pragma once
 
+#include "calibrationfigure.h"
 #include "formwindow.h"
 
 #include <optional>
 
+class QLabel;
+class QLineEdit;
 class QPushButton;
-class QScrollBar;
+class HorizontalScrollBar;
+class InstructionButton;
 
-/// The calibration window: sets the aspect factor Incr, which the plot window reads.
+/// The calibration window: the user moves a scroll bar until a test circle looks round, and
+/// so sets the aspect factor Incr, which the plot window reads.
+///
+/// Each activation starts again from the factor 0.51 and draws the figure over what the window
+/// shows; each change of the bar's position sets the factor from the position and draws the
+/// figure for it, clearing the old ones first only when the factor goes down. Nothing drawn is
+/// kept: what another window covers is lost.
 class Form2 : public FormWindow
 {
     Q_OBJECT
@@ -19,6 +29,10 @@ public:
     /// is first activated.
     [[nodiscard]] std::optional<double> Incr() const { return m_incr; }
 
+    /// The centre of the figure drawn last, in user units.
+    [[nodiscard]] float CX() const { return m_figure.CX(); }
+    [[nodiscard]] float CY() const { return m_figure.CY(); }
+
 signals:
     /// "OK - continua" with a calibrated factor: the parameter window is to be shown.
     void form3Requested();
@@ -27,13 +41,23 @@ signals:
 
 protected:
     void Form_Activate() override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void HScroll1_Change();
     void Command1_Click();
+    void Command3_Click();
+    void showIncr();
+    void COORDINATE();
 
-    QScrollBar *const m_hScroll1;
+    // Created in the order that the focus moves through them.
+    HorizontalScrollBar *const m_hScroll1;
+    QLineEdit *const m_text1;
     QPushButton *const m_command1;
+    InstructionButton *const m_command2;
     QPushButton *const m_command3;
+    QLabel *const m_label1;
+
+    CalibrationFigure m_figure;
     std::optional<double> m_incr;
 };

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QScrollBar>
+
+/// A horizontal scroll bar that behaves as the desktop's standard one: it takes the focus by
+/// click and by Tab, reports a new position only once a dragged thumb is released, and its
+/// keys move it the way they point: Left and Up one step towards the minimum, Right and Down
+/// one step towards the maximum, Page Up and Page Down one page, Home and End to the ends.
+class HorizontalScrollBar : public QScrollBar
+{
+    Q_OBJECT
+
+public:
+    explicit HorizontalScrollBar(QWidget *parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
