@@ -35,9 +35,9 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QRect dirty = event->rect();
-    const qreal ratio = m_surface.image().devicePixelRatio();
+    const qreal ratio = devicePixelRatioF();
     const QRectF source(dirty.x() * ratio, dirty.y() * ratio, dirty.width() * ratio, dirty.height() * ratio);
-    painter.drawImage(QRectF(dirty), m_surface.image(), source);
+    m_surface.paint(painter, QRectF(dirty), source);
 }
 
 void DrawingSurface::resizeEvent(QResizeEvent *event)
@@ -48,10 +48,6 @@ void DrawingSurface::resizeEvent(QResizeEvent *event)
 
 void DrawingSurface::repaintChanged()
 {
-    const QRect changed = m_surface.takeChanged();
-    if (changed.isNull())
-        return;
-    const qreal ratio = m_surface.image().devicePixelRatio();
-    update(QRectF(changed.x() / ratio, changed.y() / ratio, changed.width() / ratio,
-                  changed.height() / ratio).toAlignedRect());
+    if (m_surface.takeChanged())
+        update();
 }

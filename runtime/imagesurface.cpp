@@ -6,6 +6,7 @@
 #include <cmath>
 
 ImageSurface::ImageSurface(QSize pixels, qreal devicePixelRatio)
+    : Surface(pixels)
 {
     resize(pixels, devicePixelRatio);
 }
@@ -13,7 +14,7 @@ ImageSurface::ImageSurface(QSize pixels, qreal devicePixelRatio)
 void ImageSurface::resize(QSize pixels, qreal devicePixelRatio)
 {
     pixels = pixels.expandedTo(QSize(0, 0));
-    m_area = pixels;
+    setPixelSize(pixels);
     const QSize needed = m_image.size().expandedTo(pixels);
     if (needed != m_image.size()) {
         QImage grown(needed, QImage::Format_RGB32);
@@ -25,18 +26,35 @@ void ImageSurface::resize(QSize pixels, qreal devicePixelRatio)
         m_image = grown;
     }
     m_image.setDevicePixelRatio(devicePixelRatio);
+    m_bits = m_image.bits();
+    m_bytesPerLine = m_image.bytesPerLine();
+}
+
+void ImageSurface::paint(QPainter &painter, const QRectF &target, const QRectF &source) const
+{
+    painter.drawImage(target, m_image, source);
 }
 
 void ImageSurface::PSet(float x, float y, VbColor colour)
 {
     // Mapped in double and compared before any conversion, so that huge, infinite or NaN
     // coordinates are clipped and never turned into out-of-range integers.
-    const double px = std::floor(x * pixelsPerUnitX());
-    const double py = std::floor(y * pixelsPerUnitY());
-    const int half = drawWidth() / 2;
-    if (!(px >= -half && px < m_area.width() + half && py >= -half && py < m_area.height() + half))
+    const double px = x * pixelsPerUnitX();
+    const double py = y * pixelsPerUnitY();
+    const QSize area = pixelSize();
+    if (drawWidth() == 1) {
+        // The common case, one pixel, kept short: a plot sets tens of thousands of them.
+        if (!(px >= 0.0 && px < area.width() && py >= 0.0 && py < area.height()))
+            return;
+        const int ix = int(px), iy = int(py);
+        row(iy)[ix] = toQRgb(colour);
+        markChanged();
         return;
-    dot(int(px), int(py), toQRgb(colour));
+    }
+    const int half = drawWidth() / 2;
+    if (!(px >= -half && px < area.width() + half && py >= -half && py < area.height() + half))
+        return;
+    dot(int(std::floor(px)), int(std::floor(py)), toQRgb(colour));
 }
 
 void ImageSurface::dot(int px, int py, QRgb rgb)
@@ -44,15 +62,15 @@ void ImageSurface::dot(int px, int py, QRgb rgb)
     const int w = drawWidth();
     const int left = std::max(px - (w - 1) / 2, 0);
     const int top = std::max(py - (w - 1) / 2, 0);
-    const int right = std::min(px + w / 2, m_area.width() - 1);
-    const int bottom = std::min(py + w / 2, m_area.height() - 1);
+    const int right = std::min(px + w / 2, pixelSize().width() - 1);
+    const int bottom = std::min(py + w / 2, pixelSize().height() - 1);
     if (left > right || top > bottom)
         return;
     for (int row = top; row <= bottom; ++row) {
-        auto *line = reinterpret_cast<QRgb *>(m_image.scanLine(row));
+        QRgb *line = this->row(row);
         std::fill(line + left, line + right + 1, rgb);
     }
-    markChanged(QRect(QPoint(left, top), QPoint(right, bottom)));
+    markChanged();
 }
 
 void ImageSurface::Line(float x1, float y1, float x2, float y2)
@@ -65,7 +83,7 @@ void ImageSurface::Line(float x1, float y1, float x2, float y2)
     // Clip to the area (Liang-Barsky) while still in double. Where an end is cut by an edge,
     // that coordinate is set to the edge itself: interpolating it from far-off ends would lose
     // it to rounding.
-    const double xmax = m_area.width(), ymax = m_area.height();
+    const double xmax = pixelSize().width(), ymax = pixelSize().height();
     const double dx = bx - ax, dy = by - ay;
     const double p[4] = { -dx, dx, -dy, dy };
     const double q[4] = { ax, xmax - ax, ay, ymax - ay };
@@ -136,21 +154,15 @@ void ImageSurface::erase(const QRect &pixels)
     if (r.isEmpty())
         return;
     for (int row = r.top(); row <= r.bottom(); ++row) {
-        auto *line = reinterpret_cast<QRgb *>(m_image.scanLine(row));
+        QRgb *line = this->row(row);
         std::fill(line + r.left(), line + r.right() + 1, toQRgb(backColor()));
     }
-    markChanged(r);
+    markChanged();
 }
 
-QRect ImageSurface::takeChanged()
+void ImageSurface::startChange()
 {
-    return std::exchange(m_changed, QRect());
-}
-
-void ImageSurface::markChanged(const QRect &r)
-{
-    const bool first = m_changed.isNull();
-    m_changed = first ? r : m_changed.united(r);
-    if (first && m_changeListener)
+    m_changed = true;
+    if (m_changeListener)
         m_changeListener();
 }

@@ -3,21 +3,21 @@
 #include "surface.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QRect>
+#include <algorithm>
+#include <utility>
 #include <functional>
 
 /// A Surface that draws straight into the pixels of an image.
 ///
 /// The image can be larger than the drawing area: when the area shrinks, what was drawn
 /// beyond it is kept, so that it shows again if the area grows back, as a picture on paper
-/// would. Every drawing call adds the pixels it touched to a changed rectangle, which the
-/// owner takes with takeChanged() to repaint only that part.
+/// would. The owner learns of changes through a listener and takeChanged(), to repaint.
 class ImageSurface : public Surface
 {
 public:
     explicit ImageSurface(QSize pixels = {}, qreal devicePixelRatio = 1.0);
-
-    [[nodiscard]] QSize pixelSize() const override { return m_area; }
 
     /// Resizes the drawing area; the image grows to hold it, keeping what it holds, and new
     /// pixels take the background colour.
@@ -31,11 +31,14 @@ public:
     /// Erases `pixels` (device pixels of the area) to the background colour.
     void erase(const QRect &pixels);
 
-    /// The picture, device pixels, with the image's device pixel ratio set.
-    [[nodiscard]] const QImage &image() const { return m_image; }
+    /// A copy of the picture, device pixels, with the image's device pixel ratio set.
+    [[nodiscard]] QImage image() const { return m_image.copy(); }
 
-    /// The device-pixel rectangle changed since the last call, and starts a new one.
-    [[nodiscard]] QRect takeChanged();
+    /// Paints the part `source` (device pixels) of the picture into `target` of `painter`.
+    void paint(QPainter &painter, const QRectF &target, const QRectF &source) const;
+
+    /// Whether anything was drawn since the last call.
+    [[nodiscard]] bool takeChanged() { return std::exchange(m_changed, false); }
 
     /// Called when the first pixel changes after takeChanged(), so the owner can schedule one
     /// repaint for a whole run of drawing calls.
@@ -43,10 +46,21 @@ public:
 
 private:
     void dot(int px, int py, QRgb rgb);
-    void markChanged(const QRect &r);
+    // A plot sets tens of thousands of dots, nearly all over the area: so the whole area counts
+    // as changed, and a dot only has to say that something was drawn.
+    void markChanged()
+    {
+        if (!m_changed)
+            startChange();
+    }
+    void startChange();
+    [[nodiscard]] QRgb *row(int y) { return reinterpret_cast<QRgb *>(m_bits + y * m_bytesPerLine); }
 
+    // The image is never shared (image() hands out copies), so its pixels can be looked up
+    // once, when it is made, rather than at every dot.
     QImage m_image;
-    QSize m_area;
-    QRect m_changed;
+    uchar *m_bits = nullptr;
+    qsizetype m_bytesPerLine = 0;
+    bool m_changed = false;
     std::function<void()> m_changeListener;
 };

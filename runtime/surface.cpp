@@ -7,6 +7,7 @@ bool Surface::setScaleWidth(float extent)
     if (extent == 0.0f || !std::isfinite(extent))
         return false;
     m_scaleWidth = extent;
+    updateMapping();
     return true;
 }
 
@@ -15,6 +16,7 @@ bool Surface::setScaleHeight(float extent)
     if (extent == 0.0f || !std::isfinite(extent))
         return false;
     m_scaleHeight = extent;
+    updateMapping();
     return true;
 }
 
@@ -28,12 +30,14 @@ float Surface::scaleHeight() const
     return m_scaleHeight.value_or(float(pixelSize().height()));
 }
 
-double Surface::pixelsPerUnitX() const
+void Surface::setPixelSize(QSize pixels)
 {
-    return pixelSize().width() / double(scaleWidth());
+    m_pixelSize = pixels;
+    updateMapping();
 }
 
-double Surface::pixelsPerUnitY() const
+void Surface::updateMapping()
 {
-    return pixelSize().height() / double(scaleHeight());
+    m_pixelsPerUnitX = m_pixelSize.width() / double(scaleWidth());
+    m_pixelsPerUnitY = m_pixelSize.height() / double(scaleHeight());
 }

@@ -17,7 +17,7 @@ public:
     virtual ~Surface() = default;
 
     /// The size of the area in device pixels.
-    [[nodiscard]] virtual QSize pixelSize() const = 0;
+    [[nodiscard]] QSize pixelSize() const { return m_pixelSize; }
 
     /// Sets the user scale's extent; returns false and keeps the scale as it was when `extent`
     /// is zero or not finite, since such an extent defines no scale.
@@ -45,11 +45,21 @@ public:
     virtual void Cls() = 0;
 
 protected:
+    explicit Surface(QSize pixels = {}) { setPixelSize(pixels); }
+
+    void setPixelSize(QSize pixels);
+
     /// User units to device pixels along x and y: pixels per unit.
-    [[nodiscard]] double pixelsPerUnitX() const;
-    [[nodiscard]] double pixelsPerUnitY() const;
+    [[nodiscard]] double pixelsPerUnitX() const { return m_pixelsPerUnitX; }
+    [[nodiscard]] double pixelsPerUnitY() const { return m_pixelsPerUnitY; }
 
 private:
+    // Kept up to date with the scale and the size, since every point is mapped with them.
+    void updateMapping();
+
+    QSize m_pixelSize;
+    double m_pixelsPerUnitX = 1.0;
+    double m_pixelsPerUnitY = 1.0;
     std::optional<float> m_scaleWidth;
     std::optional<float> m_scaleHeight;
     int m_drawWidth = 1;

@@ -22,7 +22,8 @@ public:
         VbColor colour;
     };
 
-    [[nodiscard]] QSize pixelSize() const override { return { 1920, 1080 }; }
+    RecordingSurface() : Surface(QSize(1920, 1080)) { }
+
     void PSet(float x, float y, VbColor colour) override { dots.append({ x, y, colour, drawWidth() }); }
     using Surface::PSet;
     void Line(float x1, float y1, float x2, float y2) override { lines.append({ x1, y1, x2, y2, foreColor() }); }

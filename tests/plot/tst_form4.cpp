@@ -79,7 +79,7 @@ private slots:
 
 private:
     void switchTo(QWidget &window);
-    [[nodiscard]] const QImage &picture() const { return m_form4->drawingSurface()->surface().image(); }
+    [[nodiscard]] QImage picture() const { return m_form4->drawingSurface()->surface().image(); }
 
     FakeInputs m_inputs;
     Forms *m_forms = nullptr;

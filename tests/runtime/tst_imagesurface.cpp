@@ -22,7 +22,7 @@ private slots:
     void widensDotsByTheDrawWidth();
     void clsClearsToTheBackground();
     void keepsThePictureWhenTheAreaShrinksAndGrowsBack();
-    void reportsTheChangedPixelsOnce();
+    void reportsChangesOncePerRun();
 };
 
 namespace {
@@ -197,16 +197,19 @@ void ImageSurfaceTest::keepsThePictureWhenTheAreaShrinksAndGrowsBack()
     QCOMPARE(surface.image().pixel(250, 110), white);
 }
 
-void ImageSurfaceTest::reportsTheChangedPixelsOnce()
+void ImageSurfaceTest::reportsChangesOncePerRun()
 {
     ImageSurface surface = blankSurface();
     (void)surface.takeChanged();
     int calls = 0;
     surface.setChangeListener([&calls] { ++calls; });
+    surface.PSet(500.0f, 10.0f); // off the area: nothing changes
+    QVERIFY(!surface.takeChanged());
     surface.PSet(10.0f, 10.0f);
-    surface.PSet(20.0f, 30.0f);
+    surface.Line(0.0f, 0.0f, 20.0f, 30.0f);
     QCOMPARE(calls, 1);
-    QCOMPARE(surface.takeChanged(), QRect(QPoint(10, 10), QPoint(20, 30)));
+    QVERIFY(surface.takeChanged());
+    QVERIFY(!surface.takeChanged());
     surface.PSet(5.0f, 5.0f);
     QCOMPARE(calls, 2);
 }
