@@ -1,0 +1,259 @@
+#include "application.h"
+#include "colors.h"
+#include "drawingsurface.h"
+#include "msgbox.h"
+#include "program.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+// The whole program: which window leads to which, and the values they share on the way.
+class WindowFlowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startsOnTheLegendAlone();
+    void goesFromLegendToPlotAndBack();
+    void switchingToThePlotReplotsWithTheLastReadValues();
+    void switchingToThePlotAfterClearingDrawsInColourEleven();
+    void legendAndCalibrationComeBackAsTheyWere();
+    void everyExitButtonEndsTheProgram_data();
+    void everyExitButtonEndsTheProgram();
+    void closingThePlotWindowKeepsItsPicture();
+
+private:
+    void click(QWidget &form, const char *button);
+    void goToParameters();
+    void typeParameters(const QStringList &texts);
+    void switchTo(QWidget &window);
+    [[nodiscard]] int plotPixels(VbColor colour) const;
+
+    Program *m_program = nullptr;
+    QStringList m_messages;
+    MessageBoxInterceptor *m_answer = nullptr;
+};
+
+void WindowFlowTest::init()
+{
+    m_messages.clear();
+    m_answer = new MessageBoxInterceptor([this](const QString &text) { m_messages << text; });
+    m_program = new Program;
+    m_program->start();
+}
+
+void WindowFlowTest::cleanup()
+{
+    delete m_program;
+    delete m_answer;
+}
+
+void WindowFlowTest::click(QWidget &form, const char *button)
+{
+    auto *control = form.findChild<QPushButton *>(QLatin1StringView(button));
+    QVERIFY2(control, button);
+    QTest::mouseClick(control, Qt::LeftButton);
+}
+
+void WindowFlowTest::switchTo(QWidget &window)
+{
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+void WindowFlowTest::goToParameters()
+{
+    click(m_program->form1(), "Command1");
+    m_program->form2().findChild<QScrollBar *>(QStringLiteral("HScroll1"))->setValue(2);
+    click(m_program->form2(), "Command1");
+    QCOMPARE(m_program->forms().activeForm(), &m_program->form3());
+}
+
+void WindowFlowTest::typeParameters(const QStringList &texts)
+{
+    const char *fields[] = { "Text1", "Text2", "Text3", "Text4", "Text6" };
+    for (int i = 0; i < 5; ++i) {
+        auto *field = m_program->form3().findChild<QLineEdit *>(QLatin1StringView(fields[i]));
+        QVERIFY(field);
+        field->clear();
+        QTest::keyClicks(field, texts[i]);
+    }
+}
+
+int WindowFlowTest::plotPixels(VbColor colour) const
+{
+    const QImage picture = m_program->form4().drawingSurface()->surface().image();
+    int n = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            n += picture.pixel(x, y) == toQRgb(colour);
+    return n;
+}
+
+void WindowFlowTest::startsOnTheLegendAlone()
+{
+    QVERIFY(m_program->form1().isVisible());
+    QVERIFY(!m_program->form1().isMaximized());
+    QVERIFY(!m_program->form2().isVisible());
+    QVERIFY(!m_program->form3().isVisible());
+    QVERIFY(!m_program->form4().isVisible());
+    QCOMPARE(m_program->forms().activeForm(), &m_program->form1());
+    QVERIFY(!m_program->form2().Incr().has_value());
+}
+
+void WindowFlowTest::goesFromLegendToPlotAndBack()
+{
+    click(m_program->form1(), "Command1"); // "AVANTI"
+    QCOMPARE(m_program->forms().activeForm(), &m_program->form2());
+    QVERIFY(m_program->form2().isMaximized());
+    QVERIFY(m_program->form1().isVisible());
+    QCOMPARE(m_program->form2().Incr(), 0.51);
+
+    click(m_program->form2(), "Command1"); // "OK - continua", not yet calibrated
+    QCOMPARE(m_messages, QStringList({ QStringLiteral("Impostare la risoluzione SCHERMO") }));
+    QVERIFY(!m_program->form3().isVisible());
+
+    m_program->form2().findChild<QScrollBar *>(QStringLiteral("HScroll1"))->setValue(2);
+    click(m_program->form2(), "Command1");
+    QCOMPARE(m_program->forms().activeForm(), &m_program->form3());
+    QVERIFY(m_program->form3().isMaximized());
+
+    typeParameters({ "200", "100", "50", "25", "5" });
+    click(m_program->form3(), "Command1"); // "CONTINUA"
+    QCOMPARE(m_program->forms().activeForm(), &m_program->form4());
+    QVERIFY(m_program->form4().isMaximized());
+    QCOMPARE(m_program->form3().MioColor(), qint16(12));
+    QVERIFY(plotPixels(QBColor(12)) > 1000);
+
+    click(m_program->form4(), "Command1"); // "RIPRENDI"
+    QCOMPARE(m_program->forms().activeForm(), &m_program->form3());
+    QVERIFY(m_program->form4().isVisible());
+
+    // A second plot over the first, in the next colour.
+    typeParameters({ "100", "100", "10", "10", "36" });
+    click(m_program->form3(), "Command1");
+    QCOMPARE(m_program->form3().MioColor(), qint16(13));
+    QVERIFY(plotPixels(QBColor(13)) > 1000);
+    QVERIFY(plotPixels(QBColor(12)) > 1000);
+    QCOMPARE(m_messages.size(), 1);
+}
+
+void WindowFlowTest::switchingToThePlotReplotsWithTheLastReadValues()
+{
+    goToParameters();
+    typeParameters({ "200", "100", "50", "25", "5" });
+    click(m_program->form3(), "Command1");
+    click(m_program->form4(), "Command1"); // "RIPRENDI"
+
+    // New texts, not read: the plot window still plots what "CONTINUA" last read.
+    typeParameters({ "1e9", "1", "1", "1", "1" });
+    switchTo(m_program->form4());
+    QCOMPARE(m_program->form3().AsseMag1().toDouble(), 200.0);
+    QCOMPARE(m_program->form3().MioColor(), qint16(12));
+    QVERIFY(m_messages.isEmpty());
+}
+
+void WindowFlowTest::switchingToThePlotAfterClearingDrawsInColourEleven()
+{
+    goToParameters();
+    typeParameters({ "200", "100", "50", "25", "5" });
+    click(m_program->form3(), "Command1");
+    click(m_program->form4(), "Command2"); // "Cancella e riprendi"
+    QCOMPARE(m_program->forms().activeForm(), &m_program->form3());
+    QCOMPARE(m_program->form3().MioColor(), qint16(11));
+    QCOMPARE(plotPixels(QBColor(12)), 0);
+
+    switchTo(m_program->form4());
+    QVERIFY(plotPixels(QBColor(11)) > 1000);
+
+    // The next "CONTINUA" starts the cycle again at 12.
+    switchTo(m_program->form3());
+    click(m_program->form3(), "Command1");
+    QCOMPARE(m_program->form3().MioColor(), qint16(12));
+}
+
+void WindowFlowTest::legendAndCalibrationComeBackAsTheyWere()
+{
+    goToParameters();
+    const QRect legendPlace = m_program->form1().geometry();
+    click(m_program->form3(), "Command3"); // "LEGENDA"
+    QCOMPARE(m_program->forms().activeForm(), &m_program->form1());
+    QCOMPARE(m_program->form1().geometry(), legendPlace);
+    QVERIFY(!m_program->form1().isMaximized());
+    QVERIFY(m_program->form3().isVisible());
+
+    // Back to the calibration: the factor is 0.51 again whatever the bar shows.
+    click(m_program->form1(), "Command1");
+    QCOMPARE(m_program->forms().activeForm(), &m_program->form2());
+    QCOMPARE(m_program->form2().Incr(), 0.51);
+    click(m_program->form2(), "Command1");
+    QCOMPARE(m_messages, QStringList({ QStringLiteral("Impostare la risoluzione SCHERMO") }));
+    QCOMPARE(m_program->forms().activeForm(), &m_program->form2());
+    const auto topLevels = QApplication::topLevelWidgets();
+    QCOMPARE(std::count_if(topLevels.cbegin(), topLevels.cend(),
+                           [](QWidget *w) { return w->windowTitle() == u"Form2"; }),
+             1);
+}
+
+void WindowFlowTest::everyExitButtonEndsTheProgram_data()
+{
+    QTest::addColumn<int>("window");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("ESCI of the calibration") << 2 << "Command3";
+    QTest::newRow("CHIUDI of the parameters") << 3 << "Command2";
+    QTest::newRow("ESCI of the plot") << 4 << "Command3";
+}
+
+void WindowFlowTest::everyExitButtonEndsTheProgram()
+{
+    QFETCH(int, window);
+    QFETCH(QString, button);
+    QSignalSpy ended(&m_program->forms(), &Forms::ended);
+
+    click(m_program->form1(), "Command1");
+    if (window >= 3) {
+        m_program->form2().findChild<QScrollBar *>(QStringLiteral("HScroll1"))->setValue(2);
+        click(m_program->form2(), "Command1");
+    }
+    if (window == 4) {
+        typeParameters({ "200", "100", "50", "25", "5" });
+        click(m_program->form3(), "Command1");
+    }
+    QWidget *forms[] = { nullptr, nullptr, &m_program->form2(), &m_program->form3(), &m_program->form4() };
+    click(*forms[window], qPrintable(button));
+    QCOMPARE(ended.size(), 1);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY(!w->isVisible());
+}
+
+void WindowFlowTest::closingThePlotWindowKeepsItsPicture()
+{
+    goToParameters();
+    typeParameters({ "200", "100", "50", "25", "5" });
+    click(m_program->form3(), "Command1");
+    m_program->form4().close();
+    QVERIFY(!m_program->form4().isVisible());
+
+    switchTo(m_program->form3());
+    click(m_program->form3(), "Command1");
+    QVERIFY(m_program->form4().isVisible());
+    QVERIFY(plotPixels(QBColor(12)) > 1000);
+    QVERIFY(plotPixels(QBColor(13)) > 1000);
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    setUpApplication(app);
+    WindowFlowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_windowflow.moc"
