@@ -24,6 +24,11 @@ private:
 };
 
 /// The program: its four windows, the values they share, and which window leads to which.
+///
+/// Closing a window through its frame hides it, as any Qt window: it keeps its values and its
+/// picture and comes back as it was at its next Show, and the program ends when the last of
+/// its windows is closed. A window becoming active that way (the one beneath) is activated as
+/// if the user had switched to it.
 class Program : public QObject
 {
     Q_OBJECT
