@@ -1,0 +1,89 @@
+#include "e2eprogram.h"
+
+#include <QTest>
+
+// The legend window in the real program, as a user sees it on a desktop.
+class LegendEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void showsTheLegendAloneAtStart();
+    void legendaBringsTheLegendBackAsItWas();
+};
+
+namespace {
+
+// The X server runs at 96 DPI: 15 twips a pixel.
+int px(int twips)
+{
+    return twips / 15;
+}
+
+int darkPixels(const QImage &image, const QRect &rect)
+{
+    int n = 0;
+    const QRect r = rect & image.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += qGray(image.pixel(x, y)) < 128;
+    return n;
+}
+
+// The document area, in pixels of the client area.
+const QRect area(px(90), px(90), px(12855), px(8175));
+
+} // namespace
+
+void LegendEndToEnd::showsTheLegendAloneAtStart()
+{
+    E2eProgram program;
+    QVERIFY2(program.start(), program.why());
+    for (const char *other : { "Form2", "Form3", "Form4" })
+        QVERIFY2(program.clientArea(QString::fromLatin1(other)).isEmpty(), other);
+
+    const QImage shot = program.grab(QStringLiteral("Form1"));
+    QCOMPARE(shot.size(), QSize(881, 614));
+    // Text in the column right of the figure, the figure on the left, the last line of text.
+    QVERIFY(darkPixels(shot, QRect(area.left() + px(3300), area.top() + px(1050), px(9300), px(450))) > 200);
+    QVERIFY(darkPixels(shot, QRect(area.left() + px(120), area.top() + px(1150), px(2983), px(3400))) > 300);
+    QVERIFY(darkPixels(shot, QRect(area.left(), area.top() + px(7790), px(9500), px(230))) > 100);
+    // Right of the text column the area is empty, and so is the window around the area.
+    QCOMPARE(darkPixels(shot, QRect(area.left() + px(12758) + 1, area.top(), px(97) - 2, area.height())), 0);
+    QCOMPARE(darkPixels(shot, QRect(0, 0, shot.width(), area.top())), 0);
+
+    // The pixels of the figure's x axis: a long dark row across its lower half.
+    const int axisRow = area.top() + px(1137 + 257 * 3420 / 393);
+    int axis = 0;
+    for (int x = area.left() + px(200); x < area.left() + px(2800); ++x)
+        axis += qGray(shot.pixel(x, axisRow)) < 128 || qGray(shot.pixel(x, axisRow - 1)) < 128
+            || qGray(shot.pixel(x, axisRow + 1)) < 128;
+    QVERIFY(axis > px(2600) - 4);
+}
+
+void LegendEndToEnd::legendaBringsTheLegendBackAsItWas()
+{
+    E2eProgram program;
+    QVERIFY2(program.start(), program.why());
+    const QRect place = program.clientArea(QStringLiteral("Form1"));
+    const QImage before = program.grab(QStringLiteral("Form1")).copy(area);
+
+    QVERIFY2(program.clickTwips(QStringLiteral("Form1"), 4440 + 1400, 8280 + 400), program.why()); // "AVANTI"
+    QVERIFY2(program.waitForActive(QStringLiteral("Form2")), program.why());
+    QVERIFY2(program.clickTwips(QStringLiteral("Form2"), 360 + 5895 - 100, 2040 + 120), program.why());
+    QVERIFY2(program.clickTwips(QStringLiteral("Form2"), 3720 + 780, 2880 + 300), program.why()); // "OK - continua"
+    QVERIFY2(program.waitForActive(QStringLiteral("Form3")), program.why());
+
+    QVERIFY2(program.clickTwips(QStringLiteral("Form3"), 840 + 660, 7320 + 240), program.why()); // "LEGENDA"
+    QVERIFY2(program.waitForActive(QStringLiteral("Form1")), program.why());
+    QCOMPARE(program.clientArea(QStringLiteral("Form1")), place);
+    QCOMPARE(program.grab(QStringLiteral("Form1")).copy(area), before);
+
+    // "AVANTI" again brings back the one calibration window.
+    QVERIFY2(program.clickTwips(QStringLiteral("Form1"), 4440 + 1400, 8280 + 400), program.why());
+    QVERIFY2(program.waitForActive(QStringLiteral("Form2")), program.why());
+    QVERIFY2(program.waitForWindow(QStringLiteral("Form1")), program.why());
+}
+
+QTEST_MAIN(LegendEndToEnd)
+#include "e2e_legend.moc"

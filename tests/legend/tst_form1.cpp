@@ -1,0 +1,227 @@
+#include "application.h"
+#include "fonts.h"
+#include "legenddocument.h"
+#include "legendview.h"
+#include "program.h"
+#include "twips.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+bool isDark(QRgb pixel)
+{
+    return qGray(pixel) < 128;
+}
+
+int darkPixels(const QImage &image, const QRect &rect)
+{
+    int n = 0;
+    const QRect r = rect & image.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += isDark(image.pixel(x, y));
+    return n;
+}
+
+QList<QWidget *> visibleWindowsTitled(const QString &title)
+{
+    QList<QWidget *> windows;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == title)
+            windows << w;
+    return windows;
+}
+
+} // namespace
+
+// The legend window: its layout, its one button, and how it comes back.
+class Form1Test : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void isLaidOutInTwips();
+    void startsAloneAsANormalWindow();
+    void tabGoesFromTheDocumentToTheButton();
+    void showsTheLegendInItsArea();
+    void avantiTwiceLeavesOneCalibrationWindow();
+    void legendaBringsBackTheSameWindowUnchanged();
+    void enlargingTheWindowMovesNothing();
+    void givesTheLegendToAssistiveTechnology();
+
+private:
+    void click(QWidget &form, const char *button);
+    void goToParameters();
+    [[nodiscard]] LegendView *ole1() const { return m_program->form1().findChild<LegendView *>(QStringLiteral("OLE1")); }
+    [[nodiscard]] QPushButton *avanti() const
+    {
+        return m_program->form1().findChild<QPushButton *>(QStringLiteral("Command1"));
+    }
+
+    Program *m_program = nullptr;
+};
+
+void Form1Test::init()
+{
+    m_program = new Program;
+    m_program->start();
+    QVERIFY(ole1());
+    QVERIFY(avanti());
+}
+
+void Form1Test::cleanup()
+{
+    delete m_program;
+    m_program = nullptr;
+}
+
+void Form1Test::click(QWidget &form, const char *button)
+{
+    auto *control = form.findChild<QPushButton *>(QLatin1StringView(button));
+    QVERIFY2(control, button);
+    QTest::mouseClick(control, Qt::LeftButton);
+}
+
+void Form1Test::goToParameters()
+{
+    click(m_program->form1(), "Command1");
+    m_program->form2().findChild<QScrollBar *>(QStringLiteral("HScroll1"))->setValue(2);
+    click(m_program->form2(), "Command1");
+    QCOMPARE(m_program->forms().activeForm(), &m_program->form3());
+}
+
+void Form1Test::isLaidOutInTwips()
+{
+    Form1 &form = m_program->form1();
+    QCOMPARE(form.windowTitle(), QStringLiteral("Form1"));
+    QCOMPARE(form.size(), QSize(Twips::toPixels(13215), Twips::toPixels(9210)));
+    QCOMPARE(ole1()->geometry(), Twips::toPixels(90, 90, 12855, 8175));
+    QCOMPARE(avanti()->geometry(), Twips::toPixels(4440, 8280, 2895, 855));
+    QCOMPARE(avanti()->text(), QStringLiteral("AVANTI"));
+    QCOMPARE(avanti()->font(), Fonts::windowDefault());
+    QVERIFY(!avanti()->isDefault());
+    QVERIFY(!avanti()->autoDefault());
+}
+
+void Form1Test::startsAloneAsANormalWindow()
+{
+    Form1 &form = m_program->form1();
+    QVERIFY(form.isVisible());
+    QVERIFY(!form.isMaximized());
+    QCOMPARE(m_program->forms().activeForm(), &form);
+    QList<QWidget *> visible;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            visible << w;
+    QCOMPARE(visible, QList<QWidget *>({ &form }));
+
+    // Enter does nothing: the button is not the window's default.
+    avanti()->setFocus();
+    QTest::keyClick(avanti(), Qt::Key_Return);
+    QCOMPARE(m_program->forms().activeForm(), &form);
+    QVERIFY(!m_program->form2().isVisible());
+}
+
+void Form1Test::tabGoesFromTheDocumentToTheButton()
+{
+    Form1 &form = m_program->form1();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(QApplication::focusWidget(), ole1());
+    QTest::keyClick(&form, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), avanti());
+    QTest::keyClick(&form, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ole1());
+    // A click on the document leaves the focus where it was.
+    QTest::keyClick(&form, Qt::Key_Tab);
+    QTest::mouseClick(ole1(), Qt::LeftButton, {}, QPoint(400, 200));
+    QCOMPARE(QApplication::focusWidget(), avanti());
+}
+
+// The document area paints the page from its top-left corner: text in the column, the figure
+// on the left, nothing right of the column's 12758 twips.
+void Form1Test::showsTheLegendInItsArea()
+{
+    const QImage shot = ole1()->grab().toImage();
+    QCOMPARE(shot.size(), ole1()->size() * shot.devicePixelRatio());
+    const QRect textColumn(Twips::toPixels(3400), Twips::toPixels(1100), Twips::toPixels(9000), Twips::toPixels(500));
+    QVERIFY(darkPixels(shot, textColumn) > 200);
+    const QRect figure(Twips::toPixels(120), Twips::toPixels(1200), Twips::toPixels(2983), Twips::toPixels(3300));
+    QVERIFY(darkPixels(shot, figure) > 300);
+    const QRect pastColumn(Twips::toPixels(12758) + 1, 0, shot.width(), shot.height());
+    QCOMPARE(darkPixels(shot, pastColumn), 0);
+    // The last line of text, near the bottom, is there.
+    const QRect lastLine(0, Twips::toPixels(7800), Twips::toPixels(9000), Twips::toPixels(220));
+    QVERIFY(darkPixels(shot, lastLine) > 100);
+}
+
+void Form1Test::avantiTwiceLeavesOneCalibrationWindow()
+{
+    QTest::mouseClick(avanti(), Qt::LeftButton);
+    QCOMPARE(m_program->forms().activeForm(), &m_program->form2());
+    QVERIFY(m_program->form1().isVisible());
+
+    m_program->forms().Show(m_program->form1());
+    QCOMPARE(m_program->forms().activeForm(), &m_program->form1());
+    QTest::mouseClick(avanti(), Qt::LeftButton);
+    QCOMPARE(m_program->forms().activeForm(), &m_program->form2());
+    QCOMPARE(visibleWindowsTitled(QStringLiteral("Form2")), QList<QWidget *>({ &m_program->form2() }));
+    QCOMPARE(visibleWindowsTitled(QStringLiteral("Form1")), QList<QWidget *>({ &m_program->form1() }));
+}
+
+void Form1Test::legendaBringsBackTheSameWindowUnchanged()
+{
+    Form1 &form = m_program->form1();
+    const QRect place = form.geometry();
+    const QImage legend = ole1()->grab().toImage();
+
+    goToParameters();
+    click(m_program->form3(), "Command3"); // "LEGENDA"
+    QCOMPARE(m_program->forms().activeForm(), &form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(!form.isMaximized());
+    QCOMPARE(form.geometry(), place);
+    QCOMPARE(visibleWindowsTitled(QStringLiteral("Form1")), QList<QWidget *>({ &form }));
+    QVERIFY(m_program->form3().isVisible());
+    QCOMPARE(ole1()->grab().toImage(), legend);
+}
+
+void Form1Test::enlargingTheWindowMovesNothing()
+{
+    Form1 &form = m_program->form1();
+    const QRect area = ole1()->geometry();
+    const QRect button = avanti()->geometry();
+    form.resize(form.size() + QSize(300, 200));
+    QTRY_COMPARE(form.size().width() > area.right(), true);
+    QCOMPARE(ole1()->geometry(), area);
+    QCOMPARE(avanti()->geometry(), button);
+}
+
+void Form1Test::givesTheLegendToAssistiveTechnology()
+{
+    QAccessibleInterface *area = QAccessible::queryAccessibleInterface(ole1());
+    QVERIFY(area);
+    QCOMPARE(area->text(QAccessible::Name), QStringLiteral("Legenda"));
+    const QString text = area->text(QAccessible::Description);
+    QCOMPARE(text, legendDocument().plainText());
+    QVERIFY(text.contains(u"Osservazione:"));
+    QVERIFY(text.contains(u"OP sen φ = m sen α + m' sen(P_R α)"));
+    QVERIFY(area->state().focusable);
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    setUpApplication(app);
+    Form1Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_form1.moc"
