@@ -5,10 +5,15 @@
 
 #include <QtGlobal>
 
+class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
 /// The parameter window: the semi-axes of the two ellipses, the period, and the curve colour.
+///
+/// The five values change only when the window is loaded (all to the integer 0) and when
+/// "CONTINUA" reads the fields; typing, or filling in the sample data, leaves them alone.
 class Form3 : public FormWindow
 {
     Q_OBJECT
@@ -16,10 +21,13 @@ class Form3 : public FormWindow
 public:
     explicit Form3(QWidget *parent = nullptr);
 
+    /// Semi-axes of the first ellipse, centred at the origin.
     [[nodiscard]] ParameterValue AsseMag1() const { return m_asseMag1; }
     [[nodiscard]] ParameterValue AsseMin1() const { return m_asseMin1; }
+    /// Semi-axes of the second ellipse, whose centre runs on the first.
     [[nodiscard]] ParameterValue AsseMag2() const { return m_asseMag2; }
     [[nodiscard]] ParameterValue AsseMin2() const { return m_asseMin2; }
+    /// How many times as fast the second ellipse's angle turns as the first's.
     [[nodiscard]] ParameterValue PR() const { return m_pr; }
 
     /// QBColor index of the next plot's curve.
@@ -39,17 +47,37 @@ protected:
 
 private:
     void Command1_Click();
-    void Azzera();
-    static void leggi(QLineEdit *field, ParameterValue &value);
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
 
-    QLineEdit *const m_text1;
+    void LeggiText1();
+    void LeggiText2();
+    void LeggiText3();
+    void LeggiText4();
+    void LeggiText6();
+    static void leggi(QLineEdit &field, ParameterValue &value);
+    void Azzera();
+
+    QGroupBox *const m_frame1;
+    QLabel *const m_label3_0;
+    QLabel *const m_label4_0;
     QLineEdit *const m_text2;
+    QLabel *const m_label2_0;
+    QLineEdit *const m_text1;
+    QGroupBox *const m_frame2;
     QLineEdit *const m_text3;
+    QLabel *const m_label3_1;
+    QLabel *const m_label4_1;
     QLineEdit *const m_text4;
+    QLabel *const m_label2_1;
+    QGroupBox *const m_frame3;
     QLineEdit *const m_text6;
-    QPushButton *const m_command1;
-    QPushButton *const m_command2;
+    QLabel *const m_label1;
+    QPushButton *const m_command4;
     QPushButton *const m_command3;
+    QPushButton *const m_command2;
+    QPushButton *const m_command1;
 
     ParameterValue m_asseMag1;
     ParameterValue m_asseMin1;
