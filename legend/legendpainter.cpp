@@ -63,12 +63,15 @@ void LegendPainter::paint(QPainter &painter, qreal dpi, QSizeF clip) const
 // The figure is stretched in device pixels, so that its one-pixel lines stay whole at any size.
 void LegendPainter::paintFigure(QPainter &painter) const
 {
-    const QRectF kept = painter.worldTransform().mapRect(m_layout.figure);
-    const QRect target(QPoint(int(std::lround(kept.left())), int(std::lround(kept.top()))),
-                       QSize(int(std::lround(kept.width())), int(std::lround(kept.height()))));
+    const QRectF place = painter.worldTransform().mapRect(m_layout.figure);
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const QPoint topLeft(int(std::lround(place.left())), int(std::lround(place.top())));
+    QImage figure = LegendFigure::scaled(
+        m_figure, QSize(int(std::lround(place.width() * ratio)), int(std::lround(place.height() * ratio))));
+    figure.setDevicePixelRatio(ratio);
     painter.save();
     painter.resetTransform();
-    painter.drawImage(target.topLeft(), LegendFigure::scaled(m_figure, target.size()));
+    painter.drawImage(topLeft, figure);
     painter.restore();
 }
 

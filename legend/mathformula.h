@@ -34,8 +34,6 @@ struct Node
     /// Row: its items. Subscript: base, index. Fraction: numerator, denominator. Overbar: what
     /// the bar covers. System: its rows, top to bottom.
     std::vector<Node> children;
-
-    friend bool operator==(const Node &, const Node &) = default;
 };
 
 /// The prime as the formulas set it; written as an apostrophe in a formula's linear text.

@@ -137,7 +137,7 @@ void LegendDocumentTest::holdsTheParagraphsInOrder()
     const QString text = m_document.paragraphText(paragraph);
     if (phrase.isEmpty() && formulas.isEmpty())
         QVERIFY(p.runs.empty());
-    QVERIFY2(text.startsWith(phrase) || text.contains(phrase), qPrintable(text));
+    QVERIFY2(text.contains(phrase), qPrintable(text));
     QCOMPARE(boldRuns(p), bold);
     QCOMPARE(formulaNames(p, m_document), formulas);
     QCOMPARE(p.style, Paragraph::Style::Body);

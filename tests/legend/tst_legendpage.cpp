@@ -54,6 +54,7 @@ private slots:
 
     void setsEachParagraphOnItsBaseline_data();
     void setsEachParagraphOnItsBaseline();
+    void breaksEachParagraphIntoItsLines();
     void wrapsTheTextBesideTheFigureOnly();
     void keepsEveryLineInsideTheColumn();
 
@@ -100,6 +101,21 @@ void LegendPageTest::setsEachParagraphOnItsBaseline()
     QFETCH(double, baseline);
     const double actual = m_legend->layout().firstBaseline(paragraph);
     QVERIFY2(std::abs(actual - baseline) <= 30.0, qPrintable(QStringLiteral("baseline %1").arg(actual)));
+}
+
+// Paragraphs 4, 5 and 9 take two lines and the remark four; every other paragraph one.
+void LegendPageTest::breaksEachParagraphIntoItsLines()
+{
+    const PageLayout &layout = m_legend->layout();
+    for (int i = 0; i < 16; ++i) {
+        const int expected = i == 12 ? 4 : (i == 3 || i == 4 || i == 8) ? 2 : 1;
+        QVERIFY2(layout.lineCount(i) == expected,
+                 qPrintable(QStringLiteral("paragraph %1: %2 lines").arg(i + 1).arg(layout.lineCount(i))));
+    }
+    // F1 and F5 end the second lines of their paragraphs.
+    for (const PageLayout::PlacedFormula &f : layout.formulas)
+        if (f.formula == 0 || f.formula == 4)
+            QVERIFY(f.baseline > layout.firstBaseline(f.formula == 0 ? 4 : 8));
 }
 
 void LegendPageTest::wrapsTheTextBesideTheFigureOnly()
