@@ -20,7 +20,7 @@ struct PageLayout
         double bottom = 0.0;
         /// Where the line may begin, past the figure when it runs beside it.
         double left = 0.0;
-        /// The ink of the line reaches from `left` to no further than here.
+        /// Where the line's last word or formula ends.
         double right = 0.0;
         /// Whether anything is set in the line: an empty paragraph's line holds nothing.
         bool empty = true;
