@@ -1,0 +1,117 @@
+#include "e2eprogram.h"
+
+#include <QDeadlineTimer>
+#include <QTest>
+#include <functional>
+
+// The calibration window in the real program, on a real X server with a window manager.
+class CalibrationEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void drawsTheCircleAndFollowsTheScrollBar();
+    void exitButtonEndsTheProgram();
+};
+
+namespace {
+
+const QString form2 = QStringLiteral("Form2");
+const QRgb figureColour = qRgb(128, 0, 0);
+const QRgb axisColour = qRgb(0, 0, 0);
+
+int countPixels(const QImage &image, QRgb colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixel(x, y) == colour;
+    return n;
+}
+
+// The row and the column that hold the most axis-coloured pixels.
+QPoint axesCrossing(const QImage &image)
+{
+    QList<int> rows(image.height()), columns(image.width());
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == axisColour) {
+                ++rows[y];
+                ++columns[x];
+            }
+    return QPoint(int(std::max_element(columns.begin(), columns.end()) - columns.begin()),
+                  int(std::max_element(rows.begin(), rows.end()) - rows.begin()));
+}
+
+// Grabs the window again until `holds` is true of what it shows, for up to five seconds.
+QImage grabUntil(E2eProgram &program, const std::function<bool(const QImage &)> &holds)
+{
+    QImage shot;
+    for (QDeadlineTimer deadline(5000); !deadline.hasExpired(); QTest::qWait(50)) {
+        shot = program.grab(form2);
+        if (!shot.isNull() && holds(shot))
+            break;
+    }
+    return shot;
+}
+
+constexpr int pixelsFromTwips(int twips) { return twips / 15; } // the X server runs at 96 DPI
+
+} // namespace
+
+void CalibrationEndToEnd::drawsTheCircleAndFollowsTheScrollBar()
+{
+    E2eProgram program;
+    QVERIFY2(program.start(), program.why());
+    QVERIFY2(program.clickTwips(QStringLiteral("Form1"), 4440 + 1400, 8280 + 400), program.why()); // "AVANTI"
+    QVERIFY2(program.waitForActive(form2), program.why());
+
+    // The circle in QBColor 4 and the axes crossing about 63.7 % across, half-way down.
+    const QImage first = grabUntil(program, [](const QImage &shot) { return countPixels(shot, figureColour) > 1500; });
+    QVERIFY2(countPixels(first, figureColour) > 1500, "the circle is missing");
+    const QPoint crossing = axesCrossing(first);
+    QVERIFY(std::abs(crossing.x() / double(first.width()) - 0.637) < 0.005);
+    QVERIFY(std::abs(crossing.y() - first.height() / 2) <= 1);
+
+    // "OK - continua" refuses the starting factor; what its message box covered is gone.
+    QVERIFY2(program.clickTwips(form2, 3720 + 780, 2880 + 300), program.why());
+    QVERIFY2(program.waitForWindow(QStringLiteral("Orvanta")), program.why());
+    const QRect box = program.clientArea(QStringLiteral("Orvanta"))
+                          .translated(-program.clientArea(form2).topLeft())
+                          .adjusted(10, 10, -10, -10);
+    QVERIFY2(box.top() < crossing.y() && crossing.y() < box.bottom(), "the box does not cover the horizontal axis");
+    QVERIFY2(program.key(QStringLiteral("Return")), program.why());
+    QVERIFY2(program.waitForNoWindow(QStringLiteral("Orvanta")), program.why());
+    const QImage uncovered = grabUntil(program, [&](const QImage &shot) {
+        return shot.pixel(box.center().x(), crossing.y()) != axisColour;
+    });
+    QVERIFY2(uncovered.pixel(box.center().x(), crossing.y()) != axisColour, "the axis under the box is still there");
+    QCOMPARE(uncovered.pixel(box.left() - 20, crossing.y()), axisColour);
+
+    // One click on the right arrow: a new factor in Text1 and a second, flatter figure.
+    const QRect text1(pixelsFromTwips(360), pixelsFromTwips(2880), pixelsFromTwips(735), pixelsFromTwips(375));
+    const int figureBefore = countPixels(uncovered, figureColour);
+    QVERIFY2(program.clickTwips(form2, 360 + 5895 - 90, 2040 + 128), program.why());
+    const QImage moved = grabUntil(program, [&](const QImage &shot) {
+        return countPixels(shot, figureColour) > figureBefore + 1000 && shot.copy(text1) != uncovered.copy(text1);
+    });
+    QVERIFY2(moved.copy(text1) != uncovered.copy(text1), "Text1 did not change");
+    QVERIFY2(countPixels(moved, figureColour) > figureBefore + 1000, "no new figure");
+
+    // Now "OK - continua" goes on.
+    QVERIFY2(program.clickTwips(form2, 3720 + 780, 2880 + 300), program.why());
+    QVERIFY2(program.waitForActive(QStringLiteral("Form3")), program.why());
+}
+
+void CalibrationEndToEnd::exitButtonEndsTheProgram()
+{
+    E2eProgram program;
+    QVERIFY2(program.start(), program.why());
+    QVERIFY2(program.clickTwips(QStringLiteral("Form1"), 4440 + 1400, 8280 + 400), program.why()); // "AVANTI"
+    QVERIFY2(program.waitForActive(form2), program.why());
+    QVERIFY2(program.clickTwips(form2, 960 + 847, 4200 + 307), program.why()); // "ESCI"
+    QVERIFY(!program.isRunning(true));
+}
+
+QTEST_MAIN(CalibrationEndToEnd)
+#include "e2e_calibration.moc"

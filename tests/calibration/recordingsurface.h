@@ -1,0 +1,40 @@
+#pragma once
+
+#include "surface.h"
+
+#include <QList>
+
+/// A Surface that draws nothing and keeps every call, in the order made, so that a test can
+/// check each point and line of a drawing in user units.
+class RecordingSurface : public Surface
+{
+public:
+    struct Call
+    {
+        enum Kind { Dot, Segment, Clear } kind;
+        float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        VbColor colour = 0;
+        int drawWidth = 1;
+    };
+
+    explicit RecordingSurface(QSize pixels) : Surface(pixels) { }
+
+    using Surface::PSet;
+    void PSet(float x, float y, VbColor colour) override { calls.append(Call { Call::Dot, x, y, x, y, colour, drawWidth() }); }
+    void Line(float x1, float y1, float x2, float y2) override
+    {
+        calls.append(Call { Call::Segment, x1, y1, x2, y2, foreColor(), drawWidth() });
+    }
+    void Cls() override { calls.append(Call { Call::Clear }); }
+
+    [[nodiscard]] QList<Call> callsOf(Call::Kind kind) const
+    {
+        QList<Call> found;
+        for (const Call &call : calls)
+            if (call.kind == kind)
+                found.append(call);
+        return found;
+    }
+
+    QList<Call> calls;
+};
