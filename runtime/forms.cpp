@@ -28,8 +28,9 @@ void Forms::Show(FormWindow &form)
     form.m_shownOnce = true;
     form.raise();
     form.activateWindow();
-    coverOthers(form);
     waitUntilExposed(form);
+    // Only now does a window shown maximised have its full size.
+    coverOthers(form);
     m_showing = false;
     if (!wasActive)
         activate(form);

@@ -64,8 +64,10 @@ void WindowFlowTest::click(QWidget &form, const char *button)
 
 void WindowFlowTest::switchTo(QWidget &window)
 {
+    // Activations that the last Show asked for come first, as they would on a desktop.
+    QCoreApplication::processEvents();
     window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_COMPARE(static_cast<QWidget *>(m_program->forms().activeForm()), &window);
 }
 
 void WindowFlowTest::goToParameters()
@@ -242,6 +244,7 @@ void WindowFlowTest::closingThePlotWindowKeepsItsPicture()
     QVERIFY(!m_program->form4().isVisible());
 
     switchTo(m_program->form3());
+    typeParameters({ "100", "100", "10", "10", "36" });
     click(m_program->form3(), "Command1");
     QVERIFY(m_program->form4().isVisible());
     QVERIFY(plotPixels(QBColor(12)) > 1000);

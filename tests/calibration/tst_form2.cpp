@@ -475,7 +475,6 @@ void Form2Test::comingBackStartsAgainFromTheStartingFactor()
     QCOMPARE_EXACT(form.Incr().value(), 0.51);
     QCOMPARE(text1(form), QStringLiteral("0,51"));
     // The earlier figures went with the windows that covered them.
-    QEXPECT_FAIL("", "Forms::Show lets a window cover the others with the frame it has before it is maximised", Continue);
     QCOMPARE(picture(form), figureAlone(form, 0.51));
 
     QStringList messages;
