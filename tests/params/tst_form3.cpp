@@ -142,6 +142,7 @@ private slots:
     void initTestCase();
     void cleanup();
 
+    void opensMaximisedFromItsDesignedSize();
     void placesEveryControlAsDesigned_data();
     void placesEveryControlAsDesigned();
     void showsEveryCaptionInItsFont_data();
@@ -173,6 +174,17 @@ void Form3Test::initTestCase()
 void Form3Test::cleanup()
 {
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+}
+
+void Form3Test::opensMaximisedFromItsDesignedSize()
+{
+    Forms forms;
+    Form3 form;
+    QCOMPARE(form.windowTitle(), QStringLiteral("Form3"));
+    QCOMPARE(form.initialState(), FormWindow::WindowState::Maximised);
+    QCOMPARE(form.size(), Twips::toPixels(0, 0, 12795, 8490).size());
+    forms.Show(form);
+    QVERIFY(form.isMaximized());
 }
 
 void Form3Test::placesEveryControlAsDesigned_data()
@@ -257,7 +269,6 @@ void Form3Test::showsEveryCaptionInItsFont()
     QFETCH(bool, bold);
 
     ShownForm3 shown;
-    QCOMPARE(shown.form.windowTitle(), QStringLiteral("Form3"));
     const QWidget *control = shown.form.findChild<QWidget *>(QLatin1StringView(QTest::currentDataTag()));
     QVERIFY(control);
     QCOMPARE(captionOf(control), caption);
