@@ -28,7 +28,7 @@ void Forms::Show(FormWindow &form)
     form.m_shownOnce = true;
     form.raise();
     form.activateWindow();
-    waitUntilExposed(form);
+    waitUntilShown(form);
     // Only now does a window shown maximised have its full size.
     coverOthers(form);
     m_showing = false;
@@ -80,11 +80,18 @@ void Forms::coverOthers(const QWidget &top)
     }
 }
 
-// The window must be on screen, at its size, before its activation draws on it. User input
-// waits meanwhile, so no other handler can start before this one ends.
-void Forms::waitUntilExposed(FormWindow &form)
+// The window must be on screen, at its size, and hold the focus before its activation runs:
+// what that draws must land on the shown window, and a message box it opens must belong to it,
+// so that closing the box gives the focus back to it. User input waits meanwhile, so no other
+// handler can start before this one ends. A window manager that never gives the focus costs a
+// second at most.
+void Forms::waitUntilShown(FormWindow &form)
 {
-    QDeadlineTimer deadline(2000);
-    while (!(form.windowHandle() && form.windowHandle()->isExposed()) && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 20);
+    const auto waitFor = [](int milliseconds, auto &&done) {
+        for (QDeadlineTimer deadline(milliseconds); !done() && !deadline.hasExpired();)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 20);
+    };
+    QWindow *window = form.windowHandle();
+    waitFor(2000, [window] { return window->isExposed(); });
+    waitFor(1000, [window] { return QGuiApplication::focusWindow() == window; });
 }

@@ -21,7 +21,7 @@ public:
 
     /// Modeless show: loads the window on first use (Form_Load), shows it (maximised when it
     /// is designed so, the first time), brings it to the front and makes it active. The window
-    /// is on screen and painted before its Form_Activate runs.
+    /// is on screen, painted and focused before its Form_Activate runs.
     void Show(FormWindow &form);
 
     /// Hides every window and ends the program.
@@ -37,7 +37,7 @@ private:
     void focusWindowChanged(QWindow *window);
     void activate(FormWindow &form);
     static void coverOthers(const QWidget &top);
-    static void waitUntilExposed(FormWindow &form);
+    static void waitUntilShown(FormWindow &form);
 
     QPointer<FormWindow> m_active;
     bool m_showing = false;

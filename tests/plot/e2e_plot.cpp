@@ -52,6 +52,21 @@ void PlotEndToEnd::plotsTheCurveOverTheAxes()
     // The first plot of a run is drawn in palette colour 12.
     QVERIFY2(countPixels(shot, light_red) > 500, "the curve in light red is missing");
 
+    // Too large a major semi-axis: the plot is refused, and closing its box hands the focus
+    // back to the plot window without plotting again.
+    QVERIFY2(program.clickTwips(QStringLiteral("Form4"), 960 + 800, 720 + 300), program.why()); // "RIPRENDI"
+    QVERIFY2(program.waitForActive(QStringLiteral("Form3")), program.why());
+    QVERIFY2(program.clickTwips(QStringLiteral("Form3"), 2520 + 600, 1680 + 180), program.why()); // Text1
+    QVERIFY2(program.key(QStringLiteral("ctrl+a")), program.why());
+    QVERIFY2(program.type(QStringLiteral("2000000000")), program.why());
+    QVERIFY2(program.clickTwips(QStringLiteral("Form3"), 8160 + 780, 7320 + 240), program.why()); // "CONTINUA"
+    QVERIFY2(program.waitForActive(QStringLiteral("Orvanta")), program.why());
+    QVERIFY2(program.key(QStringLiteral("Return")), program.why());
+    QVERIFY2(program.waitForActive(QStringLiteral("Form4")), program.why());
+    QTest::qWait(1000);
+    QVERIFY2(program.waitForNoWindow(QStringLiteral("Orvanta")), "closing the box started the plot again");
+    QCOMPARE(countPixels(program.grab(QStringLiteral("Form4")), light_red), countPixels(shot, light_red));
+
     QVERIFY2(program.clickTwips(QStringLiteral("Form4"), 960 + 800, 1800 + 300), program.why()); // "ESCI"
     QVERIFY(!program.isRunning(true));
 }
