@@ -5,7 +5,7 @@
 #include "horizontalscrollbar.h"
 #include "msgbox.h"
 #include "numbers.h"
-#include "instructionbutton.h"
+#include "wrappingbutton.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -18,7 +18,7 @@ Form2::Form2(QWidget *parent)
       m_hScroll1(new HorizontalScrollBar(this)),
       m_text1(new QLineEdit(QStringLiteral("Text1"), this)),
       m_command1(new QPushButton(QStringLiteral("OK - continua"), this)),
-      m_command2(new InstructionButton(
+      m_command2(new WrappingButton(
           QStringLiteral("KLICCA  sulla barra di scorrimento fino a che la figura che compare risulti un cerchio"),
           this)),
       m_command3(new QPushButton(QStringLiteral("ESCI"), this)),

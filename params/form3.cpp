@@ -5,14 +5,13 @@
 #include "fonts.h"
 #include "msgbox.h"
 #include "numbers.h"
+#include "wrappingbutton.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 #include <algorithm>
 #include <initializer_list>
@@ -41,30 +40,6 @@ protected:
         painter.fillRect(caption, palette().window());
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(caption, Qt::AlignCenter, title());
-    }
-};
-
-// A command button whose caption breaks onto further lines, at its spaces, when it is wider
-// than the button: the buttons' fixed sizes were chosen for captions that wrap, and the style
-// would keep the caption on one line and cut it at the edges.
-class WrappingButton : public QPushButton
-{
-public:
-    WrappingButton(const QString &caption, QWidget *parent) : QPushButton(caption, parent) { }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QStylePainter painter(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        // Lines break at spaces only: a word joiner after each hyphen keeps "Terra-Luna" whole.
-        const QString caption = QString(option.text).replace(u'-', QStringLiteral("-\u2060"));
-        option.text.clear();
-        painter.drawControl(QStyle::CE_PushButton, option);
-        const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-        painter.drawItemText(contents, Qt::AlignCenter | Qt::TextWordWrap, palette(), isEnabled(), caption,
-                             QPalette::ButtonText);
     }
 };
 

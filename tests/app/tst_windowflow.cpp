@@ -2,6 +2,7 @@
 #include "colors.h"
 #include "drawingsurface.h"
 #include "msgbox.h"
+#include "pixelcount.h"
 #include "program.h"
 
 #include <QApplication>
@@ -91,12 +92,7 @@ void WindowFlowTest::typeParameters(const QStringList &texts)
 
 int WindowFlowTest::plotPixels(VbColor colour) const
 {
-    const QImage picture = m_program->form4().drawingSurface()->surface().image();
-    int n = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            n += picture.pixel(x, y) == toQRgb(colour);
-    return n;
+    return countPixels(m_program->form4().drawingSurface()->surface().image(), toQRgb(colour));
 }
 
 void WindowFlowTest::startsOnTheLegendAlone()

@@ -1,4 +1,5 @@
 #include "e2eprogram.h"
+#include "pixelcount.h"
 
 #include <QDeadlineTimer>
 #include <QTest>
@@ -19,15 +20,6 @@ namespace {
 const QString form2 = QStringLiteral("Form2");
 const QRgb figureColour = qRgb(128, 0, 0);
 const QRgb axisColour = qRgb(0, 0, 0);
-
-int countPixels(const QImage &image, QRgb colour)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += image.pixel(x, y) == colour;
-    return n;
-}
 
 // The row and the column that hold the most axis-coloured pixels.
 QPoint axesCrossing(const QImage &image)

@@ -1,4 +1,5 @@
 #include "e2eprogram.h"
+#include "pixelcount.h"
 
 #include <QTest>
 
@@ -40,15 +41,6 @@ const Field fields[] = {
     { "Text6", 5040 + 120 + 847, 2160 + 240 + 187 },
 };
 constexpr int continuaX = 8160 + 787, continuaY = 7320 + 247;
-
-int countPixels(const QImage &image, QRgb colour)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += image.pixel(x, y) == colour;
-    return n;
-}
 
 // Legend, then calibration with one step of the scroll bar, then the parameter window.
 bool reachTheParameterWindow(E2eProgram &program)

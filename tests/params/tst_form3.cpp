@@ -3,6 +3,7 @@
 #include "colourcycle.h"
 #include "drawingsurface.h"
 #include "msgbox.h"
+#include "pixelcount.h"
 #include "program.h"
 #include "surface.h"
 #include "twips.h"
@@ -119,15 +120,6 @@ QString captionOf(const QWidget *widget)
     if (const auto *button = qobject_cast<const QPushButton *>(widget))
         return button->text();
     return {};
-}
-
-int countPixels(const QImage &image, QRgb colour)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += image.pixel(x, y) == colour;
-    return n;
 }
 
 } // namespace

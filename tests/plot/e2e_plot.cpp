@@ -1,4 +1,5 @@
 #include "e2eprogram.h"
+#include "pixelcount.h"
 
 #include <QTest>
 
@@ -10,19 +11,6 @@ class PlotEndToEnd : public QObject
 private slots:
     void plotsTheCurveOverTheAxes();
 };
-
-namespace {
-
-int countPixels(const QImage &image, QRgb colour)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += image.pixel(x, y) == colour;
-    return n;
-}
-
-} // namespace
 
 void PlotEndToEnd::plotsTheCurveOverTheAxes()
 {

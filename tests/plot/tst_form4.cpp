@@ -4,6 +4,7 @@
 #include "form4.h"
 #include "forms.h"
 #include "msgbox.h"
+#include "pixelcount.h"
 #include "plotinputs.h"
 #include "twips.h"
 
@@ -46,15 +47,6 @@ void answerNextMessageBox(QObject *context)
         }
     });
     poll->start(10);
-}
-
-int countPixels(const QImage &image, QRgb colour)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += image.pixel(x, y) == colour;
-    return n;
 }
 
 } // namespace

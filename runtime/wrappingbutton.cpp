@@ -1,21 +1,21 @@
-#include "instructionbutton.h"
+#include "wrappingbutton.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-InstructionButton::InstructionButton(const QString &text, QWidget *parent)
-    : QPushButton(text, parent)
+WrappingButton::WrappingButton(const QString &caption, QWidget *parent)
+    : QPushButton(caption, parent)
 {
 }
 
-void InstructionButton::paintEvent(QPaintEvent *)
+void WrappingButton::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    const QString caption = option.text;
-    // The style draws the face and the focus frame; the caption is laid out here, since the
-    // style would keep it on one line and cut it at the edges.
+    // Lines break at spaces only: a word joiner after each hyphen keeps "Terra-Luna" whole.
+    const QString caption = QString(option.text).replace(u'-', QStringLiteral("-\u2060"));
+    // The style draws the face and the focus frame; the caption is laid out here.
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
     const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
