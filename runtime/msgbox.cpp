@@ -1,10 +1,13 @@
 #include "msgbox.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 MessageBoxInterceptor *currentInterceptor = nullptr;
+constexpr int minimumWidth = 240;
 }
 
 void MsgBox(const QString &text)
@@ -16,6 +19,11 @@ void MsgBox(const QString &text)
     QMessageBox box(QMessageBox::NoIcon, QString::fromUtf16(applicationTitle), text,
                     QMessageBox::Ok, QApplication::activeWindow());
     box.setObjectName(QStringLiteral("MsgBox"));
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
+    // A box as narrow as a short message would cut its own caption in the title bar.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(minimumWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     box.exec();
 }
 
