@@ -19,6 +19,12 @@ class ImageSurface : public Surface
 public:
     explicit ImageSurface(QSize pixels = {}, qreal devicePixelRatio = 1.0);
 
+    // A copy would share the pixels that this one writes in place.
+    ImageSurface(const ImageSurface &) = delete;
+    ImageSurface &operator=(const ImageSurface &) = delete;
+    ImageSurface(ImageSurface &&) = default;
+    ImageSurface &operator=(ImageSurface &&) = default;
+
     /// Resizes the drawing area; the image grows to hold it, keeping what it holds, and new
     /// pixels take the background colour.
     void resize(QSize pixels, qreal devicePixelRatio = 1.0);
