@@ -36,6 +36,9 @@ private slots:
 
 namespace {
 
+using Call = RecordingSurface::Call;
+const QSize plotArea(1920, 1080);
+
 const CurveParameters sample { 149.6e6, 149.57e6, 3.844e6, 3.838e6, 13.421911 };
 constexpr double incr = 0.51;
 const VbColor black = RGB(0, 0, 0);
@@ -54,7 +57,7 @@ void CurveTracerTest::degreeFactorIsSinglePrecision()
 
 void CurveTracerTest::plotsTheSampleData()
 {
-    RecordingSurface surface;
+    RecordingSurface surface(plotArea);
     const PlotReport report = traceCurve(sample, incr, 12, surface);
 
     QCOMPARE(report.outcome, PlotOutcome::Completed);
@@ -69,18 +72,20 @@ void CurveTracerTest::plotsTheSampleData()
     QVERIFY(std::abs(report.lastChunkEnd - 362.39) < 0.01);
 
     // The axes cross at the centre, the vertical one first, both in the fore colour.
-    QCOMPARE(surface.lines.size(), 2);
+    const auto lines = surface.callsOf(Call::Segment);
+    const auto dots = surface.callsOf(Call::Dot);
+    QCOMPARE(lines.size(), 2);
     const float xc = 306888000.0f, yc = surface.scaleHeight() / 2.0f;
-    const auto &v = surface.lines[0], &h = surface.lines[1];
+    const auto &v = lines[0], &h = lines[1];
     QCOMPARE(QList<float>({ v.x1, v.y1, v.x2, v.y2 }), QList<float>({ xc, 0.0f, xc, surface.scaleHeight() }));
     QCOMPARE(QList<float>({ h.x1, h.y1, h.x2, h.y2 }), QList<float>({ 0.0f, yc, surface.scaleWidth(), yc }));
     QCOMPARE(v.colour, black);
-    QVERIFY(std::all_of(surface.dots.cbegin(), surface.dots.cend(), [](const auto &d) { return d.drawWidth == 1; }));
+    QVERIFY(std::all_of(dots.cbegin(), dots.cend(), [](const auto &d) { return d.drawWidth == 1; }));
 
     // The curve starts where the first ellipse meets the x axis, plus the second's semi-axis.
-    const auto &first = surface.dots[2 * 36001];
-    QCOMPARE(first.x, float(xc + (149.6e6 + 3.844e6)));
-    QCOMPARE(first.y, yc);
+    const auto &first = dots[2 * 36001];
+    QCOMPARE(first.x1, float(xc + (149.6e6 + 3.844e6)));
+    QCOMPARE(first.y1, yc);
 }
 
 void CurveTracerTest::chunksFollowTheAccumulatedBounds_data()
@@ -104,7 +109,7 @@ void CurveTracerTest::chunksFollowTheAccumulatedBounds()
     QFETCH(double, lastChunkEnd);
     QFETCH(qint64, curvePoints);
 
-    RecordingSurface surface;
+    RecordingSurface surface(plotArea);
     const PlotReport report = traceCurve(circlesWithPeriod(pr), incr, 13, surface);
     QCOMPARE(report.outcome, PlotOutcome::Completed);
     QCOMPARE(report.chunks, chunks);
@@ -119,7 +124,7 @@ void CurveTracerTest::tallFirstEllipseHidesTheSecondEllipsesPointsToo()
     // Width 440 units, height 220: the centre is at (220, 110), and the first ellipse's 150
     // along y leaves the area near the top and the bottom.
     const CurveParameters tall { 100.0, 150.0, 10.0, 5.0, 36.0 };
-    RecordingSurface surface;
+    RecordingSurface surface(plotArea);
     const PlotReport report = traceCurve(tall, 0.5, 12, surface);
 
     const int firstEllipse = surface.dotsIn(black);
@@ -130,7 +135,7 @@ void CurveTracerTest::tallFirstEllipseHidesTheSecondEllipsesPointsToo()
     QCOMPARE(secondEllipse, firstEllipse);
 
     // The compound curve is drawn in full and left to the surface to clip.
-    RecordingSurface flat;
+    RecordingSurface flat(plotArea);
     const PlotReport flatReport = traceCurve({ 100.0, 50.0, 10.0, 5.0, 36.0 }, 0.5, 12, flat);
     QCOMPARE(report.curvePoints, flatReport.curvePoints);
 }
@@ -151,12 +156,12 @@ void CurveTracerTest::firstCheckRefusesOnlyAboveItsLimit()
     QFETCH(double, asseMag2);
     QFETCH(bool, refused);
 
-    RecordingSurface surface;
+    RecordingSurface surface(plotArea);
     QVERIFY(surface.setScaleWidth(7.0f));
     const PlotReport report = traceCurve({ asseMag1, 1.0, asseMag2, 1.0, 36.0 }, incr, 12, surface);
     QCOMPARE(report.outcome, refused ? PlotOutcome::OutOfRange1 : PlotOutcome::Completed);
     if (refused) {
-        QVERIFY(surface.dots.isEmpty() && surface.lines.isEmpty());
+        QVERIFY(surface.calls.isEmpty());
         QCOMPARE(surface.scaleWidth(), 7.0f);
         QCOMPARE(messageFor(report.outcome), QStringLiteral("Valori fuori CAMPO1-Diminuire gli ASSI Maggiori"));
     }
@@ -164,7 +169,7 @@ void CurveTracerTest::firstCheckRefusesOnlyAboveItsLimit()
 
 void CurveTracerTest::negativeSumReversesTheScale()
 {
-    RecordingSurface surface;
+    RecordingSurface surface(plotArea);
     const PlotReport report = traceCurve({ -100.0, 50.0, -10.0, 5.0, 36.0 }, incr, 14, surface);
     QCOMPARE(report.outcome, PlotOutcome::Completed);
     QCOMPARE(surface.scaleWidth(), -440.0f);
@@ -173,7 +178,7 @@ void CurveTracerTest::negativeSumReversesTheScale()
     QCOMPARE(surface.dotsIn(black), 0);
     QCOMPARE(qint64(surface.dotsIn(QBColor(14))), report.curvePoints);
     QVERIFY(report.curvePoints > 0);
-    QCOMPARE(surface.lines.size(), 2);
+    QCOMPARE(surface.callsOf(Call::Segment).size(), 2);
 
     // On pixels, the reversed scale still puts the centre in the middle of the area.
     ImageSurface image(QSize(400, 200));
@@ -188,13 +193,13 @@ void CurveTracerTest::secondCheckKeepsWhatWasDrawn()
 {
     // The major semi-axes nearly cancel, so the scale is small, while from about 22° on the
     // point lies more than 5e10 to the right of the centre.
-    RecordingSurface surface;
+    RecordingSurface surface(plotArea);
     const PlotReport report = traceCurve({ 1e11, 1.0, -1e11 + 1.0, 1.0, 3.0 }, incr, 12, surface);
     QCOMPARE(report.outcome, PlotOutcome::OutOfRange2);
     QCOMPARE(messageFor(report.outcome), QStringLiteral("Valori fuori CAMPO2-Diminuire gli ASSI Maggiori"));
     QVERIFY(report.curvePoints > 0);
     QVERIFY(report.lastChunkEnd < 30.0);
-    QCOMPARE(surface.lines.size(), 2);
+    QCOMPARE(surface.callsOf(Call::Segment).size(), 2);
 }
 
 void CurveTracerTest::refusesPlotsThatCannotBeDrawnWhole_data()
@@ -233,10 +238,10 @@ void CurveTracerTest::refusesPlotsThatCannotBeDrawnWhole()
     QFETCH(double, factor);
     QFETCH(PlotOutcome, outcome);
 
-    RecordingSurface surface;
+    RecordingSurface surface(plotArea);
     const PlotReport report = traceCurve(p, factor, 12, surface);
     QCOMPARE(report.outcome, outcome);
-    QVERIFY(surface.dots.isEmpty() && surface.lines.isEmpty());
+    QVERIFY(surface.calls.isEmpty());
     QVERIFY(!messageFor(outcome).isEmpty());
 }
 
@@ -250,7 +255,7 @@ void CurveTracerTest::smallestAndLargestPeriodsStillPlot_data()
 void CurveTracerTest::smallestAndLargestPeriodsStillPlot()
 {
     QFETCH(double, pr);
-    RecordingSurface surface;
+    RecordingSurface surface(plotArea);
     const PlotReport report = traceCurve(circlesWithPeriod(pr), incr, 12, surface);
     QCOMPARE(report.outcome, PlotOutcome::Completed);
     QVERIFY(report.curvePoints <= qint64(maxCurvePoints));
@@ -280,14 +285,15 @@ void CurveTracerTest::turnReductionEqualsRepeatedSubtraction()
 void CurveTracerTest::curveIsTheLegendsFormula()
 {
     // x = q cos α + q' cos(P_R α), y = m sin α + m' sin(P_R α), at α = 90° with P_R = 5.
-    RecordingSurface surface;
+    RecordingSurface surface(plotArea);
     traceCurve({ 2.0, 1.0, 0.5, 0.25, 5.0 }, 1.0, 12, surface);
     const float xc = surface.scaleWidth() / 2.0f, yc = surface.scaleHeight() / 2.0f;
-    const auto it = std::find_if(surface.dots.cbegin() + 2 * 36001, surface.dots.cend(), [&](const auto &d) {
-        return std::abs(d.y - (yc + 1.25f)) < 1e-5f;
+    const auto dots = surface.callsOf(Call::Dot);
+    const auto it = std::find_if(dots.cbegin() + 2 * 36001, dots.cend(), [&](const auto &d) {
+        return std::abs(d.y1 - (yc + 1.25f)) < 1e-5f;
     });
-    QVERIFY(it != surface.dots.cend());
-    QVERIFY(std::abs(it->x - xc) < 1e-5f);
+    QVERIFY(it != dots.cend());
+    QVERIFY(std::abs(it->x1 - xc) < 1e-5f);
 }
 
 void CurveTracerTest::curvePointsLandOnTheirPixels()

@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <algorithm>
+
 /// A Surface that draws nothing and keeps every call, in the order made, so that a test can
 /// check each point and line of a drawing in user units.
 class RecordingSurface : public Surface
@@ -34,6 +36,12 @@ public:
             if (call.kind == kind)
                 found.append(call);
         return found;
+    }
+
+    [[nodiscard]] int dotsIn(VbColor colour) const
+    {
+        return int(std::count_if(calls.cbegin(), calls.cend(),
+                                 [colour](const Call &c) { return c.kind == Call::Dot && c.colour == colour; }));
     }
 
     QList<Call> calls;
