@@ -111,6 +111,14 @@ QVariantList asVariants(const QList<ParameterValue> &values)
 
 const QVariant integerZero;
 
+// The parameter window, reached as the user reaches it: through the calibration window.
+Form3 &openParameters(Program &program)
+{
+    program.forms().Show(program.form2());
+    program.forms().Show(program.form3());
+    return program.form3();
+}
+
 QString captionOf(const QWidget *widget)
 {
     if (const auto *frame = qobject_cast<const QGroupBox *>(widget))
@@ -511,9 +519,7 @@ void Form3Test::comingBackFromThePlotWindowKeepsTheFields()
     Program program;
     QStringList boxes;
     MessageBoxInterceptor interceptor([&](const QString &text) { boxes << text; });
-    program.forms().Show(program.form2());
-    program.forms().Show(program.form3());
-    Form3 &form3 = program.form3();
+    Form3 &form3 = openParameters(program);
     form3.findChild<QLineEdit *>(QStringLiteral("Text6"))->setText(QStringLiteral("5"));
     QTest::mouseClick(form3.findChild<QPushButton *>(QStringLiteral("Command4")), Qt::LeftButton);
     QTest::mouseClick(form3.findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
@@ -535,9 +541,7 @@ void Form3Test::clearingThePictureRestartsTheCycle()
     Program program;
     QStringList boxes;
     MessageBoxInterceptor interceptor([&](const QString &text) { boxes << text; });
-    program.forms().Show(program.form2());
-    program.forms().Show(program.form3());
-    Form3 &form3 = program.form3();
+    Form3 &form3 = openParameters(program);
     const auto press = [](QWidget &form, const char *button) {
         QTest::mouseClick(form.findChild<QPushButton *>(QLatin1StringView(button)), Qt::LeftButton);
     };
@@ -562,9 +566,7 @@ void Form3Test::legendaShowsTheLegendAndChiudiEnds()
 {
     Program program;
     program.start();
-    program.forms().Show(program.form2());
-    program.forms().Show(program.form3());
-    Form3 &form3 = program.form3();
+    Form3 &form3 = openParameters(program);
     QLineEdit *text2 = form3.findChild<QLineEdit *>(QStringLiteral("Text2"));
     text2->setText(QStringLiteral("42"));
 
