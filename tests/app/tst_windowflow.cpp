@@ -149,13 +149,25 @@ void WindowFlowTest::switchingToThePlotReplotsWithTheLastReadValues()
     typeParameters({ "200", "100", "50", "25", "5" });
     click(m_program->form3(), "Command1");
     click(m_program->form4(), "Command1"); // "RIPRENDI"
+    ImageSurface &picture = m_program->form4().drawingSurface()->surface();
+    picture.Cls(); // so that only the plot to come shows
 
-    // New texts, not read: the plot window still plots what "CONTINUA" last read.
-    typeParameters({ "1e9", "1", "1", "1", "1" });
+    // New texts, not read: read, 2e9 would be refused as out of range. The plot window plots
+    // what "CONTINUA" last read, in the colour it left.
+    typeParameters({ "2e9", "1", "1", "1", "1" });
     switchTo(m_program->form4());
+    QVERIFY(m_messages.isEmpty());
     QCOMPARE(m_program->form3().AsseMag1().toDouble(), 200.0);
     QCOMPARE(m_program->form3().MioColor(), qint16(12));
-    QVERIFY(m_messages.isEmpty());
+
+    // The top of the second base ellipse, at (700, 250) of a 1000 × 550 scale.
+    const QImage shown = picture.image();
+    const QPoint top(700 * shown.width() / 1000, 250 * shown.height() / 550);
+    int found = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            found += shown.pixel(top + QPoint(dx, dy)) == toQRgb(QBColor(12));
+    QVERIFY(found > 0);
 }
 
 void WindowFlowTest::switchingToThePlotAfterClearingDrawsInColourEleven()
