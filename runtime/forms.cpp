@@ -4,22 +4,121 @@
 #include "formwindow.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
+
+namespace {
+
+bool isUserInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Wheel:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isOnScreen(const FormWindow &form)
+{
+    return form.isVisible() && !form.isMinimized();
+}
+
+} // namespace
+
+// Drops the user's clicks and keys while it is installed on the application.
+class Forms::InputHold : public QObject
+{
+protected:
+    bool eventFilter(QObject *, QEvent *event) override { return isUserInput(event->type()); }
+};
 
 Forms::Forms(QObject *parent)
-    : QObject(parent)
+    : QObject(parent), m_inputHold(std::make_unique<InputHold>())
 {
+    m_deadline.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this, &Forms::activateWhenDue);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &Forms::focusWindowChanged);
 }
 
+Forms::~Forms() = default;
+
 void Forms::Show(FormWindow &form)
 {
-    const bool wasActive = m_active == &form;
-    m_showing = true;
     if (!form.m_loaded) {
         form.m_loaded = true;
+        form.installEventFilter(this);
         form.Form_Load();
+    }
+    const bool alreadyActive = m_active == &form && isOnScreen(form);
+    bringToFront(form);
+    form.windowHandle()->installEventFilter(this);
+    if (!alreadyActive) {
+        setPending(&form);
+        activateWhenReady();
+    }
+}
+
+void Forms::End()
+{
+    setPending(nullptr);
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows)
+        window->hide();
+    emit ended();
+    QCoreApplication::exit(0);
+}
+
+bool Forms::eventFilter(QObject *watched, QEvent *event)
+{
+    // The window takes in the exposure only after its filters have seen it.
+    if (event->type() == QEvent::Expose && m_pending && watched == m_pending->windowHandle())
+        QMetaObject::invokeMethod(this, &Forms::activateWhenReady, Qt::QueuedConnection);
+    else if (auto *form = qobject_cast<FormWindow *>(watched))
+        formStateChanged(*form, *event);
+    return QObject::eventFilter(watched, event);
+}
+
+void Forms::formStateChanged(FormWindow &form, const QEvent &event)
+{
+    switch (event.type()) {
+    case QEvent::WindowStateChange: {
+        const auto &change = static_cast<const QWindowStateChangeEvent &>(event);
+        if (form.isMinimized() && !change.oldState().testFlag(Qt::WindowMinimized)) {
+            // The window system may forget that a minimised window was maximised; the window
+            // comes back as it was.
+            form.m_maximisedBeforeMinimised = change.oldState().testFlag(Qt::WindowMaximized)
+                || form.windowState().testFlag(Qt::WindowMaximized);
+            if (m_active == &form)
+                m_active = nullptr;
+        }
+        break;
+    }
+    case QEvent::Hide:
+        if (m_active == &form)
+            m_active = nullptr;
+        break;
+    case QEvent::Resize:
+        // A window at the front that grows, as one being maximised does, hides more of the others.
+        if (form.windowHandle() && QGuiApplication::focusWindow() == form.windowHandle())
+            coverOthers(form);
+        break;
+    default:
+        break;
+    }
+}
+
+void Forms::bringToFront(FormWindow &form)
+{
+    if (form.isMinimized()) {
+        const Qt::WindowStates restored = form.m_maximisedBeforeMinimised ? Qt::WindowMaximized : Qt::WindowNoState;
+        form.setWindowState(restored | Qt::WindowActive);
     }
     if (!form.m_shownOnce && form.m_initialState == FormWindow::WindowState::Maximised)
         form.showMaximized();
@@ -28,41 +127,63 @@ void Forms::Show(FormWindow &form)
     form.m_shownOnce = true;
     form.raise();
     form.activateWindow();
-    waitUntilShown(form);
-    // Only now does a window shown maximised have its full size.
-    coverOthers(form);
-    m_showing = false;
-    if (!wasActive)
-        activate(form);
 }
 
-void Forms::End()
+void Forms::setPending(FormWindow *form)
 {
-    const auto windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows)
-        window->hide();
-    emit ended();
-    QCoreApplication::exit(0);
+    m_pending = form;
+    if (form) {
+        qApp->installEventFilter(m_inputHold.get());
+        m_deadline.start(activationDeadline);
+    } else {
+        qApp->removeEventFilter(m_inputHold.get());
+        m_deadline.stop();
+    }
 }
 
 void Forms::focusWindowChanged(QWindow *window)
 {
-    if (!window || m_showing)
+    if (!window)
         return;
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget *widget : windows) {
         if (widget->windowHandle() != window)
             continue;
         coverOthers(*widget);
-        if (auto *form = qobject_cast<FormWindow *>(widget); form && form != m_active)
-            activate(*form);
+        auto *form = qobject_cast<FormWindow *>(widget);
+        if (!form)
+            return;
+        // A window on its way to the front is activated first; any other form that takes the
+        // focus meanwhile is passed over, as the one shown will take it back.
+        if (!m_pending && form != m_active)
+            setPending(form);
+        if (form == m_pending)
+            activateWhenReady();
         return;
     }
 }
 
+// The activation runs from the event loop once the window both holds the focus and is
+// exposed: by then a window shown maximised has its full size, so the activation draws on
+// the whole area, and a message box it opens belongs to it.
+void Forms::activateWhenReady()
+{
+    QWindow *window = m_pending ? m_pending->windowHandle() : nullptr;
+    if (window && window->isExposed() && QGuiApplication::focusWindow() == window)
+        m_deadline.start(0);
+}
+
+void Forms::activateWhenDue()
+{
+    if (m_pending)
+        activate(*m_pending);
+}
+
 void Forms::activate(FormWindow &form)
 {
+    setPending(nullptr);
     m_active = &form;
+    coverOthers(form);
     form.Form_Activate();
 }
 
@@ -78,20 +199,4 @@ void Forms::coverOthers(const QWidget &top)
         DrawingSurface *area = form->drawingSurface();
         area->forgetCovered(QRect(area->mapFromGlobal(covering.topLeft()), covering.size()));
     }
-}
-
-// The window must be on screen, at its size, and hold the focus before its activation runs:
-// what that draws must land on the shown window, and a message box it opens must belong to it,
-// so that closing the box gives the focus back to it. User input waits meanwhile, so no other
-// handler can start before this one ends. A window manager that never gives the focus costs a
-// second at most.
-void Forms::waitUntilShown(FormWindow &form)
-{
-    const auto waitFor = [](int milliseconds, auto &&done) {
-        for (QDeadlineTimer deadline(milliseconds); !done() && !deadline.hasExpired();)
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 20);
-    };
-    QWindow *window = form.windowHandle();
-    waitFor(2000, [window] { return window->isExposed(); });
-    waitFor(1000, [window] { return QGuiApplication::focusWindow() == window; });
 }

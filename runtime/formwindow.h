@@ -45,5 +45,6 @@ private:
     WindowState m_initialState;
     bool m_loaded = false;
     bool m_shownOnce = false;
+    bool m_maximisedBeforeMinimised = false;
     DrawingSurface *m_drawingSurface = nullptr;
 };

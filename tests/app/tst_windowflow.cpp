@@ -1,3 +1,4 @@
+#include "activation.h"
 #include "application.h"
 #include "colors.h"
 #include "drawingsurface.h"
@@ -48,6 +49,7 @@ void WindowFlowTest::init()
     m_answer = new MessageBoxInterceptor([this](const QString &text) { m_messages << text; });
     m_program = new Program;
     m_program->start();
+    waitForActivation(m_program->forms());
 }
 
 void WindowFlowTest::cleanup()
@@ -61,6 +63,7 @@ void WindowFlowTest::click(QWidget &form, const char *button)
     auto *control = form.findChild<QPushButton *>(QLatin1StringView(button));
     QVERIFY2(control, button);
     QTest::mouseClick(control, Qt::LeftButton);
+    waitForActivation(m_program->forms());
 }
 
 void WindowFlowTest::switchTo(QWidget &window)

@@ -1,3 +1,4 @@
+#include "activation.h"
 #include "application.h"
 #include "calibrationfigure.h"
 #include "drawingsurface.h"
@@ -101,16 +102,19 @@ bool markerIsThere(Form2 &form)
     return surfaceOf(form).image().pixel(markerPixel) == markerColour;
 }
 
-void clickButton(QWidget &form, const char *name)
+// A click on a button, and the activation of the window it shows, if it shows one.
+void clickButton(Program &program, QWidget &form, const char *name)
 {
     QTest::mouseClick(child<QPushButton>(form, name), Qt::LeftButton);
+    waitForActivation(program.forms());
 }
 
 // The road a user takes: the legend window, then "AVANTI".
 Form2 &openCalibration(Program &program)
 {
     program.start();
-    clickButton(program.form1(), "Command1");
+    waitForActivation(program.forms());
+    clickButton(program, program.form1(), "Command1");
     return program.form2();
 }
 
@@ -253,7 +257,7 @@ void Form2Test::respondsToTheScrollBar()
         messages.append(message);
         QCOMPARE_EXACT(form.Incr().value(), incr);
     });
-    clickButton(form, "Command1");
+    clickButton(program, form, "Command1");
     QCOMPARE(goingOn.size(), goesOn ? 1 : 0);
     QCOMPARE(messages, goesOn ? QStringList() : QStringList { QStringLiteral("Impostare la risoluzione SCHERMO") });
     QCOMPARE(program.forms().activeForm() == &program.form3(), goesOn);
@@ -463,12 +467,12 @@ void Form2Test::comingBackStartsAgainFromTheStartingFactor()
     Program program;
     Form2 &form = openCalibration(program);
     moveTo(bar(form), 10);
-    clickButton(form, "Command1");
+    clickButton(program, form, "Command1");
     QCOMPARE(program.forms().activeForm(), &program.form3());
 
-    clickButton(program.form3(), "Command3"); // "LEGENDA"
+    clickButton(program, program.form3(), "Command3"); // "LEGENDA"
     QCOMPARE(program.forms().activeForm(), &program.form1());
-    clickButton(program.form1(), "Command1"); // "AVANTI"
+    clickButton(program, program.form1(), "Command1"); // "AVANTI"
     QCOMPARE(program.forms().activeForm(), &form);
 
     QCOMPARE(bar(form)->value(), 10);
@@ -480,7 +484,7 @@ void Form2Test::comingBackStartsAgainFromTheStartingFactor()
     QStringList messages;
     {
         const MessageBoxInterceptor answer([&](const QString &message) { messages.append(message); });
-        clickButton(form, "Command1");
+        clickButton(program, form, "Command1");
     }
     QCOMPARE(messages, QStringList { QStringLiteral("Impostare la risoluzione SCHERMO") });
     QCOMPARE(program.forms().activeForm(), &form);
@@ -488,7 +492,7 @@ void Form2Test::comingBackStartsAgainFromTheStartingFactor()
     click(bar(form), QStyle::SC_ScrollBarAddLine);
     QCOMPARE_EXACT(form.Incr().value(), 0.73);
     QCOMPARE(text1(form), QStringLiteral("0,73"));
-    clickButton(form, "Command1");
+    clickButton(program, form, "Command1");
     QCOMPARE(program.forms().activeForm(), &program.form3());
 }
 
@@ -515,7 +519,7 @@ void Form2Test::instructionButtonDoesNothing()
     int messages = 0;
     const MessageBoxInterceptor answer([&](const QString &) { ++messages; });
 
-    clickButton(form, "Command2");
+    clickButton(program, form, "Command2");
 
     QCOMPARE(goingOn.size(), 0);
     QCOMPARE(messages, 0);
@@ -528,7 +532,7 @@ void Form2Test::exitButtonEndsTheProgram()
     Program program;
     Form2 &form = openCalibration(program);
     QSignalSpy ended(&program.forms(), &Forms::ended);
-    clickButton(form, "Command3");
+    clickButton(program, form, "Command3");
     QCOMPARE(ended.size(), 1);
     QVERIFY(!form.isVisible());
 }

@@ -67,11 +67,13 @@ std::optional<QString> E2eProgram::run(const QString &tool, const QStringList &a
     return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
 }
 
-std::optional<QString> E2eProgram::windowId(const QString &title)
+std::optional<QString> E2eProgram::windowId(const QString &title, bool evenIfHidden)
 {
-    const auto ids = run(QStringLiteral("xdotool"),
-                         { QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                           exactTitle(title) });
+    QStringList arguments { QStringLiteral("search") };
+    if (!evenIfHidden)
+        arguments << QStringLiteral("--onlyvisible");
+    arguments << QStringLiteral("--name") << exactTitle(title);
+    const auto ids = run(QStringLiteral("xdotool"), arguments);
     if (!ids || ids->isEmpty())
         return std::nullopt;
     return ids->section(u'\n', -1);
@@ -110,6 +112,35 @@ bool E2eProgram::waitForNoWindow(const QString &title)
     return failed(QStringLiteral("the window \"%1\" is still there").arg(title));
 }
 
+bool E2eProgram::minimise(const QString &title)
+{
+    const auto id = windowId(title);
+    if (!id)
+        return failed(QStringLiteral("no window titled \"%1\" to minimise").arg(title));
+    if (!run(QStringLiteral("xdotool"), { QStringLiteral("windowminimize"), QStringLiteral("--sync"), *id }))
+        return false;
+    return waitForNoWindow(title);
+}
+
+bool E2eProgram::activateByWindowManager(const QString &title)
+{
+    const auto id = windowId(title, true);
+    if (!id)
+        return failed(QStringLiteral("no window titled \"%1\" to activate").arg(title));
+    return run(QStringLiteral("xdotool"), { QStringLiteral("windowactivate"), QStringLiteral("--sync"), *id })
+        .has_value();
+}
+
+bool E2eProgram::isMaximised(const QString &title)
+{
+    const auto id = windowId(title);
+    if (!id)
+        return false;
+    const auto state = run(QStringLiteral("xprop"), { QStringLiteral("-id"), *id, QStringLiteral("_NET_WM_STATE") });
+    return state && state->contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT"))
+        && state->contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_HORZ"));
+}
+
 QRect E2eProgram::clientArea(const QString &title)
 {
     // xwininfo gives the client window's own place; xdotool's geometry counts the frame in.
@@ -139,6 +170,10 @@ bool E2eProgram::clickPixels(const QString &title, QPoint clientPixel)
     if (area.isEmpty())
         return false;
     const QPoint at = area.topLeft() + clientPixel;
+    // "mousemove --sync" waits for the pointer to move, for ever when it is there already.
+    const auto location = run(QStringLiteral("xdotool"), { QStringLiteral("getmouselocation"), QStringLiteral("--shell") });
+    if (location && location->contains(QStringLiteral("X=%1\nY=%2\n").arg(at.x()).arg(at.y())))
+        return run(QStringLiteral("xdotool"), { QStringLiteral("click"), QStringLiteral("1") }).has_value();
     return run(QStringLiteral("xdotool"), { QStringLiteral("mousemove"), QStringLiteral("--sync"),
                                             QString::number(at.x()), QString::number(at.y()),
                                             QStringLiteral("click"), QStringLiteral("1") })

@@ -34,6 +34,15 @@ public:
     /// Waits until no visible window has this title.
     [[nodiscard]] bool waitForNoWindow(const QString &title);
 
+    /// Minimises the window as a task bar does, by asking the window manager to iconify it,
+    /// and waits until it is no longer on screen.
+    [[nodiscard]] bool minimise(const QString &title);
+    /// Brings the window back in front as a task bar does, through the window manager, even
+    /// from minimised.
+    [[nodiscard]] bool activateByWindowManager(const QString &title);
+    /// Whether the window manager shows the window maximised; false when there is no such window.
+    [[nodiscard]] bool isMaximised(const QString &title);
+
     /// The window's client area, in screen pixels; empty when there is no such window.
     [[nodiscard]] QRect clientArea(const QString &title);
 
@@ -55,7 +64,8 @@ public:
 private:
     bool failed(const QString &what);
     std::optional<QString> run(const QString &tool, const QStringList &arguments);
-    std::optional<QString> windowId(const QString &title);
+    /// The window with this title: only among those on screen unless `evenIfHidden`.
+    std::optional<QString> windowId(const QString &title, bool evenIfHidden = false);
 
     QProcess m_program;
     QByteArray m_why;

@@ -1,3 +1,4 @@
+#include "activation.h"
 #include "application.h"
 #include "fonts.h"
 #include "legenddocument.h"
@@ -73,6 +74,7 @@ void Form1Test::init()
 {
     m_program = new Program;
     m_program->start();
+    waitForActivation(m_program->forms());
     QVERIFY(ole1());
     QVERIFY(avanti());
 }
@@ -88,6 +90,7 @@ void Form1Test::click(QWidget &form, const char *button)
     auto *control = form.findChild<QPushButton *>(QLatin1StringView(button));
     QVERIFY2(control, button);
     QTest::mouseClick(control, Qt::LeftButton);
+    waitForActivation(m_program->forms());
 }
 
 void Form1Test::goToParameters()
@@ -164,13 +167,13 @@ void Form1Test::showsTheLegendInItsArea()
 
 void Form1Test::avantiTwiceLeavesOneCalibrationWindow()
 {
-    QTest::mouseClick(avanti(), Qt::LeftButton);
+    click(m_program->form1(), "Command1");
     QCOMPARE(m_program->forms().activeForm(), &m_program->form2());
     QVERIFY(m_program->form1().isVisible());
 
-    m_program->forms().Show(m_program->form1());
+    showAndWait(m_program->forms(), m_program->form1());
     QCOMPARE(m_program->forms().activeForm(), &m_program->form1());
-    QTest::mouseClick(avanti(), Qt::LeftButton);
+    click(m_program->form1(), "Command1");
     QCOMPARE(m_program->forms().activeForm(), &m_program->form2());
     QCOMPARE(visibleWindowsTitled(QStringLiteral("Form2")), QList<QWidget *>({ &m_program->form2() }));
     QCOMPARE(visibleWindowsTitled(QStringLiteral("Form1")), QList<QWidget *>({ &m_program->form1() }));

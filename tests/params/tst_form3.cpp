@@ -1,3 +1,4 @@
+#include "activation.h"
 #include "application.h"
 #include "colors.h"
 #include "colourcycle.h"
@@ -26,12 +27,13 @@ const QStringList fieldNames = { "Text1", "Text2", "Text3", "Text4", "Text6" };
 // The parameter window, loaded and shown as the program shows it.
 struct ShownForm3
 {
-    ShownForm3() { forms.Show(form); }
+    ShownForm3() { showAndWait(forms, form); }
 
     [[nodiscard]] QLineEdit *field(const QString &name) const { return form.findChild<QLineEdit *>(name); }
     void click(const char *button) const
     {
         QTest::mouseClick(form.findChild<QPushButton *>(QLatin1StringView(button)), Qt::LeftButton);
+        waitForActivation(forms);
     }
     void type(const QStringList &texts) const
     {
@@ -114,8 +116,8 @@ const QVariant integerZero;
 // The parameter window, reached as the user reaches it: through the calibration window.
 Form3 &openParameters(Program &program)
 {
-    program.forms().Show(program.form2());
-    program.forms().Show(program.form3());
+    showAndWait(program.forms(), program.form2());
+    showAndWait(program.forms(), program.form3());
     return program.form3();
 }
 
@@ -183,7 +185,7 @@ void Form3Test::opensMaximisedFromItsDesignedSize()
     QCOMPARE(form.windowTitle(), QStringLiteral("Form3"));
     QCOMPARE(form.initialState(), FormWindow::WindowState::Maximised);
     QCOMPARE(form.size(), Twips::toPixels(0, 0, 12795, 8490).size());
-    forms.Show(form);
+    showAndWait(forms, form);
     QVERIFY(form.isMaximized());
 }
 
@@ -352,7 +354,7 @@ void Form3Test::loadingEmptiesTheFieldsOnceAndLeavesTheColour()
     for (const QString &name : fieldNames)
         form.findChild<QLineEdit *>(name)->setText(QStringLiteral("7"));
 
-    forms.Show(form);
+    showAndWait(forms, form);
     for (const QString &name : fieldNames) {
         const QLineEdit *field = form.findChild<QLineEdit *>(name);
         QCOMPARE(field->text(), QString());
@@ -363,7 +365,7 @@ void Form3Test::loadingEmptiesTheFieldsOnceAndLeavesTheColour()
     QCOMPARE(form.MioColor(), 14);
 
     form.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("5"));
-    forms.Show(form);
+    showAndWait(forms, form);
     QCOMPARE(form.findChild<QLineEdit *>(QStringLiteral("Text1"))->text(), QStringLiteral("5"));
 }
 
@@ -523,9 +525,11 @@ void Form3Test::comingBackFromThePlotWindowKeepsTheFields()
     form3.findChild<QLineEdit *>(QStringLiteral("Text6"))->setText(QStringLiteral("5"));
     QTest::mouseClick(form3.findChild<QPushButton *>(QStringLiteral("Command4")), Qt::LeftButton);
     QTest::mouseClick(form3.findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    waitForActivation(program.forms());
     QCOMPARE(program.forms().activeForm(), &program.form4());
 
     QTest::mouseClick(program.form4().findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    waitForActivation(program.forms());
     QCOMPARE(program.forms().activeForm(), &form3);
     QStringList texts;
     for (const QString &name : fieldNames)
@@ -542,8 +546,9 @@ void Form3Test::clearingThePictureRestartsTheCycle()
     QStringList boxes;
     MessageBoxInterceptor interceptor([&](const QString &text) { boxes << text; });
     Form3 &form3 = openParameters(program);
-    const auto press = [](QWidget &form, const char *button) {
+    const auto press = [&program](QWidget &form, const char *button) {
         QTest::mouseClick(form.findChild<QPushButton *>(QLatin1StringView(button)), Qt::LeftButton);
+        waitForActivation(program.forms());
     };
     press(form3, "Command4");
     press(form3, "Command1");
@@ -566,14 +571,16 @@ void Form3Test::legendaShowsTheLegendAndChiudiEnds()
 {
     Program program;
     program.start();
+    waitForActivation(program.forms());
     Form3 &form3 = openParameters(program);
     QLineEdit *text2 = form3.findChild<QLineEdit *>(QStringLiteral("Text2"));
     text2->setText(QStringLiteral("42"));
 
     QTest::mouseClick(form3.findChild<QPushButton *>(QStringLiteral("Command3")), Qt::LeftButton);
+    waitForActivation(program.forms());
     QCOMPARE(program.forms().activeForm(), &program.form1());
     QVERIFY(form3.isVisible());
-    program.forms().Show(form3);
+    showAndWait(program.forms(), form3);
     QCOMPARE(text2->text(), QStringLiteral("42"));
 
     QSignalSpy ended(&program.forms(), &Forms::ended);

@@ -2,6 +2,7 @@
 #include "colors.h"
 #include "drawingsurface.h"
 #include "form4.h"
+#include "activation.h"
 #include "forms.h"
 #include "msgbox.h"
 #include "pixelcount.h"
@@ -85,7 +86,7 @@ void Form4Test::init()
     m_forms = new Forms;
     m_form4 = new Form4(m_inputs);
     m_other = new FormWindow(QStringLiteral("Form3"), QSize(3000, 3000), FormWindow::WindowState::Normal);
-    m_forms->Show(*m_other);
+    showAndWait(*m_forms, *m_other);
 }
 
 void Form4Test::cleanup()
@@ -99,6 +100,7 @@ void Form4Test::switchTo(QWidget &window)
 {
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
+    waitForActivation(*m_forms);
 }
 
 void Form4Test::isLaidOutInTwips()
@@ -132,7 +134,7 @@ void Form4Test::isLaidOutInTwips()
 
 void Form4Test::tabsFromEsciToRiprendi()
 {
-    m_forms->Show(*m_form4);
+    showAndWait(*m_forms, *m_form4);
     QStringList order;
     for (int i = 0; i < 4; ++i) {
         order << m_form4->focusWidget()->objectName();
@@ -143,7 +145,7 @@ void Form4Test::tabsFromEsciToRiprendi()
 
 void Form4Test::plotsOnEveryActivationOverEarlierPlots()
 {
-    m_forms->Show(*m_form4);
+    showAndWait(*m_forms, *m_form4);
     QVERIFY(m_form4->isMaximized());
     QCOMPARE(m_inputs.reads, 1);
     const int red = countPixels(picture(), toQRgb(QBColor(12)));
@@ -167,7 +169,7 @@ void Form4Test::plotsOnEveryActivationOverEarlierPlots()
 
 void Form4Test::clearingStartsTheColourCycleAgain()
 {
-    m_forms->Show(*m_form4);
+    showAndWait(*m_forms, *m_form4);
     QSignalSpy back(m_form4, &Form4::form3Requested);
     QTest::mouseClick(m_form4->findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
     QCOMPARE(back.size(), 1);
@@ -184,7 +186,7 @@ void Form4Test::clearingStartsTheColourCycleAgain()
 
 void Form4Test::resumingKeepsThePicture()
 {
-    m_forms->Show(*m_form4);
+    showAndWait(*m_forms, *m_form4);
     const QImage before = picture().copy();
     QSignalSpy back(m_form4, &Form4::form3Requested);
     QTest::mouseClick(m_form4->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
@@ -195,7 +197,7 @@ void Form4Test::resumingKeepsThePicture()
 
 void Form4Test::messageBoxesAndOtherApplicationsDoNotReplot()
 {
-    m_forms->Show(*m_form4);
+    showAndWait(*m_forms, *m_form4);
     QWidget elsewhere;
     elsewhere.show();
     switchTo(elsewhere);
@@ -216,7 +218,7 @@ void Form4Test::messageBoxesAndOtherApplicationsDoNotReplot()
 
 void Form4Test::refusedPlotSaysSoAndDrawsNothing()
 {
-    m_forms->Show(*m_form4);
+    showAndWait(*m_forms, *m_form4);
     const QImage before = picture().copy();
     switchTo(*m_other);
 
@@ -240,7 +242,7 @@ void Form4Test::refusedPlotSaysSoAndDrawsNothing()
 
 void Form4Test::escEndsTheProgram()
 {
-    m_forms->Show(*m_form4);
+    showAndWait(*m_forms, *m_form4);
     QSignalSpy end(m_form4, &Form4::endRequested);
     QTest::mouseClick(m_form4->findChild<QPushButton *>(QStringLiteral("Command3")), Qt::LeftButton);
     QCOMPARE(end.size(), 1);

@@ -1,5 +1,6 @@
 #include "application.h"
 #include "drawingsurface.h"
+#include "activation.h"
 #include "forms.h"
 #include "formwindow.h"
 #include "msgbox.h"
@@ -36,10 +37,11 @@ protected:
     void Form_Activate() override { ++activations; }
 };
 
-void activateByTheUser(QWidget &window)
+void activateByTheUser(const Forms &forms, QWidget &window)
 {
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
+    waitForActivation(forms);
 }
 
 } // namespace
@@ -57,6 +59,8 @@ private slots:
     void showingTheActiveFormAgainIsNoActivation();
     void closingAMessageBoxIsNoActivation();
     void comingBackFromAnotherWindowIsNoActivation();
+    void activationDoesNotWaitForAFocusThatNeverComes();
+    void noInputReachesTheProgramBeforeTheActivation();
     void aCoveringWindowErasesWhatIsNotKept();
     void endHidesEveryWindow();
 };
@@ -80,9 +84,9 @@ void FormsTest::loadsOnFirstShowOnly()
     Forms forms;
     CountingForm a(QStringLiteral("A")), b(QStringLiteral("B"));
     QVERIFY(!a.isLoaded());
-    forms.Show(a);
-    forms.Show(b);
-    forms.Show(a);
+    showAndWait(forms, a);
+    showAndWait(forms, b);
+    showAndWait(forms, a);
     QCOMPARE(a.loads, 1);
     QCOMPARE(b.loads, 1);
     QVERIFY(a.isLoaded() && a.isVisible() && b.isVisible());
@@ -92,8 +96,8 @@ void FormsTest::showsMaximisedWindowsMaximised()
 {
     Forms forms;
     CountingForm normal(QStringLiteral("A")), maximised(QStringLiteral("B"), FormWindow::WindowState::Maximised);
-    forms.Show(normal);
-    forms.Show(maximised);
+    showAndWait(forms, normal);
+    showAndWait(forms, maximised);
     QVERIFY(maximised.isMaximized());
     QVERIFY(!normal.isMaximized());
 }
@@ -102,16 +106,16 @@ void FormsTest::activatesOnShowAndOnSwitchingBetweenForms()
 {
     Forms forms;
     CountingForm a(QStringLiteral("A")), b(QStringLiteral("B"));
-    forms.Show(a);
+    showAndWait(forms, a);
     QCOMPARE(a.activations, 1);
     QCOMPARE(forms.activeForm(), &a);
-    forms.Show(b);
+    showAndWait(forms, b);
     QCOMPARE(b.activations, 1);
 
-    activateByTheUser(a);
+    activateByTheUser(forms, a);
     QCOMPARE(a.activations, 2);
     QCOMPARE(b.activations, 1);
-    activateByTheUser(b);
+    activateByTheUser(forms, b);
     QCOMPARE(b.activations, 2);
 }
 
@@ -119,8 +123,8 @@ void FormsTest::showingTheActiveFormAgainIsNoActivation()
 {
     Forms forms;
     CountingForm a(QStringLiteral("A"));
-    forms.Show(a);
-    forms.Show(a);
+    showAndWait(forms, a);
+    showAndWait(forms, a);
     QCOMPARE(a.activations, 1);
 }
 
@@ -128,7 +132,7 @@ void FormsTest::closingAMessageBoxIsNoActivation()
 {
     Forms forms;
     CountingForm a(QStringLiteral("A"));
-    forms.Show(a);
+    showAndWait(forms, a);
 
     // A real modal box: answered as soon as it is up, with its OK button.
     QString caption, text;
@@ -146,7 +150,7 @@ void FormsTest::closingAMessageBoxIsNoActivation()
     MsgBox(QStringLiteral("Non è un Numero"));
     // A window manager gives the focus back to the window under the box; the offscreen
     // platform leaves that to us.
-    activateByTheUser(a);
+    activateByTheUser(forms, a);
 
     QCOMPARE(caption, QStringLiteral("Orvanta"));
     QCOMPARE(text, QStringLiteral("Non è un Numero"));
@@ -161,11 +165,40 @@ void FormsTest::comingBackFromAnotherWindowIsNoActivation()
     Forms forms;
     CountingForm a(QStringLiteral("A"));
     QWidget elsewhere;
-    forms.Show(a);
+    showAndWait(forms, a);
     elsewhere.show();
-    activateByTheUser(elsewhere);
-    activateByTheUser(a);
+    activateByTheUser(forms, elsewhere);
+    activateByTheUser(forms, a);
     QCOMPARE(a.activations, 1);
+}
+
+void FormsTest::activationDoesNotWaitForAFocusThatNeverComes()
+{
+    Forms forms;
+    CountingForm a(QStringLiteral("A"));
+    a.setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    forms.Show(a);
+    // Show returns at once; the activation follows without the focus.
+    QVERIFY(forms.activationPending());
+    QCOMPARE(a.activations, 0);
+    waitForActivation(forms);
+    QCOMPARE(a.activations, 1);
+    QCOMPARE(forms.activeForm(), &a);
+}
+
+void FormsTest::noInputReachesTheProgramBeforeTheActivation()
+{
+    Forms forms;
+    CountingForm a(QStringLiteral("A")), b(QStringLiteral("B"));
+    showAndWait(forms, a);
+    QSignalSpy clicks(a.button, &QPushButton::clicked);
+    forms.Show(b);
+    QTest::mouseClick(a.button, Qt::LeftButton);
+    QCOMPARE(clicks.size(), 0);
+    waitForActivation(forms);
+    QCOMPARE(b.activations, 1);
+    QTest::mouseClick(a.button, Qt::LeftButton);
+    QCOMPARE(clicks.size(), 1);
 }
 
 void FormsTest::aCoveringWindowErasesWhatIsNotKept()
@@ -173,19 +206,19 @@ void FormsTest::aCoveringWindowErasesWhatIsNotKept()
     Forms forms;
     CountingForm below(QStringLiteral("A"), FormWindow::WindowState::Maximised, true);
     CountingForm above(QStringLiteral("B"), FormWindow::WindowState::Maximised);
-    forms.Show(below);
+    showAndWait(forms, below);
     ImageSurface &surface = below.drawingSurface()->surface();
     surface.PSet(10.0f, 10.0f, RGB(255, 0, 0));
     QCOMPARE(surface.image().pixel(10, 10), qRgb(255, 0, 0));
 
-    forms.Show(above);
+    showAndWait(forms, above);
     QCOMPARE(surface.image().pixel(10, 10), toQRgb(surface.backColor()));
 
     // A kept picture survives the same.
     below.drawingSurface()->setAutoRedraw(true);
-    activateByTheUser(below);
+    activateByTheUser(forms, below);
     surface.PSet(10.0f, 10.0f, RGB(255, 0, 0));
-    forms.Show(above);
+    showAndWait(forms, above);
     QCOMPARE(surface.image().pixel(10, 10), qRgb(255, 0, 0));
 }
 
@@ -193,8 +226,8 @@ void FormsTest::endHidesEveryWindow()
 {
     Forms forms;
     CountingForm a(QStringLiteral("A")), b(QStringLiteral("B"));
-    forms.Show(a);
-    forms.Show(b);
+    showAndWait(forms, a);
+    showAndWait(forms, b);
     QSignalSpy ended(&forms, &Forms::ended);
     forms.End();
     QCOMPARE(ended.size(), 1);

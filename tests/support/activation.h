@@ -1,0 +1,19 @@
+#pragma once
+
+#include "forms.h"
+
+#include <QTest>
+
+/// Lets the window system deliver the focus that the last Show asked for, until the
+/// activation it starts has run. Fails the test if it does not come.
+inline void waitForActivation(const Forms &forms)
+{
+    QTRY_VERIFY(!forms.activationPending());
+}
+
+/// Show, and the activation that follows it.
+inline void showAndWait(Forms &forms, FormWindow &form)
+{
+    forms.Show(form);
+    waitForActivation(forms);
+}
