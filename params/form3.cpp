@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 
@@ -207,11 +208,15 @@ void Form3::Command3_Click()
 void Form3::Command4_Click()
 {
     // Only the texts: they become values at the next "CONTINUA", read by the user's locale.
-    m_text1->setText(QStringLiteral("149,6E6"));
-    m_text2->setText(QStringLiteral("149,57E6"));
-    m_text3->setText(QStringLiteral("0,3844E7"));
-    m_text4->setText(QStringLiteral("0,3838E7"));
-    m_text6->setText(QStringLiteral("13,421911"));
+    // They are written with a decimal comma, which only a comma locale reads; elsewhere the
+    // locale's own separator takes its place, so that the sample means the same numbers.
+    const QString separator = QLocale().decimalPoint();
+    const auto sample = [&separator](QString text) { return text.replace(u',', separator); };
+    m_text1->setText(sample(QStringLiteral("149,6E6")));
+    m_text2->setText(sample(QStringLiteral("149,57E6")));
+    m_text3->setText(sample(QStringLiteral("0,3844E7")));
+    m_text4->setText(sample(QStringLiteral("0,3838E7")));
+    m_text6->setText(sample(QStringLiteral("13,421911")));
 }
 
 void Form3::LeggiText1() { leggi(*m_text1, m_asseMag1); }

@@ -12,6 +12,7 @@ class ParamsEndToEnd : public QObject
 private slots:
     void plotsTypedDataThenOverlaysTheNextColour();
     void marksEachBadFieldRedWhileItsMessageIsOpen();
+    void sampleDataPlotUnderAPointLocale();
 };
 
 namespace {
@@ -43,9 +44,9 @@ const Field fields[] = {
 constexpr int continuaX = 8160 + 787, continuaY = 7320 + 247;
 
 // Legend, then calibration with one step of the scroll bar, then the parameter window.
-bool reachTheParameterWindow(E2eProgram &program)
+bool reachTheParameterWindow(E2eProgram &program, const QString &locale = QStringLiteral("it_IT.UTF-8"))
 {
-    return program.start() && program.clickTwips(QStringLiteral("Form1"), 4440 + 1400, 8280 + 400)
+    return program.start(locale) && program.clickTwips(QStringLiteral("Form1"), 4440 + 1400, 8280 + 400)
         && program.waitForActive(QStringLiteral("Form2"))
         && program.clickTwips(QStringLiteral("Form2"), 360 + 5895 - 100, 2040 + 120)
         && program.clickTwips(QStringLiteral("Form2"), 3720 + 780, 2880 + 300) && program.waitForActive(form3);
@@ -117,6 +118,17 @@ void ParamsEndToEnd::marksEachBadFieldRedWhileItsMessageIsOpen()
 
     QVERIFY2(program.clickTwips(form3, 3600 + 547, 7320 + 247), program.why()); // "CHIUDI"
     QVERIFY(!program.isRunning(true));
+}
+
+// Debian's own default locale writes a decimal point: the sample data still plot.
+void ParamsEndToEnd::sampleDataPlotUnderAPointLocale()
+{
+    E2eProgram program;
+    QVERIFY2(reachTheParameterWindow(program, QStringLiteral("C.UTF-8")), program.why());
+    QVERIFY2(program.clickTwips(form3, 3840 + 1800, 5760 + 360), program.why()); // the sample data
+    QVERIFY2(program.clickTwips(form3, continuaX, continuaY), program.why());
+    QVERIFY2(program.waitForActive(form4), program.why());
+    QVERIFY2(countPixels(program.grab(form4), qRgb(255, 0, 0)) > 500, "the sample's curve is missing");
 }
 
 QTEST_MAIN(ParamsEndToEnd)

@@ -433,34 +433,35 @@ void Form3Test::continuaReadsEveryFieldThenChecksForZeros()
 void Form3Test::sampleDataAreReadByTheLocale_data()
 {
     QTest::addColumn<QLocale>("locale");
-    QTest::addColumn<QStringList>("boxes");
-    QTest::addColumn<QVariantList>("values");
+    QTest::addColumn<QStringList>("texts");
 
-    QTest::newRow("decimal comma") << QLocale(QLocale::Italian, QLocale::Italy) << QStringList()
-                                   << QVariantList({ 149'600'000.0, 149'570'000.0, 3'844'000.0, 3'838'000.0, 13.421911 });
-    QTest::newRow("decimal point") << QLocale(QLocale::English, QLocale::UnitedStates)
-                                   << QStringList({ notANumber("Text1", "149,6E6"), notANumber("Text2", "149,57E6"),
-                                                    notANumber("Text3", "0,3844E7"), notANumber("Text4", "0,3838E7"),
-                                                    notANumber("Text6", "13,421911"), missingAxis })
-                                   << QVariantList(5, integerZero);
+    const QStringList withComma = { "149,6E6", "149,57E6", "0,3844E7", "0,3838E7", "13,421911" };
+    const QStringList withPoint = { "149.6E6", "149.57E6", "0.3844E7", "0.3838E7", "13.421911" };
+    QTest::newRow("C") << QLocale::c() << withPoint;
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << withPoint;
+    QTest::newRow("it_IT") << QLocale(QLocale::Italian, QLocale::Italy) << withComma;
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << withComma;
+    QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France) << withComma;
 }
 
 void Form3Test::sampleDataAreReadByTheLocale()
 {
     QFETCH(QLocale, locale);
-    QFETCH(QStringList, boxes);
-    QFETCH(QVariantList, values);
+    QFETCH(QStringList, texts);
 
     QLocale::setDefault(locale);
     ShownForm3 shown;
+    QSignalSpy plots(&shown.form, &Form3::form4Requested);
     BoxLog log(shown);
     shown.click("Command4");
-    QCOMPARE(shown.texts(), QStringList({ "149,6E6", "149,57E6", "0,3844E7", "0,3838E7", "13,421911" }));
+    QCOMPARE(shown.texts(), texts);
     shown.click("Command1");
 
-    QCOMPARE(log.entries(), boxes);
-    QCOMPARE(asVariants(shown.values()), values);
-    QCOMPARE(shown.form.MioColor(), boxes.isEmpty() ? 12 : 0);
+    QCOMPARE(log.entries(), QStringList());
+    QCOMPARE(asVariants(shown.values()),
+             QVariantList({ 149'600'000.0, 149'570'000.0, 3'844'000.0, 3'838'000.0, 13.421911 }));
+    QCOMPARE(shown.form.MioColor(), 12);
+    QCOMPARE(plots.size(), 1);
 }
 
 void Form3Test::sampleDataAloneChangeNoValue()
