@@ -98,9 +98,13 @@ std::optional<double> read(const QString &text, const QLocale &locale)
     if (!scanner.atEnd())
         return std::nullopt;
 
-    // Qt refuses both overflow and an underflow that would turn a non-zero text into 0.
+    // Qt refuses both overflow, giving an infinity, and an underflow that would turn a non-zero
+    // text into 0, giving 0. An underflow is a number all the same: as close to zero as a double
+    // can tell, it reads as zero, with its sign.
     bool ok = false;
     const double value = QLocale::c().toDouble(QLatin1StringView(scanner.canonical()), &ok);
+    if (!ok && value == 0.0)
+        return scanner.canonical().startsWith('-') ? -0.0 : 0.0;
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;

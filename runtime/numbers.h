@@ -11,9 +11,9 @@
 ///   - ASCII digits with at most one decimal separator, which is the locale's own ("," in Italian,
 ///     "." in English), and at least one digit before or after it ("1," and ",5" are numbers);
 ///   - optionally an exponent: "E" or "e", an optional sign as above, and one or more ASCII digits;
-/// and its value is a finite double that is zero only when the text means zero. So "1E400" (too
-/// large for a double) and "1E-400" (too small to be told from zero) are refused, while "1E-320"
-/// is a number and not zero. Everything else is refused: empty or blank text, group separators,
+/// and its value is finite. So "1E400", too large for a double, is refused; "1E-400", too small to
+/// be told from zero, has the form of a number and reads as 0, while "1E-320" is a number and not
+/// zero. Everything else is refused: empty or blank text, group separators,
 /// a second decimal separator, the other locale's separator, hexadecimal or octal forms ("0x1A",
 /// "&H1A", "&O17"), "inf" and "NaN", lone signs or exponents, control characters, NULs, other
 /// blanks, non-ASCII digits, and any text longer than maximumLength.

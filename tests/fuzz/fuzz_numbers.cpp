@@ -54,7 +54,9 @@ void check(const QString &text)
         const double qt = locale.toDouble(text, &ok);
         if (!std::isfinite(*value))
             fail("accepted a text that is not finite", text, locale, *value, qt);
-        if (qtReadsEveryForm && (!ok || qt != *value))
+        // Qt refuses a text that underflows, with 0; the reader takes it as zero.
+        const bool underflow = !ok && qt == 0.0 && *value == 0.0;
+        if (qtReadsEveryForm && !underflow && (!ok || qt != *value))
             fail("read differently from QLocale", text, locale, *value, qt);
         static_cast<void>(Numbers::toText(*value, locale));
     }

@@ -402,6 +402,9 @@ void Form3Test::continuaReadsEveryFieldThenChecksForZeros_data()
     QTest::newRow("negative values and minor above major pass")
         << QStringList({ "-10", "20", "-3", "4", "-2,5" }) << QStringList()
         << QVariantList({ -10.0, 20.0, -3.0, 4.0, -2.5 }) << QStringList({ "-10", "20", "-3", "4", "-2,5" });
+    QTest::newRow("a number too small to be told from zero is zero")
+        << QStringList({ "10", "5", "1E-400", "2", "1" }) << QStringList({ missingAxis })
+        << QVariantList({ 10.0, 5.0, 0.0, 2.0, 1.0 }) << QStringList({ "10", "5", "1E-400", "2", "1" });
     QTest::newRow("a tiny number is not zero")
         << QStringList({ "1E-320", "5", "3", "2", "1" }) << QStringList()
         << QVariantList({ 1e-320, 5.0, 3.0, 2.0, 1.0 }) << QStringList({ "1E-320", "5", "3", "2", "1" });

@@ -50,6 +50,8 @@ void NumbersTest::readsPlainNumbersInTheLocale_data()
     QTest::newRow("zero") << italian << "0" << 0.0;
     QTest::newRow("zero with an exponent") << italian << "0,0E-999" << 0.0;
     QTest::newRow("very small but not zero") << italian << "1E-320" << 1e-320;
+    QTest::newRow("too small to be told from zero") << italian << "1E-400" << 0.0;
+    QTest::newRow("negative and too small") << italian << "-1,5E-400" << 0.0;
     QTest::newRow("largest double") << italian << "1,7976931348623157E308" << std::numeric_limits<double>::max();
     QTest::newRow("decimal point in English") << english << "1.5E3" << 1500.0;
     QTest::newRow("the locale's own minus sign") << swedish << "\u22121,5" << -1.5;
@@ -83,7 +85,6 @@ void NumbersTest::refusesWhatIsNotAPlainFiniteNumber_data()
     QTest::newRow("NaN") << italian << "NaN";
     QTest::newRow("overflow") << italian << "1E400";
     QTest::newRow("negative overflow") << italian << "-1,8E308";
-    QTest::newRow("underflow to zero") << italian << "1E-400";
     QTest::newRow("hexadecimal") << italian << "0x1A";
     QTest::newRow("hexadecimal float") << italian << "0x1p3";
     QTest::newRow("Basic hexadecimal") << italian << "&H1A";
