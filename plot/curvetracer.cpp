@@ -19,6 +19,10 @@ QString messageFor(PlotOutcome outcome)
         return QStringLiteral("La somma degli ASSI Maggiori è zero: il grafico non ha una scala");
     case PlotOutcome::ScaleOutOfRange:
         return QStringLiteral("Valori fuori CAMPO-Ridurre gli ASSI Maggiori in valore assoluto");
+    case PlotOutcome::ScaleTooSmall:
+        return QStringLiteral("Valori fuori CAMPO-Aumentare gli ASSI Maggiori in valore assoluto");
+    case PlotOutcome::NotCalibrated:
+        return QStringLiteral("Impostare la risoluzione SCHERMO");
     case PlotOutcome::PeriodNotPositive:
         return QStringLiteral("Il Periodo di Rivoluzione deve essere maggiore di zero");
     case PlotOutcome::TooManyPoints:
@@ -58,6 +62,26 @@ bool withinPointBudget(double pr)
     return chunks * perChunk <= maxCurvePoints;
 }
 
+// Whether the user scale can be mapped to the picture. Extents and centres that are normal
+// single-precision numbers give a finite user-to-pixel factor and put the centre exactly in
+// the middle of the area, since halving a normal number above twice the least one is exact;
+// a subnormal extent keeps too few bits for the points, and a zero one defines no scale.
+PlotOutcome checkScale(const CurveParameters &p, double incr)
+{
+    const double sum = p.AsseMag1 + p.AsseMag2;
+    const float width = float(sum * 4.0);
+    if (!std::isfinite(width))
+        return PlotOutcome::ScaleOutOfRange;
+    if (sum == 0.0)
+        return PlotOutcome::NoScale;
+    if (!std::isnormal(width) || !std::isnormal(width / 2.0f))
+        return PlotOutcome::ScaleTooSmall;
+    const float height = float(double(width) * incr);
+    if (!std::isnormal(height) || !std::isnormal(height / 2.0f))
+        return PlotOutcome::NotCalibrated;
+    return PlotOutcome::Completed;
+}
+
 void drawBaseEllipses(const CurveParameters &p, float xc, float yc, VbColor colour, Surface &surface)
 {
     countedLoop(0.0, 360.0, baseStep, [&](double ab) {
@@ -94,18 +118,14 @@ PlotReport traceCurve(const CurveParameters &p, double incr, int colourIndex, Su
     if ((p.AsseMag1 + p.AsseMag2) * 4.0 > firstCheckLimit)
         return refuse(PlotOutcome::OutOfRange1);
 
-    const float width = float((p.AsseMag1 + p.AsseMag2) * 4.0);
-    const float height = float(double(width) * incr);
-    if (!std::isfinite(width) || !std::isfinite(height))
-        return refuse(PlotOutcome::ScaleOutOfRange);
-    if (width == 0.0f || height == 0.0f)
-        return refuse(PlotOutcome::NoScale);
+    if (const PlotOutcome scale = checkScale(p, incr); scale != PlotOutcome::Completed)
+        return refuse(scale);
     if (!(p.PR > 0.0))
         return refuse(PlotOutcome::PeriodNotPositive);
     if (!withinPointBudget(p.PR))
         return refuse(PlotOutcome::TooManyPoints);
 
-    surface.setScaleWidth(width);
+    surface.setScaleWidth(float((p.AsseMag1 + p.AsseMag2) * 4.0));
     surface.setScaleHeight(float(double(surface.scaleWidth()) * incr));
     const float xc = surface.scaleWidth() / 2.0f;
     const float yc = surface.scaleHeight() / 2.0f;

@@ -28,6 +28,12 @@ enum class PlotOutcome {
     NoScale,
     /// A scale extent does not fit single precision: nothing is drawn.
     ScaleOutOfRange,
+    /// The major semi-axes add up to so little that the width or the centre rounds to 0 or to
+    /// a subnormal in single precision, where it no longer maps to pixels: nothing is drawn.
+    ScaleTooSmall,
+    /// The aspect factor gives the scale no usable height: the screen was never calibrated.
+    /// Nothing is drawn.
+    NotCalibrated,
     /// The period is zero, negative or not a number, so the curve would never close: nothing
     /// is drawn.
     PeriodNotPositive,

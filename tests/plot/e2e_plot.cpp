@@ -10,6 +10,7 @@ class PlotEndToEnd : public QObject
 
 private slots:
     void plotsTheCurveOverTheAxes();
+    void tinySemiAxesPlotCentredOrAreRefused();
 };
 
 void PlotEndToEnd::plotsTheCurveOverTheAxes()
@@ -57,6 +58,48 @@ void PlotEndToEnd::plotsTheCurveOverTheAxes()
 
     QVERIFY2(program.clickTwips(QStringLiteral("Form4"), 960 + 800, 1800 + 300), program.why()); // "ESCI"
     QVERIFY(!program.isRunning(true));
+}
+
+// Major semi-axes too small for the scale are refused with a box and draw nothing, not even
+// axes along the edges; a little larger, they plot centred.
+void PlotEndToEnd::tinySemiAxesPlotCentredOrAreRefused()
+{
+    E2eProgram program;
+    QVERIFY2(program.start(), program.why());
+    QVERIFY2(program.clickTwips(QStringLiteral("Form1"), 4440 + 1400, 8280 + 400), program.why()); // "AVANTI"
+    QVERIFY2(program.waitForActive(QStringLiteral("Form2")), program.why());
+    QVERIFY2(program.clickTwips(QStringLiteral("Form2"), 360 + 5895 - 100, 2040 + 120), program.why());
+    QVERIFY2(program.clickTwips(QStringLiteral("Form2"), 3720 + 780, 2880 + 300), program.why());
+    QVERIFY2(program.waitForActive(QStringLiteral("Form3")), program.why());
+
+    QVERIFY2(program.type(QStringLiteral("1E-46\t80\t1E-46\t10\t13,421911\t")), program.why());
+    QVERIFY2(program.key(QStringLiteral("space")), program.why());
+    QVERIFY2(program.waitForActive(QStringLiteral("Orvanta")), program.why());
+    // An axis, wherever it were drawn, would cross an edge of the area: the edges are empty.
+    const QImage refused = program.grab(QStringLiteral("Form4"));
+    const int right = refused.width() - 1, bottom = refused.height() - 1;
+    const QImage edges[] = { refused.copy(0, 0, right + 1, 1), refused.copy(0, bottom, right + 1, 1),
+                             refused.copy(0, 0, 1, bottom + 1), refused.copy(right, 0, 1, bottom + 1) };
+    for (const QImage &edge : edges)
+        QCOMPARE(countPixels(edge, qRgb(0, 0, 0)), 0);
+    QCOMPARE(countPixels(refused, qRgb(255, 0, 0)), 0);
+    QVERIFY2(program.key(QStringLiteral("Return")), program.why());
+    QVERIFY2(program.waitForActive(QStringLiteral("Form4")), program.why());
+
+    QVERIFY2(program.clickTwips(QStringLiteral("Form4"), 960 + 800, 720 + 300), program.why()); // "RIPRENDI"
+    QVERIFY2(program.waitForActive(QStringLiteral("Form3")), program.why());
+    QVERIFY2(program.clickTwips(QStringLiteral("Form3"), 2520 + 600, 1680 + 180), program.why()); // Text1
+    QVERIFY2(program.key(QStringLiteral("ctrl+a")), program.why());
+    // Tab selects the whole text of the field it enters, so typing replaces it.
+    QVERIFY2(program.type(QStringLiteral("1E-30\t1E-30\t2E-31\t2E-31\t")), program.why());
+    QVERIFY2(program.clickTwips(QStringLiteral("Form3"), 8160 + 780, 7320 + 240), program.why()); // "CONTINUA"
+    QVERIFY2(program.waitForActive(QStringLiteral("Form4")), program.why());
+    const QImage shot = program.grab(QStringLiteral("Form4"));
+    int axisRows = 0;
+    for (int y = shot.height() / 2; y < shot.height(); ++y)
+        axisRows += shot.pixel(shot.width() / 2, y) == qRgb(0, 0, 0) || shot.pixel(shot.width() / 2 - 1, y) == qRgb(0, 0, 0);
+    QVERIFY2(axisRows > shot.height() / 2 - 10, "the vertical axis is not in the middle");
+    QVERIFY(countPixels(shot, qRgb(255, 0, 255)) > 500);
 }
 
 QTEST_MAIN(PlotEndToEnd)

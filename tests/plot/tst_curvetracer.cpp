@@ -1,6 +1,8 @@
+#include "calibrationfigure.h"
 #include "colors.h"
 #include "curvetracer.h"
 #include "imagesurface.h"
+#include "pixelcount.h"
 #include "recordingsurface.h"
 
 #include <QTest>
@@ -26,6 +28,10 @@ private slots:
     void secondCheckKeepsWhatWasDrawn();
     void refusesPlotsThatCannotBeDrawnWhole_data();
     void refusesPlotsThatCannotBeDrawnWhole();
+    void tinySumsPlotCentredOrAreRefused_data();
+    void tinySumsPlotCentredOrAreRefused();
+    void everyRefusalSaysWhy_data();
+    void everyRefusalSaysWhy();
     void smallestAndLargestPeriodsStillPlot_data();
     void smallestAndLargestPeriodsStillPlot();
     void turnReductionEqualsRepeatedSubtraction_data();
@@ -211,8 +217,13 @@ void CurveTracerTest::refusesPlotsThatCannotBeDrawnWhole_data()
     const double nan = std::numeric_limits<double>::quiet_NaN();
     QTest::newRow("major semi-axes add up to zero") << CurveParameters { 5, 1, -5, 1, 36 } << incr << PlotOutcome::NoScale;
     QTest::newRow("sum too small for single precision") << CurveParameters { 1e-50, 1, 1e-50, 1, 36 } << incr
-                                                        << PlotOutcome::NoScale;
-    QTest::newRow("never calibrated") << CurveParameters { 5, 1, 5, 1, 36 } << 0.0 << PlotOutcome::NoScale;
+                                                        << PlotOutcome::ScaleTooSmall;
+    QTest::newRow("negative sum too small") << CurveParameters { -1e-50, 1, -1e-50, 1, 36 } << incr
+                                            << PlotOutcome::ScaleTooSmall;
+    QTest::newRow("never calibrated") << CurveParameters { 5, 1, 5, 1, 36 } << 0.0 << PlotOutcome::NotCalibrated;
+    QTest::newRow("factor too small for the height") << CurveParameters { 5, 1, 5, 1, 36 } << 1e-300
+                                                     << PlotOutcome::NotCalibrated;
+    QTest::newRow("factor not a number") << CurveParameters { 5, 1, 5, 1, 36 } << nan << PlotOutcome::NotCalibrated;
     QTest::newRow("huge negative sum") << CurveParameters { -1e300, 1, -1e300, 1, 36 } << incr
                                        << PlotOutcome::ScaleOutOfRange;
     QTest::newRow("beyond single precision") << CurveParameters { -1e38, 1, -1e38, 1, 36 } << incr
@@ -243,6 +254,78 @@ void CurveTracerTest::refusesPlotsThatCannotBeDrawnWhole()
     QCOMPARE(report.outcome, outcome);
     QVERIFY(surface.calls.isEmpty());
     QVERIFY(!messageFor(outcome).isEmpty());
+}
+
+void CurveTracerTest::tinySumsPlotCentredOrAreRefused_data()
+{
+    QTest::addColumn<double>("semiAxis");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<bool>("plots");
+
+    // Both major semi-axes are `semiAxis`: the width is eight times it. Single precision holds
+    // a normal width down to about 1.2e-38; below, the width is subnormal or 0.
+    const struct
+    {
+        double semiAxis;
+        bool plots;
+    } sums[] = { { 1e-30, true }, { 1e-38, true }, { 1e-40, false }, { 1e-44, false },
+                 { 1e-45, false }, { 1e-46, false }, { 1e-320, false } };
+    for (const auto &sum : sums) {
+        for (const double sign : { 1.0, -1.0 }) {
+            for (const double factor : { Calibration::factorAt(2), Calibration::factorAt(30) }) {
+                QTest::addRow("%g at Incr %g", sign * sum.semiAxis, factor) << sign * sum.semiAxis << factor << sum.plots;
+            }
+        }
+    }
+}
+
+void CurveTracerTest::tinySumsPlotCentredOrAreRefused()
+{
+    QFETCH(double, semiAxis);
+    QFETCH(double, factor);
+    QFETCH(bool, plots);
+
+    ImageSurface image(QSize(400, 200));
+    image.setBackColor(RGB(255, 255, 255));
+    image.Cls();
+    const PlotReport report = traceCurve({ semiAxis, 80.0, semiAxis, 10.0, 13.421911 }, factor, 12, image);
+    const QImage pixels = image.image();
+    if (plots) {
+        QCOMPARE(report.outcome, PlotOutcome::Completed);
+        // The axes run through the middle of the area, whichever way the scale goes.
+        QCOMPARE(pixels.pixel(200, 10), qRgb(0, 0, 0));
+        QCOMPARE(pixels.pixel(10, 100), qRgb(0, 0, 0));
+    } else {
+        QCOMPARE(report.outcome, PlotOutcome::ScaleTooSmall);
+        QCOMPARE(messageFor(report.outcome), QStringLiteral("Valori fuori CAMPO-Aumentare gli ASSI Maggiori in valore assoluto"));
+        QCOMPARE(countPixels(pixels, qRgb(255, 255, 255)), 400 * 200);
+    }
+    // Nothing lands on the edges of the area, where an unmapped scale would put the axes.
+    QCOMPARE(pixels.pixel(0, 0), qRgb(255, 255, 255));
+}
+
+void CurveTracerTest::everyRefusalSaysWhy_data()
+{
+    QTest::addColumn<PlotOutcome>("outcome");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("first check") << PlotOutcome::OutOfRange1 << "Valori fuori CAMPO1-Diminuire gli ASSI Maggiori";
+    QTest::newRow("second check") << PlotOutcome::OutOfRange2 << "Valori fuori CAMPO2-Diminuire gli ASSI Maggiori";
+    QTest::newRow("zero sum") << PlotOutcome::NoScale << "La somma degli ASSI Maggiori è zero: il grafico non ha una scala";
+    QTest::newRow("too large") << PlotOutcome::ScaleOutOfRange
+                               << "Valori fuori CAMPO-Ridurre gli ASSI Maggiori in valore assoluto";
+    QTest::newRow("too small") << PlotOutcome::ScaleTooSmall
+                               << "Valori fuori CAMPO-Aumentare gli ASSI Maggiori in valore assoluto";
+    QTest::newRow("not calibrated") << PlotOutcome::NotCalibrated << "Impostare la risoluzione SCHERMO";
+    QTest::newRow("period") << PlotOutcome::PeriodNotPositive << "Il Periodo di Rivoluzione deve essere maggiore di zero";
+    QTest::newRow("points") << PlotOutcome::TooManyPoints
+                            << "Periodo di Rivoluzione fuori CAMPO: troppi punti da tracciare";
+}
+
+void CurveTracerTest::everyRefusalSaysWhy()
+{
+    QFETCH(PlotOutcome, outcome);
+    QFETCH(QString, message);
+    QCOMPARE(messageFor(outcome), message);
 }
 
 void CurveTracerTest::smallestAndLargestPeriodsStillPlot_data()
