@@ -24,6 +24,7 @@ private slots:
     void setsTheScaleAndTheCentre();
     void drawsBothAxesThroughTheCentreBeforeTheCircle();
     void tracesTheCircleInThreeThousandSixHundredPoints();
+    void circlePointsUseTheSinglePrecisionDegreeFactor();
 };
 
 void CalibrationFigureTest::factorFollowsThePosition_data()
@@ -141,6 +142,44 @@ void CalibrationFigureTest::tracesTheCircleInThreeThousandSixHundredPoints()
     }
     // The last point is a tenth of a degree short of the first: 360 is not plotted again.
     QVERIFY(std::abs(previousAngle - 359.9) < 0.0001);
+}
+
+namespace {
+
+struct Dot
+{
+    float x = 0.0f;
+    float y = 0.0f;
+    friend bool operator==(const Dot &, const Dot &) = default;
+};
+
+// The circle's points written out here from the figure's rules, with the degree factor given.
+QList<Dot> circleAround(float cx, float cy, double degreeFactor)
+{
+    QList<Dot> dots;
+    for (double a = 0.0; a <= 360.0; a += 0.1)
+        dots.append(Dot { float(cx + std::cos(a * degreeFactor) * 36367.36328125),
+                          float(cy + std::sin(a * degreeFactor) * 36367.36328125) });
+    return dots;
+}
+
+} // namespace
+
+void CalibrationFigureTest::circlePointsUseTheSinglePrecisionDegreeFactor()
+{
+    RecordingSurface surface(anyArea);
+    CalibrationFigure figure;
+    figure.COORDINATE(factorAt(7), surface);
+    QList<Dot> drawn;
+    for (const auto &call : surface.callsOf(RecordingSurface::Call::Dot))
+        drawn.append(Dot { call.x1, call.y1 });
+
+    const QList<Dot> expected = circleAround(figure.CX(), figure.CY(), double(3.1415927f / 180.0f));
+    QCOMPARE(drawn.size(), expected.size());
+    for (qsizetype i = 0; i < drawn.size(); ++i)
+        QVERIFY2(drawn[i] == expected[i], qPrintable(QString::number(i)));
+    // Pi over 180 in double precision moves some of the points.
+    QVERIFY(circleAround(figure.CX(), figure.CY(), M_PI / 180.0) != expected);
 }
 
 QTEST_GUILESS_MAIN(CalibrationFigureTest)

@@ -46,14 +46,20 @@ QImage picture(Form2 &form)
     return surface.image().copy(QRect(QPoint(0, 0), surface.pixelSize()));
 }
 
-// The figure for `incr` alone, as it would look on a fresh area of the window's size.
-QImage figureAlone(Form2 &form, double incr)
+// The figures for `factors`, drawn in turn over one another on a fresh area of the window's size.
+QImage figuresAlone(Form2 &form, std::initializer_list<double> factors)
 {
     ImageSurface fresh(surfaceOf(form).pixelSize());
     fresh.setBackColor(surfaceOf(form).backColor());
     fresh.Cls();
-    CalibrationFigure().COORDINATE(incr, fresh);
+    for (const double incr : factors)
+        CalibrationFigure().COORDINATE(incr, fresh);
     return fresh.image().copy(QRect(QPoint(0, 0), fresh.pixelSize()));
+}
+
+QImage figureAlone(Form2 &form, double incr)
+{
+    return figuresAlone(form, { incr });
 }
 
 QRect partOf(QScrollBar *scrollBar, QStyle::SubControl part)
@@ -143,6 +149,7 @@ private slots:
     void figureIsRoundWhenIncrMatchesTheArea_data();
     void figureIsRoundWhenIncrMatchesTheArea();
     void comingBackStartsAgainFromTheStartingFactor();
+    void aStepLeftAfterComingBackRaisesTheFactorAndKeepsTheFigure();
     void restoredWindowRedrawsTheFigureForItsSize();
     void instructionButtonDoesNothing();
     void exitButtonEndsTheProgram();
@@ -494,6 +501,25 @@ void Form2Test::comingBackStartsAgainFromTheStartingFactor()
     QCOMPARE(text1(form), QStringLiteral("0,73"));
     clickButton(program, form, "Command1");
     QCOMPARE(program.forms().activeForm(), &program.form3());
+}
+
+// Coming back sets the factor to 0.51 whatever the bar shows: a step to the left, from 10 to 9,
+// then raises the factor, to 0.69, and so draws over the figure instead of clearing it.
+void Form2Test::aStepLeftAfterComingBackRaisesTheFactorAndKeepsTheFigure()
+{
+    Program program;
+    Form2 &form = openCalibration(program);
+    moveTo(bar(form), 10);
+    clickButton(program, form, "Command1");
+    clickButton(program, program.form3(), "Command3"); // "LEGENDA"
+    clickButton(program, program.form1(), "Command1"); // "AVANTI"
+    QCOMPARE(program.forms().activeForm(), &form);
+    QCOMPARE(picture(form), figureAlone(form, 0.51));
+
+    click(bar(form), QStyle::SC_ScrollBarSubLine);
+    QCOMPARE(bar(form)->value(), 9);
+    QCOMPARE_EXACT(form.Incr().value(), factorAt(9));
+    QCOMPARE(picture(form), figuresAlone(form, { 0.51, factorAt(9) }));
 }
 
 void Form2Test::restoredWindowRedrawsTheFigureForItsSize()

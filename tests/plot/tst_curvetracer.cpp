@@ -1,5 +1,6 @@
 #include "calibrationfigure.h"
 #include "colors.h"
+#include "exactcompare.h"
 #include "curvetracer.h"
 #include "imagesurface.h"
 #include "pixelcount.h"
@@ -18,6 +19,7 @@ class CurveTracerTest : public QObject
 
 private slots:
     void degreeFactorIsSinglePrecision();
+    void pointsAreComputedInThePlotsOwnPrecisions();
     void plotsTheSampleData();
     void chunksFollowTheAccumulatedBounds_data();
     void chunksFollowTheAccumulatedBounds();
@@ -59,6 +61,96 @@ CurveParameters circlesWithPeriod(double pr)
 void CurveTracerTest::degreeFactorIsSinglePrecision()
 {
     QCOMPARE(double(KR), 0.01745329238474369);
+}
+
+namespace {
+
+// The plot's dots as the plot computes them, written out here from the plot's rules, with a
+// switch for each precision that a faulty tracer could get wrong, to show that each changes
+// some dot.
+struct Precisions
+{
+    bool singleDegreeFactor = true;
+    bool singleScale = true;
+    bool reducedSecondAngle = true;
+};
+
+// A dot where the surface was asked to set it, in single precision as it was handed over.
+struct Dot
+{
+    float x = 0.0f;
+    float y = 0.0f;
+    friend bool operator==(const Dot &, const Dot &) = default;
+};
+
+QList<Dot> dotsOfThePlot(const CurveParameters &p, double incr, Precisions precisions)
+{
+    const double kr = precisions.singleDegreeFactor ? double(3.1415927f / 180.0f) : 3.14159265358979323846 / 180.0;
+    const double width = precisions.singleScale ? double(float((p.AsseMag1 + p.AsseMag2) * 4.0))
+                                                : (p.AsseMag1 + p.AsseMag2) * 4.0;
+    const double height = precisions.singleScale ? double(float(width * incr)) : width * incr;
+    const double xc = precisions.singleScale ? double(float(width) / 2.0f) : width / 2.0;
+    const double yc = precisions.singleScale ? double(float(height) / 2.0f) : height / 2.0;
+
+    QList<Dot> dots;
+    const auto dot = [&dots](double x, double y) { dots.append(Dot { float(x), float(y) }); };
+    for (double ab = 0.0; ab <= 360.0; ab += 0.01) {
+        double xe = p.AsseMag1 * std::cos(ab * kr), ye = p.AsseMin1 * std::sin(ab * kr);
+        if (std::abs(xe) > xc || std::abs(ye) > yc)
+            continue;
+        dot(xc + xe, yc + ye);
+        xe = p.AsseMag1 + p.AsseMag2 * std::cos(ab * kr);
+        ye = p.AsseMin2 * std::sin(ab * kr);
+        if (std::abs(xe) > xc || std::abs(ye) > yc)
+            continue;
+        dot(xc + xe, yc + ye);
+    }
+    for (double a0 = 0.0, af = p.PR;; a0 += p.PR, af += p.PR) {
+        for (double a1 = a0; a1 <= af; a1 += 0.1) {
+            double a2 = a1 * p.PR;
+            while (precisions.reducedSecondAngle && a2 > 360.0)
+                a2 -= 360.0;
+            dot(xc + p.AsseMag1 * std::cos(a1 * kr) + p.AsseMag2 * std::cos(a2 * kr),
+                yc + p.AsseMin1 * std::sin(a1 * kr) + p.AsseMin2 * std::sin(a2 * kr));
+        }
+        if (af >= 360.0)
+            return dots;
+    }
+}
+
+} // namespace
+
+void CurveTracerTest::pointsAreComputedInThePlotsOwnPrecisions()
+{
+    // A width that single precision does not hold, a factor that rounds the height again, and
+    // ellipses large enough for the last bits of every angle to move some dots.
+    const CurveParameters p { 100.3, 60.7, 7.9, 5.3, 13.421911 };
+    const double factor = Calibration::factorAt(4);
+    RecordingSurface surface(plotArea);
+    QCOMPARE(traceCurve(p, factor, 12, surface).outcome, PlotOutcome::Completed);
+
+    const float width = float((p.AsseMag1 + p.AsseMag2) * 4.0);
+    QCOMPARE_EXACT(surface.scaleWidth(), width);
+    QCOMPARE_EXACT(surface.scaleHeight(), float(double(width) * factor));
+    QVERIFY(float(double(width) * factor) != float((p.AsseMag1 + p.AsseMag2) * 4.0 * factor));
+
+    QList<Dot> drawn;
+    for (const auto &call : surface.callsOf(Call::Dot))
+        drawn.append(Dot { call.x1, call.y1 });
+    const QList<Dot> expected = dotsOfThePlot(p, factor, {});
+    QCOMPARE(drawn.size(), expected.size());
+    for (qsizetype i = 0; i < drawn.size(); ++i) {
+        QVERIFY2(drawn[i] == expected[i], qPrintable(QStringLiteral("dot %1: (%2, %3) instead of (%4, %5)")
+                                                         .arg(i)
+                                                         .arg(drawn[i].x, 0, 'g', 9)
+                                                         .arg(drawn[i].y, 0, 'g', 9)
+                                                         .arg(expected[i].x, 0, 'g', 9)
+                                                         .arg(expected[i].y, 0, 'g', 9)));
+    }
+    // Each precision shows in the dots: a tracer that got one wrong would fail above.
+    QVERIFY(dotsOfThePlot(p, factor, { .singleDegreeFactor = false }) != expected);
+    QVERIFY(dotsOfThePlot(p, factor, { .singleScale = false }) != expected);
+    QVERIFY(dotsOfThePlot(p, factor, { .reducedSecondAngle = false }) != expected);
 }
 
 void CurveTracerTest::plotsTheSampleData()
