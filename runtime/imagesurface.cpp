@@ -26,6 +26,7 @@ void ImageSurface::resize(QSize pixels, qreal devicePixelRatio)
         m_image = grown;
     }
     m_image.setDevicePixelRatio(devicePixelRatio);
+    m_unitPen = std::max(1, int(std::lround(devicePixelRatio)));
     m_bits = m_image.bits();
     m_bytesPerLine = m_image.bytesPerLine();
 }
@@ -42,7 +43,8 @@ void ImageSurface::PSet(float x, float y, VbColor colour)
     const double px = x * pixelsPerUnitX();
     const double py = y * pixelsPerUnitY();
     const QSize area = pixelSize();
-    if (drawWidth() == 1) {
+    const int pen = penPixels();
+    if (pen == 1) {
         // The common case, one pixel, kept short: a plot sets tens of thousands of them.
         if (!(px >= 0.0 && px < area.width() && py >= 0.0 && py < area.height()))
             return;
@@ -51,23 +53,24 @@ void ImageSurface::PSet(float x, float y, VbColor colour)
         markChanged();
         return;
     }
-    const int half = drawWidth() / 2;
-    if (!(px >= -half && px < area.width() + half && py >= -half && py < area.height() + half))
+    // A wider dot is centred on its point, to within half a device pixel.
+    const double reach = (pen - 1) / 2.0;
+    const double left = px - reach, top = py - reach;
+    if (!(left > -pen && left < area.width() && top > -pen && top < area.height()))
         return;
-    dot(int(std::floor(px)), int(std::floor(py)), toQRgb(colour));
+    fillSquare(int(std::floor(left)), int(std::floor(top)), pen, toQRgb(colour));
 }
 
-void ImageSurface::dot(int px, int py, QRgb rgb)
+void ImageSurface::fillSquare(int left, int top, int pen, QRgb rgb)
 {
-    const int w = drawWidth();
-    const int left = std::max(px - (w - 1) / 2, 0);
-    const int top = std::max(py - (w - 1) / 2, 0);
-    const int right = std::min(px + w / 2, pixelSize().width() - 1);
-    const int bottom = std::min(py + w / 2, pixelSize().height() - 1);
+    const int right = std::min(left + pen - 1, pixelSize().width() - 1);
+    const int bottom = std::min(top + pen - 1, pixelSize().height() - 1);
+    left = std::max(left, 0);
+    top = std::max(top, 0);
     if (left > right || top > bottom)
         return;
-    for (int row = top; row <= bottom; ++row) {
-        QRgb *line = this->row(row);
+    for (int y = top; y <= bottom; ++y) {
+        QRgb *line = row(y);
         std::fill(line + left, line + right + 1, rgb);
     }
     markChanged();
@@ -75,25 +78,30 @@ void ImageSurface::dot(int px, int py, QRgb rgb)
 
 void ImageSurface::Line(float x1, float y1, float x2, float y2)
 {
-    double ax = x1 * pixelsPerUnitX(), ay = y1 * pixelsPerUnitY();
-    double bx = x2 * pixelsPerUnitX(), by = y2 * pixelsPerUnitY();
-    if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by))
-        return;
+    const QPointF a(x1 * pixelsPerUnitX(), y1 * pixelsPerUnitY());
+    const QPointF b(x2 * pixelsPerUnitX(), y2 * pixelsPerUnitY());
+    if (const auto ends = clipToArea(a, b))
+        rasterise(ends->first, ends->second, toQRgb(foreColor()));
+}
 
-    // Clip to the area (Liang-Barsky) while still in double. Where an end is cut by an edge,
-    // that coordinate is set to the edge itself: interpolating it from far-off ends would lose
-    // it to rounding.
+// Liang-Barsky, in double, before any conversion to pixels. Where an end is cut by an edge,
+// that coordinate is set to the edge itself: interpolating it from far-off ends would lose it
+// to rounding.
+std::optional<std::pair<QPoint, QPoint>> ImageSurface::clipToArea(QPointF a, QPointF b) const
+{
+    if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) || !std::isfinite(b.y()))
+        return std::nullopt;
     const double xmax = pixelSize().width(), ymax = pixelSize().height();
-    const double dx = bx - ax, dy = by - ay;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
     const double p[4] = { -dx, dx, -dy, dy };
-    const double q[4] = { ax, xmax - ax, ay, ymax - ay };
+    const double q[4] = { a.x(), xmax - a.x(), a.y(), ymax - a.y() };
     const double edge[4] = { 0.0, xmax, 0.0, ymax };
     double t0 = 0.0, t1 = 1.0;
     int edge0 = -1, edge1 = -1;
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0.0) {
             if (q[i] < 0.0)
-                return;
+                return std::nullopt;
             continue;
         }
         const double t = q[i] / p[i];
@@ -105,30 +113,35 @@ void ImageSurface::Line(float x1, float y1, float x2, float y2)
             edge1 = i;
         }
         if (t0 > t1)
-            return;
+            return std::nullopt;
     }
     const auto endAt = [&](double t, int cutBy) {
-        QPointF end(ax + t * dx, ay + t * dy);
+        QPointF end(a.x() + t * dx, a.y() + t * dy);
         if (cutBy == 0 || cutBy == 1)
             end.setX(edge[cutBy]);
         else if (cutBy >= 2)
             end.setY(edge[cutBy]);
         return end;
     };
-    const QPointF from = t0 == 0.0 ? QPointF(ax, ay) : endAt(t0, edge0);
-    const QPointF to = t1 == 1.0 ? QPointF(bx, by) : endAt(t1, edge1);
-    const auto toPixel = [](double v, double limit) {
-        return int(std::clamp(std::floor(v), 0.0, limit - 1.0));
-    };
-    int cx = toPixel(from.x(), xmax), cy = toPixel(from.y(), ymax);
-    const int ex = toPixel(to.x(), xmax), ey = toPixel(to.y(), ymax);
+    const QPointF from = t0 == 0.0 ? a : endAt(t0, edge0);
+    const QPointF to = t1 == 1.0 ? b : endAt(t1, edge1);
+    const auto toPixel = [](double v, double limit) { return int(std::clamp(std::floor(v), 0.0, limit - 1.0)); };
+    return std::pair(QPoint(toPixel(from.x(), xmax), toPixel(from.y(), ymax)),
+                     QPoint(toPixel(to.x(), xmax), toPixel(to.y(), ymax)));
+}
 
-    const QRgb rgb = toQRgb(foreColor());
+// Bresenham's line between two pixels of the area, the pen's square at each step.
+void ImageSurface::rasterise(QPoint from, QPoint to, QRgb rgb)
+{
+    const int pen = penPixels();
+    const int reach = (pen - 1) / 2;
+    int cx = from.x(), cy = from.y();
+    const int ex = to.x(), ey = to.y();
     const int stepX = cx < ex ? 1 : -1, stepY = cy < ey ? 1 : -1;
     const int spanX = std::abs(ex - cx), spanY = -std::abs(ey - cy);
     int error = spanX + spanY;
     for (;;) {
-        dot(cx, cy, rgb);
+        fillSquare(cx - reach, cy - reach, pen, rgb);
         if (cx == ex && cy == ey)
             break;
         const int twice = 2 * error;

@@ -6,14 +6,20 @@
 #include <QPainter>
 #include <QRect>
 #include <algorithm>
-#include <utility>
+#include <cmath>
 #include <functional>
+#include <optional>
+#include <utility>
 
 /// A Surface that draws straight into the pixels of an image.
 ///
 /// The image can be larger than the drawing area: when the area shrinks, what was drawn
 /// beyond it is kept, so that it shows again if the area grows back, as a picture on paper
 /// would. The owner learns of changes through a listener and takeChanged(), to repaint.
+///
+/// Pen widths are in logical pixels: at a device pixel ratio of 2, a dot of DrawWidth 1 covers
+/// 2 × 2 device pixels and a line is 2 device pixels wide, so that the picture looks the same
+/// at any ratio, only finer. Points are placed at the device's own resolution.
 class ImageSurface : public Surface
 {
 public:
@@ -51,7 +57,16 @@ public:
     void setChangeListener(std::function<void()> listener) { m_changeListener = std::move(listener); }
 
 private:
-    void dot(int px, int py, QRgb rgb);
+    /// The pen's width in device pixels.
+    [[nodiscard]] int penPixels() const
+    {
+        return drawWidth() == 1 ? m_unitPen : std::max(1, int(std::lround(drawWidth() * m_image.devicePixelRatio())));
+    }
+    /// Fills the pen's square of `pen` device pixels whose top-left corner is at left, top.
+    void fillSquare(int left, int top, int pen, QRgb rgb);
+    /// The ends of the segment from a to b (device pixels) that lie on the area, or nothing.
+    [[nodiscard]] std::optional<std::pair<QPoint, QPoint>> clipToArea(QPointF a, QPointF b) const;
+    void rasterise(QPoint from, QPoint to, QRgb rgb);
     // A plot sets tens of thousands of dots, nearly all over the area: so the whole area counts
     // as changed, and a dot only has to say that something was drawn.
     void markChanged()
@@ -65,6 +80,7 @@ private:
     // The image is never shared (image() hands out copies), so its pixels can be looked up
     // once, when it is made, rather than at every dot.
     QImage m_image;
+    int m_unitPen = 1;
     uchar *m_bits = nullptr;
     qsizetype m_bytesPerLine = 0;
     bool m_changed = false;

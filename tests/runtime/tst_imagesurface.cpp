@@ -20,6 +20,9 @@ private slots:
     void drawsLinesClippedToTheArea();
     void ignoresLinesWithInfiniteEnds();
     void widensDotsByTheDrawWidth();
+    void keepsPenWidthsInLogicalPixelsAtAnyRatio_data();
+    void keepsPenWidthsInLogicalPixelsAtAnyRatio();
+    void curveUnbrokenAtOneRatioIsUnbrokenAtTwo();
     void clsClearsToTheBackground();
     void keepsThePictureWhenTheAreaShrinksAndGrowsBack();
     void reportsChangesOncePerRun();
@@ -175,6 +178,95 @@ void ImageSurfaceTest::widensDotsByTheDrawWidth()
     surface.Cls();
     surface.PSet(-1.0f, 10.0f);
     QCOMPARE(countNot(surface.image(), white), 3);
+}
+
+void ImageSurfaceTest::keepsPenWidthsInLogicalPixelsAtAnyRatio_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("pen");
+    QTest::newRow("1") << qreal(1) << 1;
+    QTest::newRow("2") << qreal(2) << 2;
+    QTest::newRow("4") << qreal(4) << 4;
+    QTest::newRow("1.5 rounds to 2") << qreal(1.5) << 2;
+}
+
+void ImageSurfaceTest::keepsPenWidthsInLogicalPixelsAtAnyRatio()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(int, pen);
+
+    // 100 user units across 100 logical pixels, whatever the device pixels.
+    const QSize device(int(100 * ratio), int(50 * ratio));
+    ImageSurface surface(device, ratio);
+    surface.setBackColor(RGB(255, 255, 255));
+    surface.Cls();
+    surface.setScaleWidth(100.0f);
+    surface.setScaleHeight(50.0f);
+    surface.PSet(30.5f, 20.5f);
+    QCOMPARE(countNot(surface.image(), white), pen * pen);
+
+    // A line across the area is one logical pixel wide: `pen` device pixels.
+    surface.Cls();
+    surface.Line(0.0f, 10.5f, 100.0f, 10.5f);
+    QCOMPARE(countNot(surface.image(), white), device.width() * pen);
+    surface.Cls();
+    surface.Line(40.5f, 0.0f, 40.5f, 50.0f);
+    QCOMPARE(countNot(surface.image(), white), device.height() * pen);
+}
+
+namespace {
+
+// The number of 8-connected pieces of the pixels that are not white.
+int pieces(const QImage &image)
+{
+    QImage seen(image.size(), QImage::Format_Mono);
+    seen.fill(0);
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == white || seen.pixelIndex(x, y))
+                continue;
+            ++count;
+            QList<QPoint> stack { QPoint(x, y) };
+            seen.setPixel(x, y, 1);
+            while (!stack.isEmpty()) {
+                const QPoint p = stack.takeLast();
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QPoint n = p + QPoint(dx, dy);
+                        if (image.rect().contains(n) && !seen.pixelIndex(n) && image.pixel(n) != white) {
+                            seen.setPixel(n, 1);
+                            stack.append(n);
+                        }
+                    }
+                }
+            }
+        }
+    }
+    return count;
+}
+
+// 3600 dots a tenth of a degree apart on a circle whose dots are just under a pixel apart.
+QImage circleAt(qreal ratio)
+{
+    ImageSurface surface(QSize(int(1200 * ratio), int(1200 * ratio)), ratio);
+    surface.setBackColor(RGB(255, 255, 255));
+    surface.Cls();
+    surface.setScaleWidth(1200.0f);
+    surface.setScaleHeight(1200.0f);
+    for (int i = 0; i < 3600; ++i) {
+        const double a = i * M_PI / 1800.0;
+        surface.PSet(float(600.0 + 500.0 * std::cos(a)), float(600.0 + 500.0 * std::sin(a)), RGB(255, 0, 0));
+    }
+    return surface.image();
+}
+
+} // namespace
+
+void ImageSurfaceTest::curveUnbrokenAtOneRatioIsUnbrokenAtTwo()
+{
+    QCOMPARE(pieces(circleAt(1)), 1);
+    QCOMPARE(pieces(circleAt(2)), 1);
 }
 
 void ImageSurfaceTest::clsClearsToTheBackground()
