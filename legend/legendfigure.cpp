@@ -42,54 +42,65 @@ void drawLabel(QPainter &painter, QPoint baselineLeft, const QString &text)
 
 } // namespace
 
-QImage image()
+void draw(QPainter &painter, QSizeF area)
 {
-    QImage canvas(size, QImage::Format_RGB32);
+    painter.save();
+    painter.scale(area.width() / size.width(), area.height() / size.height());
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const QPen line(Qt::black, 0);
+    painter.setPen(line);
+
+    // Axes, each with an arrowhead at its far end.
+    painter.drawLine(0, origin.y(), xAxisEnd, origin.y());
+    painter.drawLine(origin.x(), 0, origin.x(), yAxisEnd);
+    painter.setBrush(Qt::black);
+    painter.drawPolygon(QPolygon({ QPoint(xAxisEnd, origin.y()), QPoint(xAxisEnd - 11, origin.y() - 4),
+                                   QPoint(xAxisEnd - 11, origin.y() + 4) }));
+    painter.drawPolygon(QPolygon({ QPoint(origin.x(), 0), QPoint(origin.x() - 4, 11), QPoint(origin.x() + 4, 11) }));
+    painter.setBrush(Qt::NoBrush);
+
+    // The first ellipse, cut where it runs past the left edge; C on it, joined to O.
+    painter.drawEllipse(QPointF(origin), firstSemiAxes.width(), firstSemiAxes.height());
+    painter.drawLine(origin, centre);
+    drawDot(painter, centre);
+    drawArc(painter, origin, 30, angleOf(origin, centre));
+
+    // The second ellipse about C, its vertical radius, P on it, joined to C.
+    painter.drawEllipse(QPointF(centre), secondSemiAxes.width(), secondSemiAxes.height());
+    const int radiusTop = centre.y() - int(secondSemiAxes.height());
+    painter.drawLine(centre.x(), centre.y(), centre.x(), radiusTop);
+    painter.drawLine(centre, point);
+    drawDot(painter, point);
+    drawArc(painter, centre, 16, angleOf(centre, point));
+
+    // The horizontal through C that β' is measured from.
+    QPen dashes(Qt::black, 1, Qt::DashLine);
+    dashes.setCosmetic(true);
+    painter.setPen(dashes);
+    painter.drawLine(centre.x(), centre.y(), dashEnd, centre.y());
+    painter.setPen(line);
+
+    QFont letters = Fonts::font(QStringLiteral("Times New Roman"), 10);
+    letters.setPixelSize(16);
+    letters.setItalic(true);
+    letters.setStyleStrategy(QFont::NoAntialias);
+    painter.setFont(letters);
+    drawLabel(painter, QPoint(origin.x() - 17, origin.y() + 17), QStringLiteral("O"));
+    drawLabel(painter, QPoint(origin.x() + 34, origin.y() - 7), QStringLiteral("\u03B2"));
+    drawLabel(painter, QPoint(centre.x() - 13, (centre.y() + radiusTop) / 2 + 6), QStringLiteral("r"));
+    drawLabel(painter, QPoint(centre.x() - 5, centre.y() + 18), QStringLiteral("C"));
+    drawLabel(painter, QPoint(point.x() + 5, point.y() - 5), QStringLiteral("P"));
+    drawLabel(painter, QPoint(centre.x() + 40, centre.y() - 3), QStringLiteral("\u03B2'"));
+    painter.restore();
+}
+
+QImage image(QSize pixels)
+{
+    QImage canvas(pixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     canvas.fill(Qt::white);
     {
         QPainter painter(&canvas);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(QPen(Qt::black, 0));
-
-        // Axes, each with an arrowhead at its far end.
-        painter.drawLine(0, origin.y(), xAxisEnd, origin.y());
-        painter.drawLine(origin.x(), 0, origin.x(), yAxisEnd);
-        painter.setBrush(Qt::black);
-        painter.drawPolygon(QPolygon({ QPoint(xAxisEnd, origin.y()), QPoint(xAxisEnd - 11, origin.y() - 4),
-                                       QPoint(xAxisEnd - 11, origin.y() + 4) }));
-        painter.drawPolygon(QPolygon({ QPoint(origin.x(), 0), QPoint(origin.x() - 4, 11), QPoint(origin.x() + 4, 11) }));
-        painter.setBrush(Qt::NoBrush);
-
-        // The first ellipse, cut where it runs past the left edge; C on it, joined to O.
-        painter.drawEllipse(QPointF(origin), firstSemiAxes.width(), firstSemiAxes.height());
-        painter.drawLine(origin, centre);
-        drawDot(painter, centre);
-        drawArc(painter, origin, 30, angleOf(origin, centre));
-
-        // The second ellipse about C, its vertical radius, P on it, joined to C.
-        painter.drawEllipse(QPointF(centre), secondSemiAxes.width(), secondSemiAxes.height());
-        const int radiusTop = centre.y() - int(secondSemiAxes.height());
-        painter.drawLine(centre.x(), centre.y(), centre.x(), radiusTop);
-        painter.drawLine(centre, point);
-        drawDot(painter, point);
-        drawArc(painter, centre, 16, angleOf(centre, point));
-
-        // The horizontal through C that β' is measured from.
-        painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
-        painter.drawLine(centre.x(), centre.y(), dashEnd, centre.y());
-        painter.setPen(QPen(Qt::black, 0));
-
-        QFont letters = Fonts::font(QStringLiteral("Times New Roman"), 10);
-        letters.setPixelSize(16);
-        letters.setItalic(true);
-        letters.setStyleStrategy(QFont::NoAntialias);
-        painter.setFont(letters);
-        drawLabel(painter, QPoint(origin.x() - 17, origin.y() + 17), QStringLiteral("O"));
-        drawLabel(painter, QPoint(origin.x() + 34, origin.y() - 7), QStringLiteral("\u03B2"));
-        drawLabel(painter, QPoint(centre.x() - 13, (centre.y() + radiusTop) / 2 + 6), QStringLiteral("r"));
-        drawLabel(painter, QPoint(centre.x() - 5, centre.y() + 18), QStringLiteral("C"));
-        drawLabel(painter, QPoint(point.x() + 5, point.y() - 5), QStringLiteral("P"));
-        drawLabel(painter, QPoint(centre.x() + 40, centre.y() - 3), QStringLiteral("\u03B2'"));
+        draw(painter, QSizeF(pixels));
     }
     QImage figure = canvas.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
     // Index 0 white and 1 black, whatever order the conversion chose.
@@ -98,32 +109,6 @@ QImage image()
         figure.setColorTable({ qRgb(255, 255, 255), qRgb(0, 0, 0) });
     }
     return figure;
-}
-
-QImage scaled(const QImage &figure, QSize target)
-{
-    QImage result(target, QImage::Format_ARGB32_Premultiplied);
-    result.fill(Qt::transparent);
-    if (figure.isNull() || target.isEmpty())
-        return result;
-    const double sx = double(figure.width()) / target.width();
-    const double sy = double(figure.height()) / target.height();
-    const QRgb black = qRgb(0, 0, 0);
-    for (int ty = 0; ty < target.height(); ++ty) {
-        const int y0 = int(std::floor(ty * sy));
-        const int y1 = std::max(y0 + 1, std::min(figure.height(), int(std::ceil((ty + 1) * sy))));
-        for (int tx = 0; tx < target.width(); ++tx) {
-            const int x0 = int(std::floor(tx * sx));
-            const int x1 = std::max(x0 + 1, std::min(figure.width(), int(std::ceil((tx + 1) * sx))));
-            bool ink = false;
-            for (int y = y0; y < y1 && !ink; ++y)
-                for (int x = x0; x < x1 && !ink; ++x)
-                    ink = figure.pixelIndex(x, y) == 1;
-            if (ink)
-                result.setPixel(tx, ty, black);
-        }
-    }
-    return result;
 }
 
 } // namespace LegendFigure

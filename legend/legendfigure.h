@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+
+class QPainter;
 #include <QPoint>
 #include <QSize>
 #include <QSizeF>
@@ -26,12 +28,13 @@ inline constexpr QPoint point { 144, 147 };
 /// The dashed horizontal line from C ends at this column.
 inline constexpr int dashEnd = 277;
 
-/// The figure, black lines on white, in QImage::Format_Mono (index 0 white, 1 black).
-[[nodiscard]] QImage image();
+/// Draws the figure's lines and labels in black, stretched from the painter's origin to `area`
+/// in the painter's coordinates. Lines are one device pixel wide and the dashes keep their
+/// device length, so the figure stays a line drawing at any size, dashed where it is dashed.
+void draw(QPainter &painter, QSizeF area);
 
-/// The figure reduced or enlarged to `target` pixels the way a monochrome picture is stretched
-/// onto a page: a pixel of the result is black when any pixel of the figure that it covers is,
-/// so that no line is lost when the figure is shown smaller. White stays transparent.
-[[nodiscard]] QImage scaled(const QImage &figure, QSize target);
+/// The figure drawn at `pixels`, black lines on white, in QImage::Format_Mono (index 0 white,
+/// 1 black), as the 1-bit picture it is; drawn from its geometry at that size, not stretched.
+[[nodiscard]] QImage image(QSize pixels = size);
 
 } // namespace LegendFigure

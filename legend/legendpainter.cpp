@@ -11,7 +11,7 @@
 #include <cmath>
 
 LegendPainter::LegendPainter(const LegendDocument &document)
-    : m_document(document), m_layout(layOutPage(document)), m_figure(LegendFigure::image())
+    : m_layout(layOutPage(document))
 {
     for (const Formula &f : document.formulas)
         m_formulas.push_back(layOutFormula(f.content));
@@ -60,18 +60,23 @@ void LegendPainter::paint(QPainter &painter, qreal dpi, QSizeF clip) const
     painter.restore();
 }
 
-// The figure is stretched in device pixels, so that its one-pixel lines stay whole at any size.
+// The figure is drawn at the device's own pixels, so that its one-pixel lines and its dashes
+// stay whole and sharp at any size.
 void LegendPainter::paintFigure(QPainter &painter) const
 {
     const QRectF place = painter.worldTransform().mapRect(m_layout.figure);
     const qreal ratio = painter.device()->devicePixelRatioF();
+    const QSize pixels(int(std::lround(place.width() * ratio)), int(std::lround(place.height() * ratio)));
+    if (m_figure.size() != pixels) {
+        m_figure = LegendFigure::image(pixels);
+        // Only the ink is painted: white stays the page's own background.
+        m_figure.setColorTable({ qRgba(255, 255, 255, 0), qRgb(0, 0, 0) });
+        m_figure.setDevicePixelRatio(ratio);
+    }
     const QPoint topLeft(int(std::lround(place.left())), int(std::lround(place.top())));
-    QImage figure = LegendFigure::scaled(
-        m_figure, QSize(int(std::lround(place.width() * ratio)), int(std::lround(place.height() * ratio))));
-    figure.setDevicePixelRatio(ratio);
     painter.save();
     painter.resetTransform();
-    painter.drawImage(topLeft, figure);
+    painter.drawImage(topLeft, m_figure);
     painter.restore();
 }
 

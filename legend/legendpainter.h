@@ -32,8 +32,8 @@ public:
 private:
     void paintFigure(QPainter &painter) const;
 
-    const LegendDocument &m_document;
     PageLayout m_layout;
     std::vector<MathLayout> m_formulas;
-    QImage m_figure;
+    // The figure as last drawn for the screen, kept while its size in device pixels holds.
+    mutable QImage m_figure;
 };

@@ -62,7 +62,8 @@ private slots:
     void setsEachFormulaInsideItsBox();
 
     void drawsTheFigureFromItsGeometry();
-    void keepsTheFigureLinesWhenShownSmaller();
+    void keepsTheFigureALineDrawingAtAnySize_data();
+    void keepsTheFigureALineDrawingAtAnySize();
 
     void paintsNothingOutsideTheArea();
     void leavesTheAreaRightOfTheColumnEmpty();
@@ -212,15 +213,54 @@ void LegendPageTest::drawsTheFigureFromItsGeometry()
     QVERIFY(black(0, 257 - 84 * std::sqrt(1.0 - 25.0 * 25.0 / 40000.0)) || black(0, 257 - 83) || black(0, 257 - 84));
 }
 
-void LegendPageTest::keepsTheFigureLinesWhenShownSmaller()
+void LegendPageTest::keepsTheFigureALineDrawingAtAnySize_data()
 {
-    const QImage small = LegendFigure::scaled(LegendFigure::image(), QSize(199, 228));
-    // Row 257 of 393 falls on row 149 of 228; every column of the axis keeps its ink.
-    int row = 0;
-    for (int x = 0; x < 185; ++x)
-        row += qAlpha(small.pixel(x, 149)) == 255 || qAlpha(small.pixel(x, 148)) == 255;
-    QCOMPARE(row, 185);
-    QCOMPARE(qAlpha(small.pixel(198, 0)), 0);
+    QTest::addColumn<QSize>("pixels");
+    QTest::newRow("natural size at 96 DPI") << QSize(199, 228);
+    QTest::newRow("at its own pixels") << LegendFigure::size;
+    QTest::newRow("natural size at 192 DPI") << QSize(398, 456);
+}
+
+void LegendPageTest::keepsTheFigureALineDrawingAtAnySize()
+{
+    QFETCH(QSize, pixels);
+    const QImage figure = LegendFigure::image(pixels);
+    QCOMPARE(figure.size(), pixels);
+    const auto black = [&figure](int x, int y) { return figure.pixelIndex(x, y) == 1; };
+    const auto at = [&pixels](double figureX, double figureY) {
+        return QPoint(int(figureX * pixels.width() / LegendFigure::size.width()),
+                      int(figureY * pixels.height() / LegendFigure::size.height()));
+    };
+
+    // The x axis keeps every column up to its arrowhead, on one row or its neighbour.
+    const int axis = at(0, LegendFigure::origin.y() + 0.5).y();
+    const int axisEnd = at(LegendFigure::xAxisEnd - 12, 0).x();
+    int columns = 0;
+    for (int x = 0; x <= axisEnd; ++x)
+        columns += black(x, axis) || black(x, axis - 1) || black(x, axis + 1);
+    QCOMPARE(columns, axisEnd + 1);
+
+    // The line from C to column 277 stays dashed: ink and gaps along the whole of its row.
+    const QPoint c = at(LegendFigure::centre.x() + 50, LegendFigure::centre.y() + 0.5);
+    const int end = at(LegendFigure::dashEnd, 0).x();
+    int row = c.y(), best = 0;
+    for (int y = c.y() - 1; y <= c.y() + 1; ++y) {
+        int ink = 0;
+        for (int x = c.x(); x <= end; ++x)
+            ink += black(x, y);
+        if (ink > best) {
+            best = ink;
+            row = y;
+        }
+    }
+    int ink = 0, gaps = 0;
+    for (int x = c.x(); x <= end; ++x) {
+        ink += black(x, row);
+        gaps += !black(x, row) && black(x - 1, row);
+    }
+    const int length = end - c.x() + 1;
+    QVERIFY2(ink > length / 2 && ink < length * 9 / 10, qPrintable(QStringLiteral("%1 of %2").arg(ink).arg(length)));
+    QVERIFY(gaps >= length / 8);
 }
 
 void LegendPageTest::paintsNothingOutsideTheArea()
