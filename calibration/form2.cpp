@@ -1,11 +1,11 @@
 #include "form2.h"
 
+#include "commandbutton.h"
 #include "drawingsurface.h"
 #include "fonts.h"
 #include "horizontalscrollbar.h"
 #include "msgbox.h"
 #include "numbers.h"
-#include "wrappingbutton.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,11 +17,11 @@ Form2::Form2(QWidget *parent)
     : FormWindow(QStringLiteral("Form2"), QSize(9855, 6840), WindowState::Maximised, parent),
       m_hScroll1(new HorizontalScrollBar(this)),
       m_text1(new QLineEdit(QStringLiteral("Text1"), this)),
-      m_command1(new QPushButton(QStringLiteral("OK - continua"), this)),
-      m_command2(new WrappingButton(
+      m_command1(new CommandButton(QStringLiteral("OK - continua"), this)),
+      m_command2(new CommandButton(
           QStringLiteral("KLICCA  sulla barra di scorrimento fino a che la figura che compare risulti un cerchio"),
           this)),
-      m_command3(new QPushButton(QStringLiteral("ESCI"), this)),
+      m_command3(new CommandButton(QStringLiteral("ESCI"), this)),
       m_label1(new QLabel(QStringLiteral("Per calibrare l' impostazione corretta della risoluzione dello SCHERMO"),
                           this))
 {

@@ -9,7 +9,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class HorizontalScrollBar;
-class WrappingButton;
+class CommandButton;
 
 /// The calibration window: the user moves a scroll bar until a test circle looks round, and
 /// so sets the aspect factor Incr, which the plot window reads.
@@ -54,7 +54,7 @@ private:
     HorizontalScrollBar *const m_hScroll1;
     QLineEdit *const m_text1;
     QPushButton *const m_command1;
-    WrappingButton *const m_command2;
+    CommandButton *const m_command2;
     QPushButton *const m_command3;
     QLabel *const m_label1;
 

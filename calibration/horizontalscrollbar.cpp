@@ -1,6 +1,8 @@
 #include "horizontalscrollbar.h"
 
 #include <QKeyEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 HorizontalScrollBar::HorizontalScrollBar(QWidget *parent)
     : QScrollBar(Qt::Horizontal, parent)
@@ -39,4 +41,18 @@ void HorizontalScrollBar::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->accept();
+}
+
+void HorizontalScrollBar::paintEvent(QPaintEvent *event)
+{
+    QScrollBar::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    // The style draws a focus frame only once the keyboard has moved the focus in the window.
+    option.state |= QStyle::State_KeyboardFocusChange;
+    option.rect = rect();
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }

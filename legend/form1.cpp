@@ -1,15 +1,18 @@
 #include "form1.h"
 
+#include "commandbutton.h"
+#include "focusring.h"
 #include "legendview.h"
 
 #include <QPushButton>
 
 Form1::Form1(QWidget *parent)
     : FormWindow(QStringLiteral("Form1"), QSize(13215, 9210), WindowState::Normal, parent),
-      m_ole1(new LegendView(this)), m_command1(new QPushButton(QStringLiteral("AVANTI"), this))
+      m_ole1(new LegendView(this)), m_command1(new CommandButton(QStringLiteral("AVANTI"), this))
 {
     m_ole1->setObjectName(QStringLiteral("OLE1"));
     place(m_ole1, 90, 90, 12855, 8175);
+    new FocusRing(m_ole1);
 
     m_command1->setObjectName(QStringLiteral("Command1"));
     // Neither the default nor the cancel button: Enter and Esc do nothing here.

@@ -7,8 +7,8 @@
 /// The document area of the legend window: the legend page painted at its natural size from
 /// the area's top-left corner and cut at its edges, on a white page.
 ///
-/// It takes the keyboard focus in its turn, and gives a screen reader the whole legend as its
-/// description. The document cannot be opened or changed.
+/// It takes the keyboard focus in its turn, shown by a ring around it that leaves the page as
+/// it is, and gives a screen reader the whole legend as its description. The document cannot be opened or changed.
 class LegendView : public QWidget
 {
     Q_OBJECT
@@ -20,11 +20,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     LegendPainter m_legend;
-    /// The focus is shown only when it came by the keyboard, as the desktop does for buttons.
-    bool m_showFocus = false;
 };

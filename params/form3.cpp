@@ -5,7 +5,7 @@
 #include "fonts.h"
 #include "msgbox.h"
 #include "numbers.h"
-#include "wrappingbutton.h"
+#include "commandbutton.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -71,7 +71,7 @@ QLineEdit *makeField(const char *name, QWidget *parent)
 
 QPushButton *makeButton(const char *name, const QString &caption, QWidget *parent)
 {
-    auto *button = new WrappingButton(caption, parent);
+    auto *button = new CommandButton(caption, parent);
     button->setObjectName(QLatin1StringView(name));
     return button;
 }

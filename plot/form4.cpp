@@ -1,5 +1,6 @@
 #include "form4.h"
 
+#include "commandbutton.h"
 #include "curvetracer.h"
 #include "drawingsurface.h"
 #include "fonts.h"
@@ -12,9 +13,9 @@
 Form4::Form4(PlotInputs &inputs, QWidget *parent)
     : FormWindow(QStringLiteral("Form4"), QSize(10605, 6780), WindowState::Maximised, parent),
       m_inputs(inputs),
-      m_command3(new QPushButton(QStringLiteral("ESCI"), this)),
-      m_command2(new QPushButton(QStringLiteral("Cancella e riprendi"), this)),
-      m_command1(new QPushButton(QStringLiteral("RIPRENDI"), this)),
+      m_command3(new CommandButton(QStringLiteral("ESCI"), this)),
+      m_command2(new CommandButton(QStringLiteral("Cancella e riprendi"), this)),
+      m_command1(new CommandButton(QStringLiteral("RIPRENDI"), this)),
       m_label1(new QLabel(QStringLiteral("IN NERO LA CURVA                 BASE"), this))
 {
     addDrawingSurface(true);

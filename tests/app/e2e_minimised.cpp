@@ -87,7 +87,9 @@ void MinimisedEndToEnd::legendaBringsBackTheMinimisedLegendAsItWas()
     E2eProgram &p = *m_program;
     QVERIFY2(p.start(), p.why());
     const QRect place = p.clientArea(form1);
-    const QImage legend = p.grab(form1);
+    // The document area, at 90, 90 twips, 12855 × 8175: the button's focus may have moved.
+    const QRect document(6, 6, 857, 545);
+    const QImage legend = p.grab(form1).copy(document);
     QVERIFY2(p.clickTwips(form1, 4440 + 1400, 8280 + 400), p.why()); // "AVANTI"
     QVERIFY2(p.waitForActive(QStringLiteral("Form2")), p.why());
     QVERIFY2(p.clickTwips(QStringLiteral("Form2"), 360 + 5895 - 100, 2040 + 120), p.why());
@@ -99,7 +101,7 @@ void MinimisedEndToEnd::legendaBringsBackTheMinimisedLegendAsItWas()
     QVERIFY2(p.waitForActive(form1), p.why());
     QVERIFY(!p.isMaximised(form1));
     QCOMPARE(p.clientArea(form1), place);
-    QCOMPARE(p.grab(form1), legend);
+    QCOMPARE(p.grab(form1).copy(document), legend);
 }
 
 void MinimisedEndToEnd::restoringThePlotWindowByHandPlotsAgain()

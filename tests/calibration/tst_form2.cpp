@@ -137,6 +137,7 @@ private slots:
     void laysOutTheControlsInTwips_data();
     void laysOutTheControlsInTwips();
     void focusStartsOnTheScrollBarAndFollowsTheTabOrder();
+    void scrollBarShowsItHasTheFocus();
     void respondsToTheScrollBar_data();
     void respondsToTheScrollBar();
     void movesTheBarOneStepOrToAnEnd_data();
@@ -202,6 +203,20 @@ void Form2Test::focusStartsOnTheScrollBarAndFollowsTheTabOrder()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1StringView(next));
     }
+}
+
+void Form2Test::scrollBarShowsItHasTheFocus()
+{
+    Program program;
+    Form2 &form = openCalibration(program);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(bar(form)->hasFocus());
+    const QImage focused = bar(form)->grab().toImage();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(!bar(form)->hasFocus());
+    QVERIFY(bar(form)->grab().toImage() != focused);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(bar(form)->grab().toImage(), focused);
 }
 
 void Form2Test::respondsToTheScrollBar_data()

@@ -48,9 +48,20 @@ void LegendEndToEnd::showsTheLegendAloneAtStart()
     QVERIFY(darkPixels(shot, QRect(area.left() + px(3300), area.top() + px(1050), px(9300), px(450))) > 200);
     QVERIFY(darkPixels(shot, QRect(area.left() + px(120), area.top() + px(1150), px(2983), px(3400))) > 300);
     QVERIFY(darkPixels(shot, QRect(area.left(), area.top() + px(7790), px(9500), px(230))) > 100);
-    // Right of the text column the area is empty, and so is the window around the area.
+    // Right of the text column the area is empty, and so is the window around the area, but for
+    // the ring in the highlight colour that shows the area has the focus.
     QCOMPARE(darkPixels(shot, QRect(area.left() + px(12758) + 1, area.top(), px(97) - 2, area.height())), 0);
-    QCOMPARE(darkPixels(shot, QRect(0, 0, shot.width(), area.top())), 0);
+    const QImage above = shot.copy(QRect(0, 0, shot.width(), area.top()));
+    const auto isRing = [](QRgb pixel) { return qBlue(pixel) > qRed(pixel) + 60; };
+    int ring = 0, otherInk = 0;
+    for (int y = 0; y < above.height(); ++y) {
+        for (int x = 0; x < above.width(); ++x) {
+            ring += isRing(above.pixel(x, y));
+            otherInk += !isRing(above.pixel(x, y)) && qGray(above.pixel(x, y)) < 128;
+        }
+    }
+    QCOMPARE(otherInk, 0);
+    QVERIFY(ring >= area.width());
 
     // The pixels of the figure's x axis: a long dark row across its lower half.
     const int axisRow = area.top() + px(1137 + 257 * 3420 / 393);

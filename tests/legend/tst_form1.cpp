@@ -50,6 +50,8 @@ private slots:
 
     void isLaidOutInTwips();
     void startsAloneAsANormalWindow();
+    void returnPressesTheButtonOnlyWhenItHasTheFocus();
+    void theDocumentShowsItHasTheFocusAroundIt();
     void tabGoesFromTheDocumentToTheButton();
     void showsTheLegendInItsArea();
     void avantiTwiceLeavesOneCalibrationWindow();
@@ -124,12 +126,44 @@ void Form1Test::startsAloneAsANormalWindow()
         if (w->isVisible())
             visible << w;
     QCOMPARE(visible, QList<QWidget *>({ &form }));
+}
 
-    // Enter does nothing: the button is not the window's default.
-    avanti()->setFocus();
-    QTest::keyClick(avanti(), Qt::Key_Return);
+void Form1Test::returnPressesTheButtonOnlyWhenItHasTheFocus()
+{
+    Form1 &form = m_program->form1();
+    // On the document, Return does nothing: the button is not the window's default.
+    QCOMPARE(QApplication::focusWidget(), ole1());
+    QTest::keyClick(ole1(), Qt::Key_Return);
+    QCoreApplication::processEvents();
     QCOMPARE(m_program->forms().activeForm(), &form);
     QVERIFY(!m_program->form2().isVisible());
+
+    // On the button it presses it, as Space does.
+    avanti()->setFocus();
+    QTest::keyClick(avanti(), Qt::Key_Return);
+    waitForActivation(m_program->forms());
+    QCOMPARE(m_program->forms().activeForm(), &m_program->form2());
+}
+
+void Form1Test::theDocumentShowsItHasTheFocusAroundIt()
+{
+    Form1 &form = m_program->form1();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const QRect around = ole1()->geometry().adjusted(-2, -2, 2, 2);
+    const auto ringPixels = [&] {
+        const QImage window = form.grab().toImage();
+        const QRgb highlight = form.palette().color(QPalette::Highlight).rgb();
+        int n = 0;
+        for (int x = around.left(); x <= around.right(); ++x)
+            n += window.pixel(x, around.top()) == highlight;
+        return n;
+    };
+    const QImage page = ole1()->grab().toImage();
+    QCOMPARE(ringPixels(), around.width());
+    QTest::keyClick(&form, Qt::Key_Tab);
+    QCOMPARE(ringPixels(), 0);
+    // The document area itself shows the page alone, with the focus or without.
+    QCOMPARE(ole1()->grab().toImage(), page);
 }
 
 void Form1Test::tabGoesFromTheDocumentToTheButton()

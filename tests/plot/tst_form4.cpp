@@ -63,6 +63,7 @@ private slots:
 
     void isLaidOutInTwips();
     void tabsFromEsciToRiprendi();
+    void theFirstButtonShowsItHasTheFocus();
     void plotsOnEveryActivationOverEarlierPlots();
     void clearingStartsTheColourCycleAgain();
     void resumingKeepsThePicture();
@@ -141,6 +142,16 @@ void Form4Test::tabsFromEsciToRiprendi()
         QTest::keyClick(m_form4->focusWidget(), Qt::Key_Tab);
     }
     QCOMPARE(order, QStringList({ "Command3", "Command2", "Command1", "Command3" }));
+}
+
+void Form4Test::theFirstButtonShowsItHasTheFocus()
+{
+    showAndWait(*m_forms, *m_form4);
+    QWidget *esci = m_form4->findChild<QPushButton *>(QStringLiteral("Command3"));
+    QCOMPARE(m_form4->focusWidget(), esci);
+    const QImage focused = esci->grab().toImage();
+    QTest::keyClick(esci, Qt::Key_Tab);
+    QVERIFY(esci->grab().toImage() != focused);
 }
 
 void Form4Test::plotsOnEveryActivationOverEarlierPlots()
