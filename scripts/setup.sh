@@ -9,7 +9,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation)
 if [ "${1:-}" = "--tests" ]; then
     packages+=(xvfb xdotool openbox x11-utils libbenchmark-dev clang libclang-rt-14-dev
-               desktop-file-utils appstream man-db binutils)
+               desktop-file-utils appstream man-db binutils reuse)
 fi
 
 missing=()

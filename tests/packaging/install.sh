@@ -28,7 +28,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 sizes=(16 24 32 48 64 128 256)
 expected=(bin/orvanta share/applications/$id.desktop share/icons/hicolor/scalable/apps/$id.svg
-          share/man/man1/orvanta.1 share/metainfo/$id.metainfo.xml)
+          share/doc/orvanta/LICENSE share/man/man1/orvanta.1 share/metainfo/$id.metainfo.xml)
 for size in "${sizes[@]}"; do
     expected+=("share/icons/hicolor/${size}x$size/apps/$id.png")
 done
