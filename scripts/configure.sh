@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Orvanta developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Configures a build directory for one use, whatever an earlier command configured there:
 #   scripts/configure.sh program  DIR   the program alone (scripts/run.sh)
 #   scripts/configure.sh tests    DIR   the program, its tests and benchmarks (scripts/test.sh)

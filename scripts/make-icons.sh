@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Orvanta developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Renders the program's icon as the PNG files that the windows and the desktop use, one per size:
 # 16 and 24 pixels from data/icons/orvanta-small.svg, a bolder drawing with less in it that stays
 # readable there, and 32 pixels and up from data/icons/orvanta.svg. Run it after changing either

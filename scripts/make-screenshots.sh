@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Orvanta developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Makes the README's pictures of the four windows, docs/*.png, from the program's own drawing:
 # builds tools/screenshots.cpp, which walks through the windows as a user would and saves each
 # one as drawn, and runs it on Qt's offscreen platform with a 1024x768 screen and an Italian

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Orvanta developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sets up, builds and starts Orvanta. On a desktop it opens its windows there; without a display
 # it starts in a private X server, and says which display that is and how to look at it.
 set -euo pipefail

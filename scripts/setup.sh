@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Orvanta developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Makes sure the Debian packages that Orvanta needs are installed.
 #   scripts/setup.sh          what building and running the program needs
 #   scripts/setup.sh --tests  that, and what the tests, benchmarks and fuzzer need too

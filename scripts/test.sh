@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Orvanta developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sets up, builds and runs every test: a short run of the number reader's fuzzer, the unit,
 # widget and end-to-end tests under AddressSanitizer and UndefinedBehaviorSanitizer, and the
 # same tests in a normal build, last, so that its summary closes the output.

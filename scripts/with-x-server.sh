@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Orvanta developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command in a private X server (Xvfb) with a window manager (openbox), as a desktop
 # would run the program: real windows, real focus, real maximising. Used by the end-to-end
 # tests; also handy to try the program on a machine without a display:

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvanta developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saves a picture of each of the program's windows, as the program draws it, for the README:
 // it walks through the windows as a user would, pressing their buttons, and grabs each window
 // once it is active and drawn.

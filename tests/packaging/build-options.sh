@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Orvanta developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The build's switches, as the README's commands leave them for one another on one clone:
 # the test command's configuration holds the tests and benchmarks whatever an earlier one
 # switched off, and a directory keeps working under another generator; the program alone

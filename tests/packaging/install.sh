@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Orvanta developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into a fresh prefix, as a packager would, and checks what lands there:
 # exactly the expected files; a desktop entry and AppStream metadata that their validators pass
 # without a remark; one version in the program, the metadata and the manual page; a manual page

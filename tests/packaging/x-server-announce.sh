@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Orvanta developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What scripts/run.sh says when it starts the program in a private X server: the display the
 # program really is on, how to look at it and how to stop it.
 #   tests/packaging/x-server-announce.sh SOURCE-DIR
