@@ -1,10 +1,22 @@
+// SPDX-FileCopyrightText: 2026 The Orvanta developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "application.h"
+#include "commandline.h"
 #include "program.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
+    if (const auto answer = answerCommandLine(argc, argv)) {
+        std::fputs(answer->text.c_str(), answer->exitCode == 0 ? stdout : stderr);
+        return answer->exitCode;
+    }
+
     QApplication app(argc, argv);
     setUpApplication(app);
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvanta developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "forms.h"
 
 #include "drawingsurface.h"

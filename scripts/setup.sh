@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Orvanta developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Makes sure the Debian packages that Orvanta needs are installed.
 #   scripts/setup.sh          what building and running the program needs
 #   scripts/setup.sh --tests  that, and what the tests, benchmarks and fuzzer need too
@@ -8,7 +13,8 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation)
 if [ "${1:-}" = "--tests" ]; then
-    packages+=(xvfb xdotool openbox x11-utils libbenchmark-dev clang libclang-rt-14-dev)
+    packages+=(xvfb xdotool openbox x11-utils libbenchmark-dev clang libclang-rt-14-dev
+               desktop-file-utils appstream man-db binutils reuse)
 fi
 
 missing=()

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvanta developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One full plot into a 1920x1080 picture, beside the cost of its arithmetic alone: the same
 // angles, cosines, sines and bounds tests, with the points summed instead of drawn.
 #include "curvetracer.h"

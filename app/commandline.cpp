@@ -1,0 +1,70 @@
+// SPDX-FileCopyrightText: 2026 The Orvanta developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "commandline.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace {
+
+using namespace std::string_view_literals;
+
+// QGuiApplication's, QApplication's and the X11 platform's options, named without their dash.
+constexpr std::array qtOptionsWithValue { "platform"sv, "platformpluginpath"sv, "platformtheme"sv, "plugin"sv,
+                                          "qwindowgeometry"sv, "geometry"sv, "qwindowtitle"sv, "title"sv,
+                                          "qwindowicon"sv, "icon"sv, "session"sv, "display"sv, "name"sv,
+                                          "visual"sv, "style"sv, "stylesheet"sv };
+constexpr std::array qtOptionsWithJoinedValue { "style"sv, "stylesheet"sv, "qmljsdebugger"sv };
+constexpr std::array qtFlags { "reverse"sv, "widgetcount"sv, "nograb"sv, "dograb"sv, "testability"sv };
+
+constexpr auto usage = "Uso: orvanta [-h | --help] [--version] [opzioni di Qt]\n"sv;
+
+constexpr auto help = "Uso: orvanta [OPZIONE]...\n"
+                      "Orvanta insegna la curva composta: il percorso di un punto che corre su una\n"
+                      "seconda ellisse, il cui centro corre su una prima ellisse. Si apre sulla legenda\n"
+                      "con la teoria; poi si tara lo schermo, si scrivono i semiassi e il periodo e si\n"
+                      "traccia la curva.\n"
+                      "\n"
+                      "  -h, --help     mostra questo aiuto ed esce\n"
+                      "      --version  mostra la versione ed esce\n"
+                      "\n"
+                      "Valgono anche le opzioni di Qt, come -platform NOME e -display SCHERMO.\n"sv;
+
+bool contains(const auto &names, std::string_view name)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+} // namespace
+
+std::optional<CommandLineAnswer> answerCommandLine(int argc, const char *const *argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "-h" || argument == "--help")
+            return CommandLineAnswer { std::string(help), 0 };
+        if (argument == "--version")
+            return CommandLineAnswer { "orvanta " ORVANTA_VERSION "\n", 0 };
+        if (!argument.starts_with('-'))
+            continue;
+
+        // Qt reads "--name" as "-name".
+        std::string_view name = argument.substr(argument.starts_with("--") ? 2 : 1);
+        if (contains(qtFlags, name))
+            continue;
+        if (contains(qtOptionsWithValue, name)) {
+            ++i;
+            continue;
+        }
+        if (const auto equals = name.find('='); equals != std::string_view::npos
+            && contains(qtOptionsWithJoinedValue, name.substr(0, equals)))
+            continue;
+        return CommandLineAnswer { "orvanta: opzione sconosciuta: " + std::string(argument) + "\n"
+                                       + std::string(usage),
+                                   1 };
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Orvanta developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Installs the build into a fresh prefix, as a packager would, and checks what lands there:
+# exactly the expected files; a desktop entry and AppStream metadata that their validators pass
+# without a remark; one version in the program, the metadata and the manual page; a manual page
+# without warnings; icons of the sizes their folders name; a program that answers --version
+# without a display; and no RUNPATH or RPATH in it.
+#   tests/packaging/install.sh BUILD-DIR VERSION
+set -euo pipefail
+build=$1
+version=$2
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+id=io.github.orvanta.Orvanta
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+need() { # need COMMAND PACKAGE
+    command -v "$1" >/dev/null || fail "$1 is missing: scripts/setup.sh --tests installs it (package $2)"
+}
+need desktop-file-validate desktop-file-utils
+need appstreamcli appstream
+need man man-db
+need readelf binutils
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+sizes=(16 24 32 48 64 128 256)
+expected=(bin/orvanta share/applications/$id.desktop share/icons/hicolor/scalable/apps/$id.svg
+          share/doc/orvanta/LICENSE share/man/man1/orvanta.1 share/metainfo/$id.metainfo.xml)
+for size in "${sizes[@]}"; do
+    expected+=("share/icons/hicolor/${size}x$size/apps/$id.png")
+done
+installed=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
+wanted=$(printf '%s\n' "${expected[@]}" | LC_ALL=C sort)
+[ "$installed" = "$wanted" ] || fail "the installed files are not the expected ones:
+$(diff <(echo "$wanted") <(echo "$installed"))"
+
+remarks=$(desktop-file-validate "$prefix/share/applications/$id.desktop" 2>&1) ||
+    fail "desktop-file-validate: $remarks"
+[ -z "$remarks" ] || fail "desktop-file-validate has remarks: $remarks"
+
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate fails"
+# The whole tree too: the metadata's desktop entry and icon, found where it says they are.
+appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli validate-tree fails"
+
+answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/orvanta" --version) ||
+    fail "the installed orvanta --version fails without a display"
+[ "$answer" = "orvanta $version" ] || fail "orvanta --version says '$answer', not 'orvanta $version'"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "the metadata's release is not $version"
+grep -q "^\.TH ORVANTA 1 .* \"Orvanta $version\"" "$prefix/share/man/man1/orvanta.1" ||
+    fail "the manual page is not of version $version"
+
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/orvanta.1" 2>&1 >/dev/null) ||
+    fail "man cannot show the manual page: $warnings"
+[ -z "$warnings" ] || fail "the manual page has warnings: $warnings"
+
+for size in "${sizes[@]}"; do
+    icon=$prefix/share/icons/hicolor/${size}x$size/apps/$id.png
+    # A PNG file's width and height are the two big-endian 32-bit numbers from byte 16 on.
+    read -r -a header < <(od -An -tu1 -j16 -N8 "$icon")
+    width=$(((header[0] << 24) | (header[1] << 16) | (header[2] << 8) | header[3]))
+    height=$(((header[4] << 24) | (header[5] << 16) | (header[6] << 8) | header[7]))
+    [ "${width}x$height" = "${size}x$size" ] || fail "the ${size}x$size icon is ${width}x$height"
+done
+
+paths=$(readelf -d "$prefix/bin/orvanta" | grep -E 'RUNPATH|RPATH' || true)
+[ -z "$paths" ] || fail "the installed program has a search path for libraries: $paths"
+
+echo "Installed and checked: ${#expected[@]} files, version $version."

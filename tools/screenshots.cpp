@@ -1,0 +1,112 @@
+// SPDX-FileCopyrightText: 2026 The Orvanta developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Saves a picture of each of the program's windows, as the program draws it, for the README:
+// it walks through the windows as a user would, pressing their buttons, and grabs each window
+// once it is active and drawn.
+//   orvanta_screenshots DIRECTORY
+// scripts/make-screenshots.sh runs it on Qt's offscreen platform, so it needs no display.
+#include "application.h"
+#include "drawingsurface.h"
+#include "msgbox.h"
+#include "program.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QLineEdit>
+#include <QScrollBar>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Lets the window system show and activate the window, and the window draw.
+bool waitUntilActive(Program &program, FormWindow &form)
+{
+    const QDeadlineTimer deadline(10000);
+    while (program.forms().activeForm() != &form || !form.isVisible()) {
+        if (deadline.hasExpired())
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    QApplication::processEvents();
+    return true;
+}
+
+void press(FormWindow &form, const char *button)
+{
+    form.findChild<QAbstractButton *>(QLatin1StringView(button))->click();
+}
+
+void type(FormWindow &form, const QStringList &texts)
+{
+    const char *fields[] = { "Text1", "Text2", "Text3", "Text4", "Text6" };
+    for (int i = 0; i < 5; ++i)
+        form.findChild<QLineEdit *>(QLatin1StringView(fields[i]))->setText(texts[i]);
+}
+
+bool save(Program &program, FormWindow &form, const QDir &directory, const QString &name)
+{
+    if (!waitUntilActive(program, form)) {
+        std::fprintf(stderr, "orvanta_screenshots: %s did not become active\n", qPrintable(name));
+        return false;
+    }
+    const QString file = directory.filePath(name + QStringLiteral(".png"));
+    if (!form.grab().save(file)) {
+        std::fprintf(stderr, "orvanta_screenshots: cannot write %s\n", qPrintable(file));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(file));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    setUpApplication(app);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: orvanta_screenshots DIRECTORY\n");
+        return 2;
+    }
+    const QDir directory(QString::fromLocal8Bit(argv[1]));
+    // A message box would wait for a user who is not there: any message is a wrong walk.
+    const MessageBoxInterceptor noMessages([](const QString &text) {
+        std::fprintf(stderr, "orvanta_screenshots: the program says \"%s\"\n", qPrintable(text));
+        std::exit(1);
+    });
+
+    Program program;
+    program.start();
+    if (!save(program, program.form1(), directory, QStringLiteral("legend")))
+        return 1;
+
+    press(program.form1(), "Command1"); // AVANTI
+    // A user moves the scroll bar until the test circle looks round: until Incr, which each
+    // step of the bar raises by 0.02 from 0.51, is the drawing area's height over its width.
+    const QSize area = program.form2().drawingSurface()->size();
+    program.form2().findChild<QScrollBar *>(QStringLiteral("HScroll1"))
+        ->setValue(qRound((double(area.height()) / area.width() - 0.51) / 0.02));
+    if (!save(program, program.form2(), directory, QStringLiteral("calibration")))
+        return 1;
+
+    press(program.form2(), "Command1"); // OK - continua
+    press(program.form3(), "Command4"); // the Earth-Moon data
+    if (!save(program, program.form3(), directory, QStringLiteral("parameters")))
+        return 1;
+
+    // Two plots, the second over the first in the next colour.
+    type(program.form3(), { "200", "100", "50", "25", "5" });
+    press(program.form3(), "Command1"); // CONTINUA
+    if (!waitUntilActive(program, program.form4()))
+        return 1;
+    press(program.form4(), "Command1"); // RIPRENDI
+    type(program.form3(), { "100", "100", "10", "10", "36" });
+    press(program.form3(), "Command1");
+    return save(program, program.form4(), directory, QStringLiteral("plot")) ? 0 : 1;
+}
