@@ -145,6 +145,29 @@ bool E2eProgram::isMaximised(const QString &title)
         && state->contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_HORZ"));
 }
 
+QSize E2eProgram::largestIcon(const QString &title)
+{
+    const auto id = windowId(title);
+    if (!id)
+        return {};
+    // _NET_WM_ICON holds each size's width and height, then its pixels, one after the other.
+    const auto icons = run(QStringLiteral("xprop"), { QStringLiteral("-id"), *id, QStringLiteral("-notype"),
+                                                     QStringLiteral("32c"), QStringLiteral("_NET_WM_ICON") });
+    if (!icons || !icons->contains(u'='))
+        return {};
+    const QStringList numbers = icons->section(u'=', 1).split(u',', Qt::SkipEmptyParts);
+    QSize largest;
+    for (qsizetype i = 0; i + 1 < numbers.size();) {
+        const int width = numbers[i].trimmed().toInt(), height = numbers[i + 1].trimmed().toInt();
+        if (width <= 0 || height <= 0)
+            break;
+        if (width * height > largest.width() * largest.height())
+            largest = QSize(width, height);
+        i += 2 + qsizetype(width) * height;
+    }
+    return largest;
+}
+
 QRect E2eProgram::clientArea(const QString &title)
 {
     // xwininfo gives the client window's own place; xdotool's geometry counts the frame in.

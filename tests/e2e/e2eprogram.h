@@ -47,6 +47,10 @@ public:
     /// Whether the window manager shows the window maximised; false when there is no such window.
     [[nodiscard]] bool isMaximised(const QString &title);
 
+    /// The size of the largest icon that the window gives the window manager; empty when it
+    /// gives none.
+    [[nodiscard]] QSize largestIcon(const QString &title);
+
     /// The window's client area, in screen pixels; empty when there is no such window.
     [[nodiscard]] QRect clientArea(const QString &title);
 

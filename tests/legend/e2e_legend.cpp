@@ -48,6 +48,8 @@ void LegendEndToEnd::showsTheLegendAloneAtStart()
 
     const QImage shot = program.grab(QStringLiteral("Form1"));
     QCOMPARE(shot.size(), QSize(881, 614));
+    // The window shows the program's own icon, not the window manager's generic one.
+    QVERIFY(program.largestIcon(QStringLiteral("Form1")).width() >= 48);
     // Text in the column right of the figure, the figure on the left, the last line of text.
     QVERIFY(darkPixels(shot, QRect(area.left() + px(3300), area.top() + px(1050), px(9300), px(450))) > 200);
     QVERIFY(darkPixels(shot, QRect(area.left() + px(120), area.top() + px(1150), px(2983), px(3400))) > 300);
