@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "application.h"
-#include "commandline.h"
-#include "program.h"
+#include "app/commandline.h"
+#include "app/program.h"
+#include "runtime/application.h"
 
 #include <QApplication>
 

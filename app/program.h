@@ -4,12 +4,12 @@
 
 #pragma once
 
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
-#include "form4.h"
-#include "forms.h"
-#include "plotinputs.h"
+#include "calibration/form2.h"
+#include "legend/form1.h"
+#include "params/form3.h"
+#include "plot/form4.h"
+#include "plot/plotinputs.h"
+#include "runtime/forms.h"
 
 /// The plot window's view of the values the calibration and parameter windows hold.
 class WindowValues : public PlotInputs

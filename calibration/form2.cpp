@@ -2,14 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "form2.h"
+#include "calibration/form2.h"
 
-#include "commandbutton.h"
-#include "drawingsurface.h"
-#include "fonts.h"
-#include "horizontalscrollbar.h"
-#include "msgbox.h"
-#include "numbers.h"
+#include "runtime/commandbutton.h"
+#include "runtime/drawingsurface.h"
+#include "runtime/fonts.h"
+#include "runtime/horizontalscrollbar.h"
+#include "runtime/msgbox.h"
+#include "runtime/numbers.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -4,8 +4,8 @@
 
 #pragma once
 
-#include "calibrationfigure.h"
-#include "formwindow.h"
+#include "calibration/calibrationfigure.h"
+#include "runtime/formwindow.h"
 
 #include <optional>
 

@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "form1.h"
+#include "legend/form1.h"
 
-#include "commandbutton.h"
-#include "focusring.h"
-#include "legendview.h"
+#include "legend/legendview.h"
+#include "runtime/commandbutton.h"
+#include "runtime/focusring.h"
 
 #include <QPushButton>
 

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "formwindow.h"
+#include "runtime/formwindow.h"
 
 class LegendView;
 class QPushButton;

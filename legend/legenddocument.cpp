@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "legenddocument.h"
+#include "legend/legenddocument.h"
 
 #include <QStringList>
 

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "mathformula.h"
+#include "legend/mathformula.h"
 
 #include <QPointF>
 #include <QSizeF>

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "legendfigure.h"
+#include "legend/legendfigure.h"
 
-#include "fonts.h"
+#include "runtime/fonts.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "legendfonts.h"
+#include "legend/legendfonts.h"
 
-#include "fonts.h"
+#include "runtime/fonts.h"
 
 namespace LegendFonts {
 

@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "legendpainter.h"
+#include "legend/legendpainter.h"
 
-#include "legendfigure.h"
-#include "legendfonts.h"
-#include "twips.h"
+#include "legend/legendfigure.h"
+#include "legend/legendfonts.h"
+#include "runtime/twips.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -4,9 +4,9 @@
 
 #pragma once
 
-#include "legenddocument.h"
-#include "mathlayout.h"
-#include "pagelayout.h"
+#include "legend/legenddocument.h"
+#include "legend/mathlayout.h"
+#include "legend/pagelayout.h"
 
 #include <QImage>
 #include <QSizeF>

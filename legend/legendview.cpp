@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "legendview.h"
+#include "legend/legendview.h"
 
-#include "twips.h"
+#include "runtime/twips.h"
 
 #include <QPainter>
 

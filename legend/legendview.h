@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "legendpainter.h"
+#include "legend/legendpainter.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "mathformula.h"
+#include "legend/mathformula.h"
 
 #include <QStringList>
 

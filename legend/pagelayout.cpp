@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "pagelayout.h"
+#include "legend/pagelayout.h"
 
-#include "legendfonts.h"
+#include "legend/legendfonts.h"
 
 #include <QFontMetricsF>
 

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "legenddocument.h"
+#include "legend/legenddocument.h"
 
 #include <QPointF>
 #include <QRectF>

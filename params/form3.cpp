@@ -2,14 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "form3.h"
+#include "params/form3.h"
 
-#include "colors.h"
-#include "colourcycle.h"
-#include "fonts.h"
-#include "msgbox.h"
-#include "numbers.h"
-#include "commandbutton.h"
+#include "params/colourcycle.h"
+#include "runtime/colors.h"
+#include "runtime/commandbutton.h"
+#include "runtime/fonts.h"
+#include "runtime/msgbox.h"
+#include "runtime/numbers.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -4,8 +4,8 @@
 
 #pragma once
 
-#include "formwindow.h"
-#include "parametervalue.h"
+#include "runtime/formwindow.h"
+#include "runtime/parametervalue.h"
 
 #include <QtGlobal>
 

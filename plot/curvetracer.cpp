@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "curvetracer.h"
+#include "plot/curvetracer.h"
 
-#include "colors.h"
-#include "countedloop.h"
-#include "surface.h"
+#include "runtime/colors.h"
+#include "runtime/countedloop.h"
+#include "runtime/surface.h"
 
 #include <cmath>
 

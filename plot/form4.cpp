@@ -2,14 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "form4.h"
+#include "plot/form4.h"
 
-#include "commandbutton.h"
-#include "curvetracer.h"
-#include "drawingsurface.h"
-#include "fonts.h"
-#include "msgbox.h"
-#include "plotinputs.h"
+#include "plot/curvetracer.h"
+#include "plot/plotinputs.h"
+#include "runtime/commandbutton.h"
+#include "runtime/drawingsurface.h"
+#include "runtime/fonts.h"
+#include "runtime/msgbox.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "curvetracer.h"
+#include "plot/curvetracer.h"
 
 #include <QtGlobal>
 

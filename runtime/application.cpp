@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "application.h"
+#include "runtime/application.h"
 
-#include "fonts.h"
+#include "runtime/fonts.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "colors.h"
+#include "runtime/colors.h"
 
 #include <array>
 

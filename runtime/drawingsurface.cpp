@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "drawingsurface.h"
+#include "runtime/drawingsurface.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "imagesurface.h"
+#include "runtime/imagesurface.h"
 
 #include <QWidget>
 

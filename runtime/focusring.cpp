@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "focusring.h"
+#include "runtime/focusring.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "forms.h"
+#include "runtime/forms.h"
 
-#include "drawingsurface.h"
-#include "formwindow.h"
+#include "runtime/drawingsurface.h"
+#include "runtime/formwindow.h"
 
 #include <QApplication>
 #include <QWindow>

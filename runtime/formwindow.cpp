@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "formwindow.h"
+#include "runtime/formwindow.h"
 
-#include "drawingsurface.h"
-#include "fonts.h"
-#include "twips.h"
+#include "runtime/drawingsurface.h"
+#include "runtime/fonts.h"
+#include "runtime/twips.h"
 
 FormWindow::FormWindow(const QString &caption, QSize clientTwips, WindowState state, QWidget *parent)
     : QWidget(parent, Qt::Window), m_initialState(state)

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "msgbox.h"
+#include "runtime/msgbox.h"
 
 #include <QApplication>
 #include <QGridLayout>

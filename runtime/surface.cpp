@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "surface.h"
+#include "runtime/surface.h"
 
 #include <cmath>
 

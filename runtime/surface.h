@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "colors.h"
+#include "runtime/colors.h"
 
 #include <QSize>
 #include <optional>

@@ -7,10 +7,10 @@
 // once it is active and drawn.
 //   orvanta_screenshots DIRECTORY
 // scripts/make-screenshots.sh runs it on Qt's offscreen platform, so it needs no display.
-#include "application.h"
-#include "drawingsurface.h"
-#include "msgbox.h"
-#include "program.h"
+#include "app/program.h"
+#include "runtime/application.h"
+#include "runtime/drawingsurface.h"
+#include "runtime/msgbox.h"
 
 #include <QAbstractButton>
 #include <QApplication>

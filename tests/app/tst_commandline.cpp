@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "commandline.h"
+#include "app/commandline.h"
 
 #include <QProcess>
 #include <QTest>

@@ -2,13 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "activation.h"
-#include "application.h"
-#include "colors.h"
-#include "drawingsurface.h"
-#include "msgbox.h"
-#include "pixelcount.h"
-#include "program.h"
+#include "app/program.h"
+#include "runtime/application.h"
+#include "runtime/colors.h"
+#include "runtime/drawingsurface.h"
+#include "runtime/msgbox.h"
+#include "tests/support/activation.h"
+#include "tests/support/pixelcount.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -4,9 +4,9 @@
 
 // One full plot into a 1920x1080 picture, beside the cost of its arithmetic alone: the same
 // angles, cosines, sines and bounds tests, with the points summed instead of drawn.
-#include "curvetracer.h"
-#include "countedloop.h"
-#include "imagesurface.h"
+#include "plot/curvetracer.h"
+#include "runtime/countedloop.h"
+#include "runtime/imagesurface.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>

@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "e2eprogram.h"
-#include "pixelcount.h"
+#include "tests/e2e/e2eprogram.h"
+#include "tests/support/pixelcount.h"
 
 #include <QDeadlineTimer>
 #include <QTest>

@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "calibrationfigure.h"
-#include "colors.h"
-#include "exactcompare.h"
-#include "recordingsurface.h"
+#include "calibration/calibrationfigure.h"
+#include "runtime/colors.h"
+#include "tests/support/exactcompare.h"
+#include "tests/support/recordingsurface.h"
 
 #include <QTest>
 #include <cmath>

@@ -2,16 +2,16 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "activation.h"
-#include "application.h"
-#include "calibrationfigure.h"
-#include "drawingsurface.h"
-#include "exactcompare.h"
-#include "form2.h"
-#include "msgbox.h"
-#include "program.h"
-#include "recordingsurface.h"
-#include "twips.h"
+#include "app/program.h"
+#include "calibration/calibrationfigure.h"
+#include "calibration/form2.h"
+#include "runtime/application.h"
+#include "runtime/drawingsurface.h"
+#include "runtime/msgbox.h"
+#include "runtime/twips.h"
+#include "tests/support/activation.h"
+#include "tests/support/exactcompare.h"
+#include "tests/support/recordingsurface.h"
 
 #include <QApplication>
 #include <QLineEdit>

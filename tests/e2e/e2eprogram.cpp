@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "e2eprogram.h"
+#include "tests/e2e/e2eprogram.h"
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>

@@ -2,12 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "activation.h"
-#include "application.h"
-#include "fonts.h"
-#include "legendview.h"
-#include "program.h"
-#include "twips.h"
+#include "app/program.h"
+#include "legend/legendview.h"
+#include "runtime/application.h"
+#include "runtime/fonts.h"
+#include "runtime/twips.h"
+#include "tests/support/activation.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "curvetracer.h"
-#include "legenddocument.h"
-#include "surface.h"
+#include "legend/legenddocument.h"
+#include "plot/curvetracer.h"
+#include "runtime/surface.h"
 
 #include <QRegularExpression>
 #include <QTest>

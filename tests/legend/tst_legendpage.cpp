@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "legendfigure.h"
-#include "legendpainter.h"
-#include "pagelayout.h"
+#include "legend/legendfigure.h"
+#include "legend/legendpainter.h"
+#include "legend/pagelayout.h"
 
 #include <QImage>
 #include <QPainter>

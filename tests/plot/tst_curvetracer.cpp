@@ -2,13 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "calibrationfigure.h"
-#include "colors.h"
-#include "exactcompare.h"
-#include "curvetracer.h"
-#include "imagesurface.h"
-#include "pixelcount.h"
-#include "recordingsurface.h"
+#include "calibration/calibrationfigure.h"
+#include "plot/curvetracer.h"
+#include "runtime/colors.h"
+#include "runtime/imagesurface.h"
+#include "tests/support/exactcompare.h"
+#include "tests/support/pixelcount.h"
+#include "tests/support/recordingsurface.h"
 
 #include <QTest>
 #include <cmath>

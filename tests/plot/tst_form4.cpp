@@ -2,16 +2,16 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "application.h"
-#include "colors.h"
-#include "drawingsurface.h"
-#include "form4.h"
-#include "activation.h"
-#include "forms.h"
-#include "msgbox.h"
-#include "pixelcount.h"
-#include "plotinputs.h"
-#include "twips.h"
+#include "plot/form4.h"
+#include "plot/plotinputs.h"
+#include "runtime/application.h"
+#include "runtime/colors.h"
+#include "runtime/drawingsurface.h"
+#include "runtime/forms.h"
+#include "runtime/msgbox.h"
+#include "runtime/twips.h"
+#include "tests/support/activation.h"
+#include "tests/support/pixelcount.h"
 
 #include <QApplication>
 #include <QLabel>

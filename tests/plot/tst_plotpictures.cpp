@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "colors.h"
-#include "curvetracer.h"
-#include "imagesurface.h"
+#include "plot/curvetracer.h"
+#include "runtime/colors.h"
+#include "runtime/imagesurface.h"
 
 #include <QDir>
 #include <QImage>

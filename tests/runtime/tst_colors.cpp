@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "colors.h"
-#include "countedloop.h"
+#include "runtime/colors.h"
+#include "runtime/countedloop.h"
 
 #include <QTest>
 

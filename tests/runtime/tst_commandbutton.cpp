@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "application.h"
-#include "commandbutton.h"
+#include "runtime/application.h"
+#include "runtime/commandbutton.h"
 
 #include <QApplication>
 #include <QSignalSpy>

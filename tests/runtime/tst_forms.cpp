@@ -2,13 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "application.h"
-#include "drawingsurface.h"
-#include "activation.h"
-#include "forms.h"
-#include "formwindow.h"
-#include "msgbox.h"
-#include "twips.h"
+#include "runtime/application.h"
+#include "runtime/drawingsurface.h"
+#include "runtime/forms.h"
+#include "runtime/formwindow.h"
+#include "runtime/msgbox.h"
+#include "runtime/twips.h"
+#include "tests/support/activation.h"
 
 #include <QApplication>
 #include <QMessageBox>

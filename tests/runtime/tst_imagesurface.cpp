@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "imagesurface.h"
+#include "runtime/imagesurface.h"
 
 #include <QTest>
 #include <cmath>

@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "application.h"
-#include "formwindow.h"
+#include "runtime/application.h"
+#include "runtime/formwindow.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "forms.h"
+#include "runtime/forms.h"
 
 #include <QTest>
 

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "surface.h"
+#include "runtime/surface.h"
 
 #include <QList>
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "numbers.h"
+#include "runtime/numbers.h"
 
 #include <QTest>
 
