@@ -6,6 +6,7 @@
 
 #include "calibration/form2.h"
 #include "legend/form1.h"
+#include "params/colourcycle.h"
 #include "params/form3.h"
 #include "plot/form4.h"
 #include "plot/plotinputs.h"
@@ -20,7 +21,7 @@ public:
     [[nodiscard]] CurveParameters parameters() const override;
     [[nodiscard]] double Incr() const override { return m_form2.Incr().value_or(0.0); }
     [[nodiscard]] qint16 MioColor() const override { return m_form3.MioColor(); }
-    void setMioColor(qint16 index) override { m_form3.setMioColor(index); }
+    void restartColourCycle() override { m_form3.setMioColor(ColourCycle::restart); }
 
 private:
     const Form2 &m_form2;

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "runtime/degrees.h"
+
 #include <QtGlobal>
 
 class Surface;
@@ -24,8 +26,8 @@ inline constexpr double threshold = 0.53;
 inline constexpr int firstPosition = 1;
 inline constexpr int lastPosition = 30;
 
-/// Degrees to radians: single-precision pi over 180, rounded to single precision.
-inline constexpr float P1 = 3.1415927f / 180.0f;
+/// The calibration's degree-to-radian factor, set at every activation.
+inline constexpr float P1 = degreeToRadian;
 /// The drawing area's width in user units, as a single-precision number: 146367.359375.
 inline constexpr float scaleWidth = 146367.36f;
 /// How far right of the middle the figure's centre lies, in user units.

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "runtime/degrees.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -75,6 +77,5 @@ PlotReport traceCurve(const CurveParameters &p, double incr, int colourIndex, Su
 /// are returned unchanged.
 [[nodiscard]] double reduceToTurn(double degrees);
 
-/// Degrees to radians as the program has always done it: single-precision pi over 180,
-/// rounded to single precision.
-inline constexpr float KR = 3.1415927f / 180.0f;
+/// The plot's degree-to-radian factor.
+inline constexpr float KR = degreeToRadian;

@@ -57,6 +57,6 @@ void Form4::Form_Activate()
 void Form4::Command2_Click()
 {
     drawingSurface()->surface().Cls();
-    m_inputs.setMioColor(11);
+    m_inputs.restartColourCycle();
     emit form3Requested();
 }

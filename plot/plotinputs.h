@@ -8,9 +8,9 @@
 
 #include <QtGlobal>
 
-/// What the plot window reads from the other windows, and the one value it writes back: the
+/// What the plot window reads from the other windows, and the one change it makes to them: the
 /// parameters and the colour index of the parameter window, the aspect factor of the
-/// calibration window.
+/// calibration window, and the colour cycle's restart when the picture is cleared.
 class PlotInputs
 {
 public:
@@ -20,5 +20,6 @@ public:
     /// Height over width of a drawing area in user units; 0 while it has never been set.
     [[nodiscard]] virtual double Incr() const = 0;
     [[nodiscard]] virtual qint16 MioColor() const = 0;
-    virtual void setMioColor(qint16 index) = 0;
+    /// The picture was cleared: the next plot starts the colour cycle again.
+    virtual void restartColourCycle() = 0;
 };

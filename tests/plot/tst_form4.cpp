@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "params/colourcycle.h"
 #include "plot/form4.h"
 #include "plot/plotinputs.h"
 #include "runtime/application.h"
@@ -33,7 +34,7 @@ public:
     }
     [[nodiscard]] double Incr() const override { return incr; }
     [[nodiscard]] qint16 MioColor() const override { return colour; }
-    void setMioColor(qint16 index) override { colour = index; }
+    void restartColourCycle() override { colour = ColourCycle::restart; }
 
     CurveParameters values { 200.0, 100.0, 50.0, 25.0, 5.0 };
     double incr = 0.55;
