@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QColor>
+#include <QtEndian>
 #include <cstdint>
 
 /// A colour as the program stores it: 24 bits, red in the low byte, blue in the high one.
@@ -23,7 +24,8 @@ using VbColor = std::uint32_t;
 /// The same colour as Qt's ARGB value, fully opaque.
 [[nodiscard]] constexpr QRgb toQRgb(VbColor c)
 {
-    return 0xFF000000u | (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu);
+    // The bytes of the colour in the other order: a plot converts every dot's colour.
+    return 0xFF000000u | qbswap(c) >> 8;
 }
 
 [[nodiscard]] constexpr VbColor fromQRgb(QRgb c)

@@ -46,23 +46,50 @@ void ImageSurface::PSet(float x, float y, VbColor colour)
     // coordinates are clipped and never turned into out-of-range integers.
     const double px = x * pixelsPerUnitX();
     const double py = y * pixelsPerUnitY();
-    const QSize area = pixelSize();
-    const int pen = penPixels();
-    if (pen == 1) {
-        // The common case, one pixel, kept short: a plot sets tens of thousands of them.
-        if (!(px >= 0.0 && px < area.width() && py >= 0.0 && py < area.height()))
-            return;
-        const int ix = int(px), iy = int(py);
-        row(iy)[ix] = toQRgb(colour);
-        markChanged();
+    if (penPixels() != 1) {
+        setWideDot(px, py, toQRgb(colour));
         return;
     }
-    // A wider dot is centred on its point, to within half a device pixel.
+    if (!(px >= 0.0 && px < pixelSize().width() && py >= 0.0 && py < pixelSize().height()))
+        return;
+    row(int(py))[int(px)] = toQRgb(colour);
+    markChanged();
+}
+
+void ImageSurface::PSetAll(std::span<const Dot> dots)
+{
+    if (penPixels() != 1) {
+        Surface::PSetAll(dots);
+        return;
+    }
+    // PSet's one-pixel case, with the mapping and the area taken once for the whole run.
+    const double perUnitX = pixelsPerUnitX(), perUnitY = pixelsPerUnitY();
+    const double width = pixelSize().width(), height = pixelSize().height();
+    uchar *const bits = m_bits;
+    const qsizetype bytesPerLine = m_bytesPerLine;
+    bool drawn = false;
+    for (const Dot &dot : dots) {
+        const double px = dot.x * perUnitX;
+        const double py = dot.y * perUnitY;
+        if (!(px >= 0.0 && px < width && py >= 0.0 && py < height))
+            continue;
+        reinterpret_cast<QRgb *>(bits + int(py) * bytesPerLine)[int(px)] = toQRgb(dot.colour);
+        drawn = true;
+    }
+    if (drawn)
+        markChanged();
+}
+
+void ImageSurface::setWideDot(double px, double py, QRgb rgb)
+{
+    // Centred on its point, to within half a device pixel.
+    const int pen = penPixels();
     const double reach = (pen - 1) / 2.0;
     const double left = px - reach, top = py - reach;
+    const QSize area = pixelSize();
     if (!(left > -pen && left < area.width() && top > -pen && top < area.height()))
         return;
-    fillSquare(int(std::floor(left)), int(std::floor(top)), pen, toQRgb(colour));
+    fillSquare(int(std::floor(left)), int(std::floor(top)), pen, rgb);
 }
 
 void ImageSurface::fillSquare(int left, int top, int pen, QRgb rgb)
@@ -145,7 +172,11 @@ void ImageSurface::rasterise(QPoint from, QPoint to, QRgb rgb)
     const int spanX = std::abs(ex - cx), spanY = -std::abs(ey - cy);
     int error = spanX + spanY;
     for (;;) {
-        fillSquare(cx - reach, cy - reach, pen, rgb);
+        // Both ends lie on the area, and so does every step between them.
+        if (pen == 1)
+            row(cy)[cx] = rgb;
+        else
+            fillSquare(cx - reach, cy - reach, pen, rgb);
         if (cx == ex && cy == ey)
             break;
         const int twice = 2 * error;
@@ -158,6 +189,7 @@ void ImageSurface::rasterise(QPoint from, QPoint to, QRgb rgb)
             cy += stepY;
         }
     }
+    markChanged();
 }
 
 void ImageSurface::Cls()

@@ -41,6 +41,7 @@ public:
 
     void PSet(float x, float y, VbColor colour) override;
     using Surface::PSet;
+    void PSetAll(std::span<const Dot> dots) override;
     void Line(float x1, float y1, float x2, float y2) override;
     void Cls() override;
 
@@ -66,6 +67,8 @@ private:
     {
         return drawWidth() == 1 ? m_unitPen : std::max(1, int(std::lround(drawWidth() * m_image.devicePixelRatio())));
     }
+    /// A dot wider than one device pixel, centred on its point px, py in device pixels.
+    void setWideDot(double px, double py, QRgb rgb);
     /// Fills the pen's square of `pen` device pixels whose top-left corner is at left, top.
     void fillSquare(int left, int top, int pen, QRgb rgb);
     /// The ends of the segment from a to b (device pixels) that lie on the area, or nothing.

@@ -24,6 +24,12 @@ bool Surface::setScaleHeight(float extent)
     return true;
 }
 
+void Surface::PSetAll(std::span<const Dot> dots)
+{
+    for (const Dot &dot : dots)
+        PSet(dot.x, dot.y, dot.colour);
+}
+
 float Surface::scaleWidth() const
 {
     return m_scaleWidth.value_or(float(pixelSize().width()));

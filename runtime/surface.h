@@ -7,7 +7,9 @@
 #include "runtime/colors.h"
 
 #include <QSize>
+
 #include <optional>
+#include <span>
 
 /// A drawing area with a user scale: what the program's drawing procedures draw on.
 ///
@@ -18,6 +20,15 @@
 class Surface
 {
 public:
+    /// A dot for PSetAll(): where, in user units, and in which colour.
+    struct Dot
+    {
+        float x = 0.0f;
+        float y = 0.0f;
+        VbColor colour = 0;
+    };
+
+
     virtual ~Surface() = default;
 
     /// The size of the area in device pixels.
@@ -43,6 +54,10 @@ public:
     /// One dot, drawWidth() pixels wide, in `colour` or, without one, in foreColor().
     void PSet(float x, float y) { PSet(x, y, m_foreColor); }
     virtual void PSet(float x, float y, VbColor colour) = 0;
+    /// PSet of each dot in turn, DrawWidth as it is: one call for a whole run of dots, which a
+    /// surface may set faster than one by one, with the same picture.
+    virtual void PSetAll(std::span<const Dot> dots);
+
     /// A straight segment in foreColor(), drawWidth() pixels wide.
     virtual void Line(float x1, float y1, float x2, float y2) = 0;
     /// Clears the area to backColor().

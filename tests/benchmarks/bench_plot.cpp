@@ -3,13 +3,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // One full plot into a 1920x1080 picture, beside the cost of its arithmetic alone: the same
-// angles, cosines, sines and bounds tests, with the points summed instead of drawn.
+// point generators with the points summed instead of drawn. A full plot does not clear the
+// picture: each plot draws over the last, as in the plot window.
+#include "plot/curvepoints.h"
 #include "plot/curvetracer.h"
-#include "runtime/countedloop.h"
 #include "runtime/imagesurface.h"
 
 #include <benchmark/benchmark.h>
-#include <cmath>
 
 namespace {
 
@@ -23,43 +23,13 @@ CurveParameters withPeriod(double pr)
     return p;
 }
 
-double arithmeticOnly(const CurveParameters &p, double (*reduce)(double))
+double arithmeticOnly(const CurveParameters &p)
 {
-    const auto xc = float((p.AsseMag1 + p.AsseMag2) * 4.0) / 2.0f;
-    const auto yc = float(double(xc) * 2.0 * incr) / 2.0f;
-    const double kr = double(KR);
+    const PlotScale scale = plotScale(p, incr);
     double sum = 0.0;
-    countedLoop(0.0, 360.0, 0.01, [&](double ab) {
-        const double c = std::cos(ab * kr), s = std::sin(ab * kr);
-        double xe = p.AsseMag1 * c, ye = p.AsseMin1 * s;
-        if (std::abs(xe) > xc || std::abs(ye) > yc)
-            return true;
-        sum += float(xc + xe) + float(yc + ye);
-        xe = p.AsseMag1 + p.AsseMag2 * c;
-        ye = p.AsseMin2 * s;
-        if (std::abs(xe) > xc || std::abs(ye) > yc)
-            return true;
-        sum += float(xc + xe) + float(yc + ye);
-        return true;
-    });
-    for (double a0 = 0.0, af = p.PR;; a0 += p.PR, af += p.PR) {
-        countedLoop(a0, af, 0.1, [&](double a1) {
-            const double a2 = reduce(a1 * p.PR);
-            const double xp = p.AsseMag1 * std::cos(a1 * kr) + p.AsseMag2 * std::cos(a2 * kr);
-            const double yp = p.AsseMin1 * std::sin(a1 * kr) + p.AsseMin2 * std::sin(a2 * kr);
-            sum += float(xc + xp) + float(yc + yp);
-            return true;
-        });
-        if (af >= 360.0)
-            return sum;
-    }
-}
-
-double repeatedSubtraction(double degrees)
-{
-    while (degrees > 360.0)
-        degrees -= 360.0;
-    return degrees;
+    baseEllipseDots(p, scale, [&sum](PlotDot dot, bool) { sum += dot.x + dot.y; });
+    compoundCurvePoints(p, scale, [&sum](const CurvePoint &point) { sum += point.dot.x + point.dot.y; });
+    return sum;
 }
 
 void fullPlot(benchmark::State &state, double pr)
@@ -72,57 +42,49 @@ void fullPlot(benchmark::State &state, double pr)
     }
 }
 
-class NullSurface : public Surface
-{
-public:
-    NullSurface() : Surface(QSize(1920, 1080)) { }
-    void PSet(float x, float y, VbColor) override { benchmark::DoNotOptimize(x + y); }
-    void Line(float, float, float, float) override { }
-    void Cls() override { }
-};
-
-void nullPlot(benchmark::State &state, double pr)
-{
-    NullSurface surface;
-    const CurveParameters p = withPeriod(pr);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(traceCurve(p, incr, 12, surface));
-}
-
 void reference(benchmark::State &state, double pr)
 {
     const CurveParameters p = withPeriod(pr);
     for (auto _ : state)
-        benchmark::DoNotOptimize(arithmeticOnly(p, reduceToTurn));
+        benchmark::DoNotOptimize(arithmeticOnly(p));
 }
 
-void referenceWithRepeatedSubtraction(benchmark::State &state, double pr)
+// The second angle of every point of a PR 1000 curve, reduced in one step or by taking 360
+// away again and again, which is what the one step stands for.
+template<typename Reduce>
+void reduceSecondAngles(benchmark::State &state, Reduce reduce)
 {
-    const CurveParameters p = withPeriod(pr);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(arithmeticOnly(p, repeatedSubtraction));
-}
-
-// Clearing the picture is part of each full plot above; this is its share.
-void clearOnly(benchmark::State &state)
-{
-    ImageSurface surface(QSize(1920, 1080));
     for (auto _ : state) {
-        surface.Cls();
-        (void)surface.takeChanged();
+        double sum = 0.0;
+        for (double a1 = 0.0; a1 <= 1000.0; a1 += curveStep)
+            sum += reduce(a1 * 1000.0);
+        benchmark::DoNotOptimize(sum);
     }
+}
+
+double repeatedSubtraction(double degrees)
+{
+    while (degrees > 360.0)
+        degrees -= 360.0;
+    return degrees;
 }
 
 } // namespace
 
 BENCHMARK_CAPTURE(fullPlot, sample, 13.421911)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(reference, sample, 13.421911)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(nullPlot, sample, 13.421911)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(fullPlot, pr1000, 1000.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(reference, pr1000, 1000.0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(referenceWithRepeatedSubtraction, pr1000, 1000.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(fullPlot, pr0_05, 0.05)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(reference, pr0_05, 0.05)->Unit(benchmark::kMillisecond);
-BENCHMARK(clearOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(reduceSecondAngles, oneStep, reduceToTurn)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(reduceSecondAngles, repeatedSubtraction, repeatedSubtraction)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::AddCustomContext("build type", ORVANTA_BUILD_TYPE);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

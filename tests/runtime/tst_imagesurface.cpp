@@ -23,6 +23,8 @@ private slots:
     void readsTheScaleBackInSinglePrecision();
     void drawsLinesClippedToTheArea();
     void ignoresLinesWithInfiniteEnds();
+    void setsARunOfDotsAsOneByOne_data();
+    void setsARunOfDotsAsOneByOne();
     void widensDotsByTheDrawWidth();
     void keepsPenWidthsInLogicalPixelsAtAnyRatio_data();
     void keepsPenWidthsInLogicalPixelsAtAnyRatio();
@@ -167,6 +169,47 @@ void ImageSurfaceTest::ignoresLinesWithInfiniteEnds()
     surface.Line(0.0f, 0.0f, std::numeric_limits<float>::infinity(), 50.0f);
     surface.Line(std::nanf(""), 0.0f, 10.0f, 10.0f);
     QCOMPARE(countNot(surface.image(), white), 0);
+}
+
+void ImageSurfaceTest::setsARunOfDotsAsOneByOne_data()
+{
+    QTest::addColumn<int>("drawWidth");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("one pixel") << 1 << qreal(1);
+    QTest::newRow("wider pen") << 3 << qreal(1);
+    QTest::newRow("ratio 2") << 1 << qreal(2);
+}
+
+void ImageSurfaceTest::setsARunOfDotsAsOneByOne()
+{
+    QFETCH(int, drawWidth);
+    QFETCH(qreal, ratio);
+
+    // Dots over one another in two colours, on the edges, off the area and not finite.
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    QList<Surface::Dot> dots;
+    for (int i = 0; i < 400; ++i)
+        dots.append({ float(i % 230) - 10.0f, float((i * 7) % 120) - 10.0f, i % 3 ? RGB(255, 0, 0) : RGB(0, 0, 255) });
+    dots.append({ { 0.0f, 0.0f, RGB(0, 255, 0) }, { 199.9f, 99.9f, RGB(0, 255, 0) }, { inf, 5.0f, 0 },
+                  { 5.0f, -inf, 0 }, { nan, nan, 0 }, { 1e30f, -1e30f, 0 } });
+    const auto drawn = [&](bool asARun) {
+        ImageSurface surface(QSize(int(200 * ratio), int(100 * ratio)), ratio);
+        surface.setBackColor(RGB(255, 255, 255));
+        surface.Cls();
+        surface.setScaleWidth(200.0f);
+        surface.setScaleHeight(100.0f);
+        surface.setDrawWidth(drawWidth);
+        if (asARun) {
+            surface.PSetAll(std::span(dots.constData(), dots.size()));
+        } else {
+            for (const Surface::Dot &dot : dots)
+                surface.PSet(dot.x, dot.y, dot.colour);
+        }
+        return surface.image();
+    };
+    const QImage one = drawn(false);
+    QVERIFY(countNot(one, white) > 200);
+    QCOMPARE(drawn(true), one);
 }
 
 void ImageSurfaceTest::widensDotsByTheDrawWidth()

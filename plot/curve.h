@@ -1,0 +1,89 @@
+// SPDX-FileCopyrightText: 2026 The Orvanta developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "runtime/degrees.h"
+
+#include <QString>
+
+/// The five numbers of a plot: the semi-axes of the first ellipse (centred at the origin) and
+/// of the second (centred on the first), and the period, the ratio of the second ellipse's
+/// angle to the first's.
+struct CurveParameters
+{
+    double AsseMag1 = 0.0;
+    double AsseMin1 = 0.0;
+    double AsseMag2 = 0.0;
+    double AsseMin2 = 0.0;
+    double PR = 0.0;
+};
+
+/// How a plot ended. Every outcome but Completed comes with a message for the user.
+enum class PlotOutcome {
+    Completed,
+    /// The major semi-axes are too large for the scale: nothing is drawn.
+    OutOfRange1,
+    /// A point of the curve lies too far right: what is drawn so far stays.
+    OutOfRange2,
+    /// The scale would have a zero extent (the major semi-axes add up to 0): nothing is drawn.
+    NoScale,
+    /// A scale extent does not fit single precision: nothing is drawn.
+    ScaleOutOfRange,
+    /// The major semi-axes add up to so little that the width or the centre rounds to 0 or to
+    /// a subnormal in single precision, where it no longer maps to pixels: nothing is drawn.
+    ScaleTooSmall,
+    /// The aspect factor gives the scale no usable height: the screen was never calibrated.
+    /// Nothing is drawn.
+    NotCalibrated,
+    /// The period is zero, negative or not a number, so the curve would never close: nothing
+    /// is drawn.
+    PeriodNotPositive,
+    /// The period is so small or so large that the curve has more points than a plot may
+    /// take: nothing is drawn.
+    TooManyPoints,
+};
+
+/// The message box text for `outcome`; empty for Completed.
+[[nodiscard]] QString messageFor(PlotOutcome outcome);
+
+/// The plot's degree-to-radian factor.
+inline constexpr float KR = degreeToRadian;
+
+/// The first range check refuses a plot whose (AsseMag1 + AsseMag2) × 4 is above this.
+inline constexpr double firstCheckLimit = 5e9;
+/// The second range check stops the curve at a point whose XC + XP is above this.
+inline constexpr double secondCheckLimit = 5e10;
+/// The base ellipses' angle step, and the compound curve's, in degrees.
+inline constexpr double baseStep = 0.01;
+inline constexpr double curveStep = 0.1;
+
+/// The most points the compound curve may have: about a fifth of a second of drawing here.
+/// It admits periods from about 0.00018 to about 200000.
+inline constexpr double maxCurvePoints = 2'000'000.0;
+
+/// Everything that can refuse a plot before anything is drawn, in order: the first range
+/// check, whether the user scale can be mapped to the picture, the period, and the number of
+/// points. Completed when the plot may be drawn; only the second range check is left, which
+/// only the curve's points can tell.
+[[nodiscard]] PlotOutcome checkPlot(const CurveParameters &p, double incr);
+
+/// The user scale of a plot, in single precision as the drawing area keeps it: the width from
+/// the major semi-axes, the height from the width and the aspect factor, and the centre of the
+/// area, where the axes cross.
+struct PlotScale
+{
+    float width = 0.0f;
+    float height = 0.0f;
+    float XC = 0.0f;
+    float YC = 0.0f;
+};
+
+/// The scale of a plot that checkPlot() accepts.
+[[nodiscard]] PlotScale plotScale(const CurveParameters &p, double incr);
+
+/// `degrees` less the least whole number of turns that brings it to 360 or below, computed in
+/// one step but equal, bit for bit, to taking 360 away again and again. Angles of 360 or less
+/// are returned unchanged.
+[[nodiscard]] double reduceToTurn(double degrees);
