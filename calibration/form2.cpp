@@ -5,8 +5,8 @@
 #include "calibration/form2.h"
 
 #include "runtime/commandbutton.h"
+#include "runtime/controls.h"
 #include "runtime/drawingsurface.h"
-#include "runtime/fonts.h"
 #include "runtime/horizontalscrollbar.h"
 #include "runtime/msgbox.h"
 #include "runtime/numbers.h"
@@ -17,49 +17,42 @@
 
 using namespace Calibration;
 
+namespace {
+
+// In tab order: the scroll bar is the first control to take the focus.
+constexpr ControlDesign design[] = {
+    Design::scrollBar("HScroll1", { 360, 2040, 5895, 255 }),
+    Design::textBox("Text1", u"Text1", { 360, 2880, 735, 375 }),
+    Design::button("Command1", u"OK - continua", { 3720, 2880, 1575, 615 }),
+    Design::button("Command2", u"KLICCA  sulla barra di scorrimento fino a che la figura che compare risulti un cerchio",
+                   { 360, 1080, 6255, 735 }),
+    Design::button("Command3", u"ESCI", { 960, 4200, 1695, 615 }),
+    Design::label("Label1", u"Per calibrare l' impostazione corretta della risoluzione dello SCHERMO",
+                  { 360, 240, 9135, 495 })
+        .withFont({ "MS Sans Serif", 13.5 }),
+};
+
+} // namespace
+
 Form2::Form2(QWidget *parent)
     : FormWindow(QStringLiteral("Form2"), QSize(9855, 6840), WindowState::Maximised, parent),
-      m_hScroll1(new HorizontalScrollBar(this)),
-      m_text1(new QLineEdit(QStringLiteral("Text1"), this)),
-      m_command1(new CommandButton(QStringLiteral("OK - continua"), this)),
-      m_command2(new CommandButton(
-          QStringLiteral("KLICCA  sulla barra di scorrimento fino a che la figura che compare risulti un cerchio"),
-          this)),
-      m_command3(new CommandButton(QStringLiteral("ESCI"), this)),
-      m_label1(new QLabel(QStringLiteral("Per calibrare l' impostazione corretta della risoluzione dello SCHERMO"),
-                          this))
+      m_controls(*this, design), m_hScroll1(m_controls.scrollBar("HScroll1")), m_text1(m_controls.textBox("Text1"))
 {
     addDrawingSurface(false);
 
-    m_hScroll1->setObjectName(QStringLiteral("HScroll1"));
-    m_text1->setObjectName(QStringLiteral("Text1"));
-    m_command1->setObjectName(QStringLiteral("Command1"));
-    m_command2->setObjectName(QStringLiteral("Command2"));
-    m_command3->setObjectName(QStringLiteral("Command3"));
-    m_label1->setObjectName(QStringLiteral("Label1"));
-    place(m_label1, 360, 240, 9135, 495);
-    place(m_command2, 360, 1080, 6255, 735);
-    place(m_hScroll1, 360, 2040, 5895, 255);
-    place(m_text1, 360, 2880, 735, 375);
-    place(m_command1, 3720, 2880, 1575, 615);
-    place(m_command3, 960, 4200, 1695, 615);
-
-    m_label1->setFont(Fonts::font(QStringLiteral("MS Sans Serif"), 13.5));
-    m_label1->setWordWrap(true);
-    m_label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Opaque, so the figure passes beneath the label as beneath the other controls.
-    m_label1->setAutoFillBackground(true);
-    QPalette labelColours = m_label1->palette();
+    QLabel *label1 = m_controls.label("Label1");
+    QPalette labelColours = label1->palette();
     labelColours.setColor(QPalette::WindowText, toQColor(RGB(255, 0, 0)));
-    m_label1->setPalette(labelColours);
+    label1->setPalette(labelColours);
 
     // The instruction shows its light orange face: it marks the button as a notice to read
     // rather than a command. "OK - continua" keeps the standard face, since its colour, the
     // system's colour for highlighted text, is white or near it in most themes and would only
     // make the button look washed out.
-    QPalette instructionColours = m_command2->palette();
+    CommandButton *command2 = m_controls.button("Command2");
+    QPalette instructionColours = command2->palette();
     instructionColours.setColor(QPalette::Button, toQColor(RGB(255, 192, 128)));
-    m_command2->setPalette(instructionColours);
+    command2->setPalette(instructionColours);
 
     // One unit per arrow click and per trough click.
     m_hScroll1->setRange(firstPosition, lastPosition);
@@ -68,8 +61,8 @@ Form2::Form2(QWidget *parent)
     m_hScroll1->setValue(firstPosition);
 
     connect(m_hScroll1, &QScrollBar::valueChanged, this, &Form2::HScroll1_Change);
-    connect(m_command1, &QPushButton::clicked, this, &Form2::Command1_Click);
-    connect(m_command3, &QPushButton::clicked, this, &Form2::Command3_Click);
+    connect(m_controls.button("Command1"), &QPushButton::clicked, this, &Form2::Command1_Click);
+    connect(m_controls.button("Command3"), &QPushButton::clicked, this, &Form2::Command3_Click);
 }
 
 void Form2::Form_Activate()

@@ -5,15 +5,13 @@
 #pragma once
 
 #include "calibration/calibrationfigure.h"
+#include "runtime/controls.h"
 #include "runtime/formwindow.h"
 
 #include <optional>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class HorizontalScrollBar;
-class CommandButton;
+class QLineEdit;
 
 /// The calibration window: the user moves a scroll bar until a test circle looks round, and
 /// so sets the aspect factor Incr, which the plot window reads.
@@ -54,13 +52,9 @@ private:
     void showIncr();
     void COORDINATE();
 
-    // Created in the order that the focus moves through them.
+    const Controls m_controls;
     HorizontalScrollBar *const m_hScroll1;
     QLineEdit *const m_text1;
-    QPushButton *const m_command1;
-    CommandButton *const m_command2;
-    QPushButton *const m_command3;
-    QLabel *const m_label1;
 
     CalibrationFigure m_figure;
     std::optional<double> m_incr;

@@ -6,26 +6,33 @@
 
 #include "legend/legendview.h"
 #include "runtime/commandbutton.h"
+#include "runtime/controls.h"
 #include "runtime/focusring.h"
 
 #include <QPushButton>
 
+namespace {
+
+// The document area first, then the button: the order the focus moves through them.
+constexpr ControlDesign design[] = {
+    Design::other("OLE1", { 90, 90, 12855, 8175 }),
+    Design::button("Command1", u"AVANTI", { 4440, 8280, 2895, 855 }),
+};
+
+} // namespace
+
 Form1::Form1(QWidget *parent)
-    : FormWindow(QStringLiteral("Form1"), QSize(13215, 9210), WindowState::Normal, parent),
-      m_ole1(new LegendView(this)), m_command1(new CommandButton(QStringLiteral("AVANTI"), this))
+    : FormWindow(QStringLiteral("Form1"), QSize(13215, 9210), WindowState::Normal, parent)
 {
-    m_ole1->setObjectName(QStringLiteral("OLE1"));
-    place(m_ole1, 90, 90, 12855, 8175);
-    new FocusRing(m_ole1);
+    const Controls controls(*this, design, [](QWidget *area) { return new LegendView(area); });
+    new FocusRing(controls.other<LegendView>("OLE1"));
 
-    m_command1->setObjectName(QStringLiteral("Command1"));
-    // Neither the default nor the cancel button: Enter and Esc do nothing here.
-    m_command1->setAutoDefault(false);
-    m_command1->setDefault(false);
-    place(m_command1, 4440, 8280, 2895, 855);
-    connect(m_command1, &QPushButton::clicked, this, &Form1::Command1_Click);
-
-    setTabOrder(m_ole1, m_command1);
+    CommandButton *command1 = controls.button("Command1");
+    // Neither the default nor the cancel button: Enter and Esc elsewhere in the window do
+    // nothing here.
+    command1->setAutoDefault(false);
+    command1->setDefault(false);
+    connect(command1, &QPushButton::clicked, this, &Form1::Command1_Click);
 }
 
 void Form1::Command1_Click()

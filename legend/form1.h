@@ -6,8 +6,6 @@
 
 #include "runtime/formwindow.h"
 
-class LegendView;
-class QPushButton;
 
 /// The legend window, shown at start: the legend document and the "AVANTI" button. It holds
 /// no values; showing it again brings back the same window, as it was.
@@ -25,6 +23,4 @@ signals:
 private:
     void Command1_Click();
 
-    LegendView *const m_ole1;
-    QPushButton *const m_command1;
 };

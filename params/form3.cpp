@@ -7,15 +7,14 @@
 #include "params/colourcycle.h"
 #include "runtime/colors.h"
 #include "runtime/commandbutton.h"
+#include "runtime/controls.h"
 #include "runtime/fonts.h"
 #include "runtime/msgbox.h"
 #include "runtime/numbers.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPainter>
 #include <QPushButton>
 
 #include <algorithm>
@@ -26,59 +25,33 @@ namespace {
 constexpr VbColor white = RGB(255, 255, 255);
 constexpr VbColor red = RGB(255, 0, 0);
 
-// A frame as the window was designed with: a thin border whose top edge runs through the
-// middle of the caption, rather than below it, so that the controls placed near the top of
-// the frame stay clear of both.
-class Frame : public QGroupBox
-{
-public:
-    Frame(const QString &caption, QWidget *parent) : QGroupBox(caption, parent) { }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        const QFontMetrics metrics = fontMetrics();
-        painter.setPen(palette().color(QPalette::Mid));
-        painter.drawRect(rect().adjusted(0, metrics.height() / 2, -1, -1));
-        const QRect caption(4, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
-        painter.fillRect(caption, palette().window());
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(caption, Qt::AlignCenter, title());
-    }
+// Frames and labels first, as frames hold fields; then the controls that take the focus, in
+// the order the focus moves through them, which visits the fields in the order they are read.
+// Text1 belongs to the window, not to Frame1, though it sits inside the frame's box, level
+// with its label: made after the frame, it is drawn in front of it.
+constexpr ControlFont courier { "Courier New", 8.25 };
+constexpr ControlDesign design[] = {
+    Design::frame("Frame1", u"Ellisse con centro nel riferimento", { 1080, 1080, 3255, 3255 }),
+    Design::label("Label3(0)", u"Asse Maggiore", { 240, 600, 1095, 375 }).in("Frame1"),
+    Design::label("Label4(0)", u"Asse Minore", { 240, 1800, 1095, 375 }).in("Frame1"),
+    Design::label("Label2(0)", u"Asse Maggiore > Asse Minore", { 360, 2520, 2175, 495 }).in("Frame1").withFont(courier),
+    Design::frame("Frame2", u"Ellisse con centro sul perimetro  dell'altra", { 7440, 1080, 3015, 3255 }),
+    Design::label("Label3(1)", u"Asse Maggiore", { 240, 600, 1095, 375 }).in("Frame2"),
+    Design::label("Label4(1)", u"Asse Minore", { 240, 1800, 1095, 375 }).in("Frame2"),
+    Design::label("Label2(1)", u"Asse Maggiore > Asse Minore", { 360, 2520, 2175, 495 }).in("Frame2").withFont(courier),
+    Design::frame("Frame3", u"Periodo Rivoluzione", { 5040, 2160, 1935, 735 }),
+    Design::label("Label1", u"", { 3480, 4560, 4455, 615 }),
+    Design::textBox("Text1", u"", { 2520, 1680, 1215, 375 }),
+    Design::textBox("Text2", u"", { 1440, 1800, 1215, 375 }).in("Frame1"),
+    Design::textBox("Text3", u"", { 1440, 480, 1095, 375 }).in("Frame2"),
+    Design::textBox("Text4", u"", { 1320, 1800, 1215, 375 }).in("Frame2"),
+    Design::textBox("Text6", u"", { 120, 240, 1695, 375 }).in("Frame3"),
+    Design::button("Command1", u"CONTINUA", { 8160, 7320, 1575, 495 }).withFont({ "MS Sans Serif", 12, true }),
+    Design::button("Command4", u"Per prova trascrivi  i dati Terra-Luna", { 3840, 5760, 3615, 735 })
+        .withFont({ "MS Sans Serif", 12 }),
+    Design::button("Command3", u"LEGENDA", { 840, 7320, 1335, 495 }),
+    Design::button("Command2", u"CHIUDI", { 3600, 7320, 1095, 495 }),
 };
-
-QGroupBox *makeFrame(const char *name, const QString &caption, QWidget *parent)
-{
-    auto *frame = new Frame(caption, parent);
-    frame->setObjectName(QLatin1StringView(name));
-    return frame;
-}
-
-QLabel *makeLabel(const char *name, const QString &caption, QWidget *parent)
-{
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(QLatin1StringView(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Like the labels the window was designed with, a caption too wide for its box wraps.
-    label->setWordWrap(true);
-    return label;
-}
-
-QLineEdit *makeField(const char *name, QWidget *parent)
-{
-    auto *field = new QLineEdit(parent);
-    field->setObjectName(QLatin1StringView(name));
-    return field;
-}
-
-QPushButton *makeButton(const char *name, const QString &caption, QWidget *parent)
-{
-    auto *button = new CommandButton(caption, parent);
-    button->setObjectName(QLatin1StringView(name));
-    return button;
-}
 
 // A field's BackColor is the Base role of its palette, in every colour group, so that it holds
 // whether or not the window is active while a message box is open.
@@ -100,80 +73,23 @@ QString note()
 
 Form3::Form3(QWidget *parent)
     : FormWindow(QStringLiteral("Form3"), QSize(12795, 8490), WindowState::Maximised, parent),
-      m_frame1(makeFrame("Frame1", QStringLiteral("Ellisse con centro nel riferimento"), this)),
-      m_label3_0(makeLabel("Label3(0)", QStringLiteral("Asse Maggiore"), m_frame1)),
-      m_label4_0(makeLabel("Label4(0)", QStringLiteral("Asse Minore"), m_frame1)),
-      m_text2(makeField("Text2", m_frame1)),
-      m_label2_0(makeLabel("Label2(0)", QStringLiteral("Asse Maggiore > Asse Minore"), m_frame1)),
-      m_text1(makeField("Text1", this)),
-      m_frame2(makeFrame("Frame2", QStringLiteral("Ellisse con centro sul perimetro  dell'altra"), this)),
-      m_text3(makeField("Text3", m_frame2)),
-      m_label3_1(makeLabel("Label3(1)", QStringLiteral("Asse Maggiore"), m_frame2)),
-      m_label4_1(makeLabel("Label4(1)", QStringLiteral("Asse Minore"), m_frame2)),
-      m_text4(makeField("Text4", m_frame2)),
-      m_label2_1(makeLabel("Label2(1)", QStringLiteral("Asse Maggiore > Asse Minore"), m_frame2)),
-      m_frame3(makeFrame("Frame3", QStringLiteral("Periodo Rivoluzione"), this)),
-      m_text6(makeField("Text6", m_frame3)),
-      m_label1(makeLabel("Label1", note(), this)),
-      m_command4(makeButton("Command4", QStringLiteral("Per prova trascrivi  i dati Terra-Luna"), this)),
-      m_command3(makeButton("Command3", QStringLiteral("LEGENDA"), this)),
-      m_command2(makeButton("Command2", QStringLiteral("CHIUDI"), this)),
-      m_command1(makeButton("Command1", QStringLiteral("CONTINUA"), this))
+      m_controls(*this, design), m_text1(m_controls.textBox("Text1")), m_text2(m_controls.textBox("Text2")),
+      m_text3(m_controls.textBox("Text3")), m_text4(m_controls.textBox("Text4")), m_text6(m_controls.textBox("Text6"))
 {
     // Liberation Sans is wider than the MS Sans Serif it stands in for: at the program's 8.25 pt
     // the note's first phrase overflows its label by a fraction of a pixel and breaks in two.
     setFont(Fonts::font(QStringLiteral("MS Sans Serif"), 7.5));
 
-    place(m_frame1, 1080, 1080, 3255, 3255);
-    place(m_label3_0, 240, 600, 1095, 375);
-    place(m_label4_0, 240, 1800, 1095, 375);
-    place(m_text2, 1440, 1800, 1215, 375);
-    place(m_label2_0, 360, 2520, 2175, 495);
-    // Text1 belongs to the window, not to Frame1, though it sits inside the frame's box, level
-    // with its label; it must be drawn in front of the frame.
-    place(m_text1, 2520, 1680, 1215, 375);
-    m_text1->raise();
-
-    place(m_frame2, 7440, 1080, 3015, 3255);
-    place(m_text3, 1440, 480, 1095, 375);
-    place(m_label3_1, 240, 600, 1095, 375);
-    place(m_label4_1, 240, 1800, 1095, 375);
-    place(m_text4, 1320, 1800, 1215, 375);
-    place(m_label2_1, 360, 2520, 2175, 495);
-
-    place(m_frame3, 5040, 2160, 1935, 735);
-    place(m_text6, 120, 240, 1695, 375);
-
-    place(m_label1, 3480, 4560, 4455, 615);
-    place(m_command4, 3840, 5760, 3615, 735);
-    place(m_command3, 840, 7320, 1335, 495);
-    place(m_command2, 3600, 7320, 1095, 495);
-    place(m_command1, 8160, 7320, 1575, 495);
-
-    const QFont courier = Fonts::font(QStringLiteral("Courier New"), 8.25);
-    m_label2_0->setFont(courier);
-    m_label2_1->setFont(courier);
-    m_command4->setFont(Fonts::font(QStringLiteral("MS Sans Serif"), 12));
-    m_command1->setFont(Fonts::font(QStringLiteral("MS Sans Serif"), 12, true));
-
     // The runs of spaces in the note push each of its three phrases onto a line of its own;
     // the window's font is chosen so that the first, the longest, fits the label's width.
-    m_label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QLabel *label1 = m_controls.label("Label1");
+    label1->setText(note());
+    label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    // The fields are visited in the order in which "CONTINUA" reads them.
-    setTabOrder(m_text1, m_text2);
-    setTabOrder(m_text2, m_text3);
-    setTabOrder(m_text3, m_text4);
-    setTabOrder(m_text4, m_text6);
-    setTabOrder(m_text6, m_command1);
-    setTabOrder(m_command1, m_command4);
-    setTabOrder(m_command4, m_command3);
-    setTabOrder(m_command3, m_command2);
-
-    connect(m_command1, &QPushButton::clicked, this, &Form3::Command1_Click);
-    connect(m_command2, &QPushButton::clicked, this, &Form3::Command2_Click);
-    connect(m_command3, &QPushButton::clicked, this, &Form3::Command3_Click);
-    connect(m_command4, &QPushButton::clicked, this, &Form3::Command4_Click);
+    connect(m_controls.button("Command1"), &QPushButton::clicked, this, &Form3::Command1_Click);
+    connect(m_controls.button("Command2"), &QPushButton::clicked, this, &Form3::Command2_Click);
+    connect(m_controls.button("Command3"), &QPushButton::clicked, this, &Form3::Command3_Click);
+    connect(m_controls.button("Command4"), &QPushButton::clicked, this, &Form3::Command4_Click);
 }
 
 void Form3::Form_Load()

@@ -4,15 +4,13 @@
 
 #pragma once
 
+#include "runtime/controls.h"
 #include "runtime/formwindow.h"
 #include "runtime/parametervalue.h"
 
 #include <QtGlobal>
 
-class QGroupBox;
-class QLabel;
 class QLineEdit;
-class QPushButton;
 
 /// The parameter window: the semi-axes of the two ellipses, the period, and the curve colour.
 ///
@@ -63,25 +61,12 @@ private:
     static void leggi(QLineEdit &field, ParameterValue &value);
     void Azzera();
 
-    QGroupBox *const m_frame1;
-    QLabel *const m_label3_0;
-    QLabel *const m_label4_0;
-    QLineEdit *const m_text2;
-    QLabel *const m_label2_0;
+    const Controls m_controls;
     QLineEdit *const m_text1;
-    QGroupBox *const m_frame2;
+    QLineEdit *const m_text2;
     QLineEdit *const m_text3;
-    QLabel *const m_label3_1;
-    QLabel *const m_label4_1;
     QLineEdit *const m_text4;
-    QLabel *const m_label2_1;
-    QGroupBox *const m_frame3;
     QLineEdit *const m_text6;
-    QLabel *const m_label1;
-    QPushButton *const m_command4;
-    QPushButton *const m_command3;
-    QPushButton *const m_command2;
-    QPushButton *const m_command1;
 
     ParameterValue m_asseMag1;
     ParameterValue m_asseMin1;

@@ -7,43 +7,40 @@
 #include "plot/curvetracer.h"
 #include "plot/plotinputs.h"
 #include "runtime/commandbutton.h"
+#include "runtime/controls.h"
 #include "runtime/drawingsurface.h"
-#include "runtime/fonts.h"
 #include "runtime/msgbox.h"
 
 #include <QLabel>
 #include <QPushButton>
 
+namespace {
+
+// In tab order: the controls are created, and so take the focus, in this order.
+constexpr ControlDesign design[] = {
+    Design::button("Command3", u"ESCI", { 960, 1800, 1695, 615 }),
+    Design::button("Command2", u"Cancella e riprendi", { 3000, 720, 1695, 615 }),
+    Design::button("Command1", u"RIPRENDI", { 960, 720, 1695, 615 }),
+    Design::label("Label1", u"IN NERO LA CURVA                 BASE", { 5160, 720, 2535, 615 })
+        .withFont({ "MS Sans Serif", 12 }),
+};
+
+} // namespace
+
 Form4::Form4(PlotInputs &inputs, QWidget *parent)
-    : FormWindow(QStringLiteral("Form4"), QSize(10605, 6780), WindowState::Maximised, parent),
-      m_inputs(inputs),
-      m_command3(new CommandButton(QStringLiteral("ESCI"), this)),
-      m_command2(new CommandButton(QStringLiteral("Cancella e riprendi"), this)),
-      m_command1(new CommandButton(QStringLiteral("RIPRENDI"), this)),
-      m_label1(new QLabel(QStringLiteral("IN NERO LA CURVA                 BASE"), this))
+    : FormWindow(QStringLiteral("Form4"), QSize(10605, 6780), WindowState::Maximised, parent), m_inputs(inputs)
 {
     addDrawingSurface(true);
+    const Controls controls(*this, design);
 
-    m_command1->setObjectName(QStringLiteral("Command1"));
-    m_command2->setObjectName(QStringLiteral("Command2"));
-    m_command3->setObjectName(QStringLiteral("Command3"));
-    m_label1->setObjectName(QStringLiteral("Label1"));
-    place(m_command1, 960, 720, 1695, 615);
-    place(m_command2, 3000, 720, 1695, 615);
-    place(m_command3, 960, 1800, 1695, 615);
-    place(m_label1, 5160, 720, 2535, 615);
-
-    m_label1->setFont(Fonts::font(QStringLiteral("MS Sans Serif"), 12));
-    m_label1->setWordWrap(true);
-    m_label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_label1->setAutoFillBackground(true);
-    QPalette labelColours = m_label1->palette();
+    QLabel *label1 = controls.label("Label1");
+    QPalette labelColours = label1->palette();
     labelColours.setColor(QPalette::WindowText, Qt::black);
-    m_label1->setPalette(labelColours);
+    label1->setPalette(labelColours);
 
-    connect(m_command1, &QPushButton::clicked, this, &Form4::form3Requested);
-    connect(m_command2, &QPushButton::clicked, this, &Form4::Command2_Click);
-    connect(m_command3, &QPushButton::clicked, this, &Form4::endRequested);
+    connect(controls.button("Command1"), &QPushButton::clicked, this, &Form4::form3Requested);
+    connect(controls.button("Command2"), &QPushButton::clicked, this, &Form4::Command2_Click);
+    connect(controls.button("Command3"), &QPushButton::clicked, this, &Form4::endRequested);
 }
 
 void Form4::Form_Activate()

@@ -7,8 +7,6 @@
 #include "runtime/formwindow.h"
 
 class PlotInputs;
-class QLabel;
-class QPushButton;
 
 /// The plot window: each activation plots the compound curve from the parameter window's
 /// values over the window's persistent picture, which keeps every plot until it is cleared.
@@ -32,9 +30,4 @@ private:
     void Command2_Click();
 
     PlotInputs &m_inputs;
-    // In tab order: the controls are created, and so take the focus, in this order.
-    QPushButton *const m_command3;
-    QPushButton *const m_command2;
-    QPushButton *const m_command1;
-    QLabel *const m_label1;
 };

@@ -28,11 +28,6 @@ DrawingSurface *FormWindow::addDrawingSurface(bool autoRedraw)
     return m_drawingSurface;
 }
 
-void FormWindow::place(QWidget *control, int left, int top, int width, int height)
-{
-    control->setGeometry(Twips::toPixels(left, top, width, height));
-}
-
 void FormWindow::resizeEvent(QResizeEvent *event)
 {
     if (m_drawingSurface)

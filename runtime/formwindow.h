@@ -37,10 +37,6 @@ protected:
     /// Gives the window a drawing area that fills its client area, beneath its controls.
     DrawingSurface *addDrawingSurface(bool autoRedraw);
 
-    /// Places `control` at left, top with the given size, all in twips from the top-left
-    /// corner of its parent: the window, or the frame that holds it.
-    static void place(QWidget *control, int left, int top, int width, int height);
-
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -3,6 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "runtime/application.h"
+#include "runtime/commandbutton.h"
+#include "runtime/controls.h"
+#include "runtime/fonts.h"
 #include "runtime/drawingsurface.h"
 #include "runtime/forms.h"
 #include "runtime/formwindow.h"
@@ -11,6 +14,9 @@
 #include "tests/support/activation.h"
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -19,21 +25,29 @@
 
 namespace {
 
+// A text box in a frame, then a button in a font of its own; the frame and the label take no
+// focus.
+constexpr ControlDesign design[] = {
+    Design::frame("Frame1", u"Cornice", { 720, 1440, 3000, 1500 }),
+    Design::label("Label1", u"Etichetta", { 120, 240, 1000, 300 }).in("Frame1"),
+    Design::textBox("Text1", u"testo", { 240, 600, 1200, 375 }).in("Frame1"),
+    Design::button("Command1", u"OK", { 1440, 720, 1500, 450 }).withFont({ "MS Sans Serif", 12, true }),
+};
+
 // A window that counts its loads and activations, and can draw a dot.
 class CountingForm : public FormWindow
 {
 public:
     explicit CountingForm(const QString &caption, WindowState state = WindowState::Normal, bool draws = false)
-        : FormWindow(caption, QSize(6000, 4500), state), button(new QPushButton(QStringLiteral("OK"), this))
+        : FormWindow(caption, QSize(6000, 4500), state), controls(*this, design), button(controls.button("Command1"))
     {
-        button->setObjectName(QStringLiteral("Command1"));
-        place(button, 1440, 720, 1500, 450);
         if (draws)
             addDrawingSurface(false);
     }
 
     int loads = 0;
     int activations = 0;
+    const Controls controls;
     QPushButton *const button;
 
 protected:
@@ -76,6 +90,28 @@ void FormsTest::placesControlsInTwips()
     QCOMPARE(form.button->geometry(),
              QRect(Twips::toPixels(1440, dpi), Twips::toPixels(720, dpi), Twips::toPixels(1500, dpi),
                    Twips::toPixels(450, dpi)));
+    QCOMPARE(form.button->text(), QStringLiteral("OK"));
+    QCOMPARE(form.button->font(), Fonts::font(QStringLiteral("MS Sans Serif"), 12, true));
+    QCOMPARE(form.button->parentWidget(), &form);
+
+    // A control in a frame is the frame's child, placed from the frame's corner, in the
+    // window's font.
+    auto *frame = form.findChild<QGroupBox *>(QStringLiteral("Frame1"));
+    QVERIFY(frame);
+    QCOMPARE(frame->title(), QStringLiteral("Cornice"));
+    QLineEdit *text = form.controls.textBox("Text1");
+    QCOMPARE(text->parentWidget(), frame);
+    QCOMPARE(text->geometry(), Twips::toPixels(240, 600, 1200, 375));
+    QCOMPARE(text->text(), QStringLiteral("testo"));
+    QCOMPARE(text->font(), Fonts::windowDefault());
+    QLabel *label = form.controls.label("Label1");
+    QCOMPARE(label->parentWidget(), frame);
+    QVERIFY(label->wordWrap());
+    QVERIFY(label->autoFillBackground());
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+
+    // The focus moves through the controls in the order of the design.
+    QCOMPARE(text->nextInFocusChain(), form.button);
     QCOMPARE(form.size(), QSize(Twips::toPixels(6000, dpi), Twips::toPixels(4500, dpi)));
     QCOMPARE(Twips::toPixels(1440, 96.0), 96);
     QCOMPARE(Twips::toPixels(1447, 96.0), 96);

@@ -1,0 +1,93 @@
+// SPDX-FileCopyrightText: 2026 The Orvanta developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "runtime/controls.h"
+
+#include "runtime/commandbutton.h"
+#include "runtime/fonts.h"
+#include "runtime/frame.h"
+#include "runtime/horizontalscrollbar.h"
+#include "runtime/twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+QLabel *makeLabel(const QString &caption, QWidget *parent)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Like the labels the windows were designed with, a caption too wide for its box wraps,
+    // and the label hides what is drawn beneath it.
+    label->setWordWrap(true);
+    label->setAutoFillBackground(true);
+    return label;
+}
+
+QWidget *make(const ControlDesign &control, QWidget *parent, const std::function<QWidget *(QWidget *)> &makeOther)
+{
+    const QString caption = control.caption.toString();
+    switch (control.kind) {
+    case ControlKind::Button:
+        return new CommandButton(caption, parent);
+    case ControlKind::Label:
+        return makeLabel(caption, parent);
+    case ControlKind::Frame:
+        return new Frame(caption, parent);
+    case ControlKind::TextBox:
+        return new QLineEdit(caption, parent);
+    case ControlKind::HorizontalScrollBar:
+        return new HorizontalScrollBar(parent);
+    case ControlKind::Other:
+        return makeOther(parent);
+    }
+    Q_UNREACHABLE();
+}
+
+} // namespace
+
+Controls::Controls(QWidget &window, std::span<const ControlDesign> design,
+                   const std::function<QWidget *(QWidget *parent)> &makeOther)
+{
+    for (const ControlDesign &control : design) {
+        QWidget *parent = control.frame ? find(control.frame) : &window;
+        QWidget *widget = make(control, parent, makeOther);
+        widget->setObjectName(QLatin1StringView(control.name));
+        widget->setGeometry(Twips::toPixels(control.twips.x(), control.twips.y(), control.twips.width(),
+                                            control.twips.height()));
+        if (control.font)
+            widget->setFont(Fonts::font(QLatin1StringView(control.font->family), control.font->points, control.font->bold));
+        m_controls.insert(control.name, widget);
+    }
+}
+
+QWidget *Controls::find(const char *name) const
+{
+    QWidget *widget = m_controls.value(name);
+    if (!widget)
+        qFatal("The window has no control named %s", name);
+    return widget;
+}
+
+CommandButton *Controls::button(const char *name) const
+{
+    return ofKind<CommandButton>(find(name), name);
+}
+
+QLabel *Controls::label(const char *name) const
+{
+    return ofKind<QLabel>(find(name), name);
+}
+
+QLineEdit *Controls::textBox(const char *name) const
+{
+    return ofKind<QLineEdit>(find(name), name);
+}
+
+HorizontalScrollBar *Controls::scrollBar(const char *name) const
+{
+    return ofKind<HorizontalScrollBar>(find(name), name);
+}
