@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "tests/e2e/controls.h"
 #include "tests/e2e/e2eprogram.h"
 #include "tests/support/pixelcount.h"
 
@@ -47,10 +48,7 @@ void MinimisedEndToEnd::init()
 bool MinimisedEndToEnd::plotOnce()
 {
     E2eProgram &p = *m_program;
-    return p.start() && p.clickTwips(form1, 4440 + 1400, 8280 + 400) && p.waitForActive(QStringLiteral("Form2"))
-        && p.clickTwips(QStringLiteral("Form2"), 360 + 5895 - 100, 2040 + 120)
-        && p.clickTwips(QStringLiteral("Form2"), 3720 + 780, 2880 + 300) && p.waitForActive(form3)
-        && p.type(QStringLiteral("200\t100\t50\t25\t5\t")) && p.key(QStringLiteral("space")) && p.waitForActive(form4);
+    return p.reachParameters() && p.type(QStringLiteral("200\t100\t50\t25\t5\t")) && p.key(QStringLiteral("space")) && p.waitForActive(form4);
 }
 
 void MinimisedEndToEnd::continuaBringsBackTheMinimisedPlotWindowAndPlots()
@@ -60,7 +58,7 @@ void MinimisedEndToEnd::continuaBringsBackTheMinimisedPlotWindowAndPlots()
     QVERIFY(countPixels(p.grab(form4), colour12) > 500);
     QVERIFY2(p.minimise(form4), p.why());
 
-    QVERIFY2(p.clickTwips(form3, 8160 + 780, 7320 + 240), p.why()); // "CONTINUA"
+    QVERIFY2(p.click(form3, Form3Controls::Command1), p.why()); // "CONTINUA"
     QVERIFY2(p.waitForActive(form4), p.why());
     QVERIFY(p.isMaximised(form4));
     const QImage shot = p.grab(form4);
@@ -71,13 +69,13 @@ void MinimisedEndToEnd::riprendiBringsBackTheMinimisedParameterWindow()
 {
     E2eProgram &p = *m_program;
     QVERIFY2(plotOnce(), p.why());
-    QVERIFY2(p.clickTwips(form4, 960 + 800, 720 + 300), p.why()); // "RIPRENDI"
+    QVERIFY2(p.click(form4, Form4Controls::Command1), p.why()); // "RIPRENDI"
     QVERIFY2(p.waitForActive(form3), p.why());
     QVERIFY2(p.minimise(form3), p.why());
     QVERIFY2(p.activateByWindowManager(form4), p.why());
     QVERIFY2(p.waitForActive(form4), p.why());
 
-    QVERIFY2(p.clickTwips(form4, 960 + 800, 720 + 300), p.why()); // "RIPRENDI"
+    QVERIFY2(p.click(form4, Form4Controls::Command1), p.why()); // "RIPRENDI"
     QVERIFY2(p.waitForActive(form3), p.why());
     QVERIFY(p.isMaximised(form3));
     // The window takes keys again: "CONTINUA", which kept the focus, plots by keyboard.
@@ -91,17 +89,17 @@ void MinimisedEndToEnd::legendaBringsBackTheMinimisedLegendAsItWas()
     E2eProgram &p = *m_program;
     QVERIFY2(p.start(), p.why());
     const QRect place = p.clientArea(form1);
-    // The document area, at 90, 90 twips, 12855 × 8175: the button's focus may have moved.
-    const QRect document(6, 6, 857, 545);
+    // The document area, at 15 twips to the pixel: the button's focus may have moved.
+    const QRect document(Form1Controls::OLE1.topLeft() / 15, Form1Controls::OLE1.size() / 15);
     const QImage legend = p.grab(form1).copy(document);
-    QVERIFY2(p.clickTwips(form1, 4440 + 1400, 8280 + 400), p.why()); // "AVANTI"
+    QVERIFY2(p.click(form1, Form1Controls::Command1), p.why()); // "AVANTI"
     QVERIFY2(p.waitForActive(QStringLiteral("Form2")), p.why());
-    QVERIFY2(p.clickTwips(QStringLiteral("Form2"), 360 + 5895 - 100, 2040 + 120), p.why());
-    QVERIFY2(p.clickTwips(QStringLiteral("Form2"), 3720 + 780, 2880 + 300), p.why());
+    QVERIFY2(p.clickTwips(QStringLiteral("Form2"), Form2Controls::rightArrow), p.why());
+    QVERIFY2(p.click(QStringLiteral("Form2"), Form2Controls::Command1), p.why());
     QVERIFY2(p.waitForActive(form3), p.why());
     QVERIFY2(p.minimise(form1), p.why());
 
-    QVERIFY2(p.clickTwips(form3, 840 + 660, 7320 + 240), p.why()); // "LEGENDA"
+    QVERIFY2(p.click(form3, Form3Controls::Command3), p.why()); // "LEGENDA"
     QVERIFY2(p.waitForActive(form1), p.why());
     QVERIFY(!p.isMaximised(form1));
     QCOMPARE(p.clientArea(form1), place);
@@ -112,7 +110,7 @@ void MinimisedEndToEnd::restoringThePlotWindowByHandPlotsAgain()
 {
     E2eProgram &p = *m_program;
     QVERIFY2(plotOnce(), p.why());
-    QVERIFY2(p.clickTwips(form4, 3000 + 800, 720 + 300), p.why()); // "Cancella e riprendi"
+    QVERIFY2(p.click(form4, Form4Controls::Command2), p.why()); // "Cancella e riprendi"
     QVERIFY2(p.waitForActive(form3), p.why());
     QVERIFY2(p.activateByWindowManager(form4), p.why());
     QVERIFY2(p.waitForActive(form4), p.why());

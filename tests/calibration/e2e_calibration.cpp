@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "tests/e2e/controls.h"
 #include "tests/e2e/e2eprogram.h"
 #include "tests/support/pixelcount.h"
 
@@ -59,7 +60,7 @@ void CalibrationEndToEnd::drawsTheCircleAndFollowsTheScrollBar()
 {
     E2eProgram program;
     QVERIFY2(program.start(), program.why());
-    QVERIFY2(program.clickTwips(QStringLiteral("Form1"), 4440 + 1400, 8280 + 400), program.why()); // "AVANTI"
+    QVERIFY2(program.click(QStringLiteral("Form1"), Form1Controls::Command1), program.why()); // "AVANTI"
     QVERIFY2(program.waitForActive(form2), program.why());
 
     // The circle in QBColor 4 and the axes crossing about 63.7 % across, half-way down.
@@ -70,7 +71,7 @@ void CalibrationEndToEnd::drawsTheCircleAndFollowsTheScrollBar()
     QVERIFY(std::abs(crossing.y() - first.height() / 2) <= 1);
 
     // "OK - continua" refuses the starting factor; what its message box covered is gone.
-    QVERIFY2(program.clickTwips(form2, 3720 + 780, 2880 + 300), program.why());
+    QVERIFY2(program.click(form2, Form2Controls::Command1), program.why());
     QVERIFY2(program.waitForWindow(QStringLiteral("Orvanta")), program.why());
     const QRect box = program.clientArea(QStringLiteral("Orvanta"))
                           .translated(-program.clientArea(form2).topLeft())
@@ -87,7 +88,7 @@ void CalibrationEndToEnd::drawsTheCircleAndFollowsTheScrollBar()
     // One click on the right arrow: a new factor in Text1 and a second, flatter figure.
     const QRect text1(pixelsFromTwips(360), pixelsFromTwips(2880), pixelsFromTwips(735), pixelsFromTwips(375));
     const int figureBefore = countPixels(uncovered, figureColour);
-    QVERIFY2(program.clickTwips(form2, 360 + 5895 - 90, 2040 + 128), program.why());
+    QVERIFY2(program.clickTwips(form2, Form2Controls::rightArrow), program.why());
     const QImage moved = grabUntil(program, [&](const QImage &shot) {
         return countPixels(shot, figureColour) > figureBefore + 1000 && shot.copy(text1) != uncovered.copy(text1);
     });
@@ -95,7 +96,7 @@ void CalibrationEndToEnd::drawsTheCircleAndFollowsTheScrollBar()
     QVERIFY2(countPixels(moved, figureColour) > figureBefore + 1000, "no new figure");
 
     // Now "OK - continua" goes on.
-    QVERIFY2(program.clickTwips(form2, 3720 + 780, 2880 + 300), program.why());
+    QVERIFY2(program.click(form2, Form2Controls::Command1), program.why());
     QVERIFY2(program.waitForActive(QStringLiteral("Form3")), program.why());
 }
 
@@ -103,9 +104,9 @@ void CalibrationEndToEnd::exitButtonEndsTheProgram()
 {
     E2eProgram program;
     QVERIFY2(program.start(), program.why());
-    QVERIFY2(program.clickTwips(QStringLiteral("Form1"), 4440 + 1400, 8280 + 400), program.why()); // "AVANTI"
+    QVERIFY2(program.click(QStringLiteral("Form1"), Form1Controls::Command1), program.why()); // "AVANTI"
     QVERIFY2(program.waitForActive(form2), program.why());
-    QVERIFY2(program.clickTwips(form2, 960 + 847, 4200 + 307), program.why()); // "ESCI"
+    QVERIFY2(program.click(form2, Form2Controls::Command3), program.why()); // "ESCI"
     QVERIFY(!program.isRunning(true));
 }
 

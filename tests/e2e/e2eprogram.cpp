@@ -4,6 +4,8 @@
 
 #include "tests/e2e/e2eprogram.h"
 
+#include "tests/e2e/controls.h"
+
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -45,6 +47,13 @@ bool E2eProgram::start(const QString &locale)
     if (!m_program.waitForStarted(waitLimitMs))
         return failed(QStringLiteral("orvanta did not start: ") + m_program.errorString());
     return waitForActive(QStringLiteral("Form1"));
+}
+
+bool E2eProgram::reachParameters(const QString &locale)
+{
+    return start(locale) && click(QStringLiteral("Form1"), Form1Controls::Command1)
+        && waitForActive(QStringLiteral("Form2")) && clickTwips(QStringLiteral("Form2"), Form2Controls::rightArrow)
+        && click(QStringLiteral("Form2"), Form2Controls::Command1) && waitForActive(QStringLiteral("Form3"));
 }
 
 bool E2eProgram::failed(const QString &what)

@@ -28,6 +28,10 @@ public:
     E2eProgram(const E2eProgram &) = delete;
     E2eProgram &operator=(const E2eProgram &) = delete;
 
+    /// Starts the program under `locale` and goes the way a user goes to the parameter window:
+    /// "AVANTI", one step of the calibration's scroll bar, "OK - continua".
+    [[nodiscard]] bool reachParameters(const QString &locale = QStringLiteral("it_IT.UTF-8"));
+
     /// What the last step that failed was waiting for.
     [[nodiscard]] const char *why() const { return m_why.constData(); }
 
@@ -57,6 +61,12 @@ public:
     /// A left click at a point of the window's client area, in twips or in pixels from its
     /// top-left corner.
     [[nodiscard]] bool clickTwips(const QString &title, int xTwips, int yTwips);
+    [[nodiscard]] bool clickTwips(const QString &title, QPoint twips) { return clickTwips(title, twips.x(), twips.y()); }
+    /// A left click in the middle of a control, given by its rectangle in twips.
+    [[nodiscard]] bool click(const QString &title, const QRect &controlTwips)
+    {
+        return clickTwips(title, controlTwips.center());
+    }
     [[nodiscard]] bool clickPixels(const QString &title, QPoint clientPixel);
 
     /// Types text into the control that has the focus; sends keys such as "Return" or "ctrl+a".

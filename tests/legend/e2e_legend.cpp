@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "tests/e2e/controls.h"
 #include "tests/e2e/e2eprogram.h"
 
 #include <QTest>
@@ -35,7 +36,8 @@ int darkPixels(const QImage &image, const QRect &rect)
 }
 
 // The document area, in pixels of the client area.
-const QRect area(px(90), px(90), px(12855), px(8175));
+const QRect area(px(Form1Controls::OLE1.x()), px(Form1Controls::OLE1.y()), px(Form1Controls::OLE1.width()),
+                 px(Form1Controls::OLE1.height()));
 
 } // namespace
 
@@ -85,19 +87,19 @@ void LegendEndToEnd::legendaBringsTheLegendBackAsItWas()
     const QRect place = program.clientArea(QStringLiteral("Form1"));
     const QImage before = program.grab(QStringLiteral("Form1")).copy(area);
 
-    QVERIFY2(program.clickTwips(QStringLiteral("Form1"), 4440 + 1400, 8280 + 400), program.why()); // "AVANTI"
+    QVERIFY2(program.click(QStringLiteral("Form1"), Form1Controls::Command1), program.why()); // "AVANTI"
     QVERIFY2(program.waitForActive(QStringLiteral("Form2")), program.why());
-    QVERIFY2(program.clickTwips(QStringLiteral("Form2"), 360 + 5895 - 100, 2040 + 120), program.why());
-    QVERIFY2(program.clickTwips(QStringLiteral("Form2"), 3720 + 780, 2880 + 300), program.why()); // "OK - continua"
+    QVERIFY2(program.clickTwips(QStringLiteral("Form2"), Form2Controls::rightArrow), program.why());
+    QVERIFY2(program.click(QStringLiteral("Form2"), Form2Controls::Command1), program.why()); // "OK - continua"
     QVERIFY2(program.waitForActive(QStringLiteral("Form3")), program.why());
 
-    QVERIFY2(program.clickTwips(QStringLiteral("Form3"), 840 + 660, 7320 + 240), program.why()); // "LEGENDA"
+    QVERIFY2(program.click(QStringLiteral("Form3"), Form3Controls::Command3), program.why()); // "LEGENDA"
     QVERIFY2(program.waitForActive(QStringLiteral("Form1")), program.why());
     QCOMPARE(program.clientArea(QStringLiteral("Form1")), place);
     QCOMPARE(program.grab(QStringLiteral("Form1")).copy(area), before);
 
     // "AVANTI" again brings back the one calibration window.
-    QVERIFY2(program.clickTwips(QStringLiteral("Form1"), 4440 + 1400, 8280 + 400), program.why());
+    QVERIFY2(program.click(QStringLiteral("Form1"), Form1Controls::Command1), program.why());
     QVERIFY2(program.waitForActive(QStringLiteral("Form2")), program.why());
     QVERIFY2(program.waitForWindow(QStringLiteral("Form1")), program.why());
 }

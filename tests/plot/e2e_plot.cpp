@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "tests/e2e/controls.h"
 #include "tests/e2e/e2eprogram.h"
 #include "tests/support/pixelcount.h"
 
@@ -20,14 +21,8 @@ private slots:
 void PlotEndToEnd::plotsTheCurveOverTheAxes()
 {
     E2eProgram program;
-    QVERIFY2(program.start(), program.why());
-    QVERIFY2(program.clickTwips(QStringLiteral("Form1"), 4440 + 1400, 8280 + 400), program.why()); // "AVANTI"
-    QVERIFY2(program.waitForActive(QStringLiteral("Form2")), program.why());
-
-    // One step of the scroll bar calibrates the factor, then "OK - continua".
-    QVERIFY2(program.clickTwips(QStringLiteral("Form2"), 360 + 5895 - 100, 2040 + 120), program.why());
-    QVERIFY2(program.clickTwips(QStringLiteral("Form2"), 3720 + 780, 2880 + 300), program.why());
-    QVERIFY2(program.waitForActive(QStringLiteral("Form3")), program.why());
+    // Legend, calibration by one step of the scroll bar, parameters.
+    QVERIFY2(program.reachParameters(), program.why());
 
     // The fields take the focus in the order they are read; "CONTINUA" follows them.
     QVERIFY2(program.type(QStringLiteral("200\t100\t50\t25\t5\t")), program.why());
@@ -47,12 +42,12 @@ void PlotEndToEnd::plotsTheCurveOverTheAxes()
 
     // Too large a major semi-axis: the plot is refused, and closing its box hands the focus
     // back to the plot window without plotting again.
-    QVERIFY2(program.clickTwips(QStringLiteral("Form4"), 960 + 800, 720 + 300), program.why()); // "RIPRENDI"
+    QVERIFY2(program.click(QStringLiteral("Form4"), Form4Controls::Command1), program.why()); // "RIPRENDI"
     QVERIFY2(program.waitForActive(QStringLiteral("Form3")), program.why());
-    QVERIFY2(program.clickTwips(QStringLiteral("Form3"), 2520 + 600, 1680 + 180), program.why()); // Text1
+    QVERIFY2(program.click(QStringLiteral("Form3"), Form3Controls::Text1), program.why()); // Text1
     QVERIFY2(program.key(QStringLiteral("ctrl+a")), program.why());
     QVERIFY2(program.type(QStringLiteral("2000000000")), program.why());
-    QVERIFY2(program.clickTwips(QStringLiteral("Form3"), 8160 + 780, 7320 + 240), program.why()); // "CONTINUA"
+    QVERIFY2(program.click(QStringLiteral("Form3"), Form3Controls::Command1), program.why()); // "CONTINUA"
     QVERIFY2(program.waitForActive(QStringLiteral("Orvanta")), program.why());
     QVERIFY2(program.key(QStringLiteral("Return")), program.why());
     QVERIFY2(program.waitForActive(QStringLiteral("Form4")), program.why());
@@ -60,7 +55,7 @@ void PlotEndToEnd::plotsTheCurveOverTheAxes()
     QVERIFY2(program.waitForNoWindow(QStringLiteral("Orvanta")), "closing the box started the plot again");
     QCOMPARE(countPixels(program.grab(QStringLiteral("Form4")), light_red), countPixels(shot, light_red));
 
-    QVERIFY2(program.clickTwips(QStringLiteral("Form4"), 960 + 800, 1800 + 300), program.why()); // "ESCI"
+    QVERIFY2(program.click(QStringLiteral("Form4"), Form4Controls::Command3), program.why()); // "ESCI"
     QVERIFY(!program.isRunning(true));
 }
 
@@ -69,12 +64,7 @@ void PlotEndToEnd::plotsTheCurveOverTheAxes()
 void PlotEndToEnd::tinySemiAxesPlotCentredOrAreRefused()
 {
     E2eProgram program;
-    QVERIFY2(program.start(), program.why());
-    QVERIFY2(program.clickTwips(QStringLiteral("Form1"), 4440 + 1400, 8280 + 400), program.why()); // "AVANTI"
-    QVERIFY2(program.waitForActive(QStringLiteral("Form2")), program.why());
-    QVERIFY2(program.clickTwips(QStringLiteral("Form2"), 360 + 5895 - 100, 2040 + 120), program.why());
-    QVERIFY2(program.clickTwips(QStringLiteral("Form2"), 3720 + 780, 2880 + 300), program.why());
-    QVERIFY2(program.waitForActive(QStringLiteral("Form3")), program.why());
+    QVERIFY2(program.reachParameters(), program.why());
 
     QVERIFY2(program.type(QStringLiteral("1E-46\t80\t1E-46\t10\t13,421911\t")), program.why());
     QVERIFY2(program.key(QStringLiteral("space")), program.why());
@@ -90,13 +80,13 @@ void PlotEndToEnd::tinySemiAxesPlotCentredOrAreRefused()
     QVERIFY2(program.key(QStringLiteral("Return")), program.why());
     QVERIFY2(program.waitForActive(QStringLiteral("Form4")), program.why());
 
-    QVERIFY2(program.clickTwips(QStringLiteral("Form4"), 960 + 800, 720 + 300), program.why()); // "RIPRENDI"
+    QVERIFY2(program.click(QStringLiteral("Form4"), Form4Controls::Command1), program.why()); // "RIPRENDI"
     QVERIFY2(program.waitForActive(QStringLiteral("Form3")), program.why());
-    QVERIFY2(program.clickTwips(QStringLiteral("Form3"), 2520 + 600, 1680 + 180), program.why()); // Text1
+    QVERIFY2(program.click(QStringLiteral("Form3"), Form3Controls::Text1), program.why()); // Text1
     QVERIFY2(program.key(QStringLiteral("ctrl+a")), program.why());
     // Tab selects the whole text of the field it enters, so typing replaces it.
     QVERIFY2(program.type(QStringLiteral("1E-30\t1E-30\t2E-31\t2E-31\t")), program.why());
-    QVERIFY2(program.clickTwips(QStringLiteral("Form3"), 8160 + 780, 7320 + 240), program.why()); // "CONTINUA"
+    QVERIFY2(program.click(QStringLiteral("Form3"), Form3Controls::Command1), program.why()); // "CONTINUA"
     QVERIFY2(program.waitForActive(QStringLiteral("Form4")), program.why());
     const QImage shot = program.grab(QStringLiteral("Form4"));
     int axisRows = 0;
