@@ -3,12 +3,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/program.h"
-#include "runtime/application.h"
 #include "runtime/colors.h"
 #include "runtime/drawingsurface.h"
 #include "runtime/msgbox.h"
 #include "tests/support/activation.h"
 #include "tests/support/pixelcount.h"
+#include "tests/support/testmain.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -266,12 +266,6 @@ void WindowFlowTest::closingThePlotWindowKeepsItsPicture()
     QVERIFY(plotPixels(QBColor(13)) > 1000);
 }
 
-int main(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    setUpApplication(app);
-    WindowFlowTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+ORVANTA_TEST_MAIN(WindowFlowTest)
 
 #include "tst_windowflow.moc"

@@ -5,13 +5,13 @@
 #include "app/program.h"
 #include "calibration/calibrationfigure.h"
 #include "calibration/form2.h"
-#include "runtime/application.h"
 #include "runtime/drawingsurface.h"
 #include "runtime/msgbox.h"
 #include "runtime/twips.h"
 #include "tests/support/activation.h"
 #include "tests/support/exactcompare.h"
 #include "tests/support/recordingsurface.h"
+#include "tests/support/testmain.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -582,12 +582,6 @@ void Form2Test::exitButtonEndsTheProgram()
     QVERIFY(!form.isVisible());
 }
 
-int main(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    setUpApplication(app);
-    Form2Test test;
-    return QTest::qExec(&test, argc, argv);
-}
+ORVANTA_TEST_MAIN(Form2Test)
 
 #include "tst_form2.moc"

@@ -4,10 +4,10 @@
 
 #include "app/program.h"
 #include "legend/legendview.h"
-#include "runtime/application.h"
 #include "runtime/fonts.h"
 #include "runtime/twips.h"
 #include "tests/support/activation.h"
+#include "tests/support/testmain.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -269,12 +269,6 @@ void Form1Test::givesTheLegendToAssistiveTechnology()
     QVERIFY(area->state().focusable);
 }
 
-int main(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    setUpApplication(app);
-    Form1Test test;
-    return QTest::qExec(&test, argc, argv);
-}
+ORVANTA_TEST_MAIN(Form1Test)
 
 #include "tst_form1.moc"

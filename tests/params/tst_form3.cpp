@@ -4,7 +4,6 @@
 
 #include "app/program.h"
 #include "params/colourcycle.h"
-#include "runtime/application.h"
 #include "runtime/colors.h"
 #include "runtime/drawingsurface.h"
 #include "runtime/msgbox.h"
@@ -12,6 +11,7 @@
 #include "runtime/twips.h"
 #include "tests/support/activation.h"
 #include "tests/support/pixelcount.h"
+#include "tests/support/testmain.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -597,12 +597,6 @@ void Form3Test::legendaShowsTheLegendAndChiudiEnds()
     QVERIFY(!form3.isVisible());
 }
 
-int main(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    setUpApplication(app);
-    Form3Test test;
-    return QTest::qExec(&test, argc, argv);
-}
+ORVANTA_TEST_MAIN(Form3Test)
 
 #include "tst_form3.moc"

@@ -5,7 +5,6 @@
 #include "params/colourcycle.h"
 #include "plot/form4.h"
 #include "plot/plotinputs.h"
-#include "runtime/application.h"
 #include "runtime/colors.h"
 #include "runtime/drawingsurface.h"
 #include "runtime/forms.h"
@@ -13,6 +12,7 @@
 #include "runtime/twips.h"
 #include "tests/support/activation.h"
 #include "tests/support/pixelcount.h"
+#include "tests/support/testmain.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -264,12 +264,6 @@ void Form4Test::escEndsTheProgram()
     QCOMPARE(end.size(), 1);
 }
 
-int main(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    setUpApplication(app);
-    Form4Test test;
-    return QTest::qExec(&test, argc, argv);
-}
+ORVANTA_TEST_MAIN(Form4Test)
 
 #include "tst_form4.moc"

@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runtime/application.h"
 #include "runtime/commandbutton.h"
+#include "tests/support/testmain.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -111,12 +111,6 @@ void CommandButtonTest::wrapsACaptionTooWideForIt()
     QVERIFY(bottom - top > wide.fontMetrics().height() * 3 / 2);
 }
 
-int main(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    setUpApplication(app);
-    CommandButtonTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+ORVANTA_TEST_MAIN(CommandButtonTest)
 
 #include "tst_commandbutton.moc"

@@ -2,16 +2,16 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runtime/application.h"
 #include "runtime/commandbutton.h"
 #include "runtime/controls.h"
-#include "runtime/fonts.h"
 #include "runtime/drawingsurface.h"
+#include "runtime/fonts.h"
 #include "runtime/forms.h"
 #include "runtime/formwindow.h"
 #include "runtime/msgbox.h"
 #include "runtime/twips.h"
 #include "tests/support/activation.h"
+#include "tests/support/testmain.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -274,12 +274,6 @@ void FormsTest::endHidesEveryWindow()
     QVERIFY(!a.isVisible() && !b.isVisible());
 }
 
-int main(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    setUpApplication(app);
-    FormsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+ORVANTA_TEST_MAIN(FormsTest)
 
 #include "tst_forms.moc"

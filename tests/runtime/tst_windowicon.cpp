@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runtime/application.h"
 #include "runtime/formwindow.h"
+#include "tests/support/testmain.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -81,12 +81,6 @@ void WindowIconTest::aWindowShowsTheIcon()
     QCOMPARE(pixels(form.windowHandle()->icon(), size), drawing(size));
 }
 
-int main(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    setUpApplication(app);
-    WindowIconTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+ORVANTA_TEST_MAIN(WindowIconTest)
 
 #include "tst_windowicon.moc"
