@@ -29,6 +29,8 @@ private:
 };
 
 /// The program: its four windows, the values they share, and which window leads to which.
+/// ARCHITECTURE.md draws the whole map: the windows, the runtime under them, and how the
+/// values typed in the parameter window become the plot window's picture.
 ///
 /// Closing a window through its frame hides it, as any Qt window: it keeps its values and its
 /// picture and comes back as it was at its next Show, and the program ends when the last of

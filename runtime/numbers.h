@@ -26,14 +26,10 @@ namespace Numbers {
 /// Longer texts are refused unread: no one types a number that long, and it bounds every read.
 inline constexpr qsizetype maximumLength = 256;
 
-/// The text read as a double, or nothing when it is not a number.
+/// The text read as a double, or nothing when it is not a number: what is a number and what it
+/// reads as come from the one pass over the text, as the program's IsNumeric and its conversion
+/// follow the same rules.
 [[nodiscard]] std::optional<double> read(const QString &text, const QLocale &locale = QLocale());
-
-/// True exactly when read() gives a number.
-[[nodiscard]] inline bool isNumeric(const QString &text, const QLocale &locale = QLocale())
-{
-    return read(text, locale).has_value();
-}
 
 /// The double shown with at most 15 significant digits and the locale's decimal separator,
 /// without group separators; very large or very small magnitudes take an exponent ("1,5E+20").

@@ -72,7 +72,6 @@ void NumbersTest::readsPlainNumbersInTheLocale()
     QVERIFY(value.has_value());
     QVERIFY2(*value == expected, qPrintable(QString::number(*value, 'g', 17)));
     QVERIFY((*value == 0) == (expected == 0));
-    QVERIFY(Numbers::isNumeric(text, QLocale(locale)));
 }
 
 void NumbersTest::refusesWhatIsNotAPlainFiniteNumber_data()
@@ -130,7 +129,6 @@ void NumbersTest::refusesWhatIsNotAPlainFiniteNumber()
     QFETCH(QString, text);
 
     QVERIFY(!Numbers::read(text, QLocale(locale)).has_value());
-    QVERIFY(!Numbers::isNumeric(text, QLocale(locale)));
 }
 
 void NumbersTest::refusesTextsBeyondTheLongestItReads()
