@@ -8,6 +8,7 @@
 #include "runtime/commandbutton.h"
 #include "runtime/controls.h"
 #include "runtime/focusring.h"
+#include "runtime/picturemenu.h"
 
 #include <QPushButton>
 
@@ -25,7 +26,9 @@ Form1::Form1(QWidget *parent)
     : FormWindow(QStringLiteral("Form1"), QSize(13215, 9210), WindowState::Normal, parent)
 {
     const Controls controls(*this, design, [](QWidget *area) { return new LegendView(area); });
-    new FocusRing(controls.other<LegendView>("OLE1"));
+    auto *ole1 = controls.other<LegendView>("OLE1");
+    new FocusRing(ole1);
+    m_pictureMenu = new PictureMenu(*this, *ole1);
 
     CommandButton *command1 = controls.button("Command1");
     // Neither the default nor the cancel button: Enter and Esc elsewhere in the window do

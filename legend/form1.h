@@ -6,6 +6,8 @@
 
 #include "runtime/formwindow.h"
 
+class PictureMenu;
+
 
 /// The legend window, shown at start: the legend document and the "AVANTI" button. It holds
 /// no values; showing it again brings back the same window, as it was.
@@ -16,11 +18,16 @@ class Form1 : public FormWindow
 public:
     explicit Form1(QWidget *parent = nullptr);
 
+    /// The menu of the legend's page: copy, save, print.
+    [[nodiscard]] PictureMenu &pictureMenu() const { return *m_pictureMenu; }
+
 signals:
     /// "AVANTI": the calibration window is to be shown.
     void form2Requested();
 
 private:
     void Command1_Click();
+
+    PictureMenu *m_pictureMenu = nullptr;
 
 };

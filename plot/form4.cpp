@@ -10,7 +10,10 @@
 #include "runtime/controls.h"
 #include "runtime/drawingsurface.h"
 #include "runtime/msgbox.h"
+#include "runtime/picturemenu.h"
 
+#include <QAction>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 
@@ -28,10 +31,14 @@ constexpr ControlDesign design[] = {
 } // namespace
 
 Form4::Form4(PlotInputs &inputs, QWidget *parent)
-    : FormWindow(QStringLiteral("Form4"), QSize(10605, 6780), WindowState::Maximised, parent), m_inputs(inputs)
+    : FormWindow(QStringLiteral("Form4"), QSize(10605, 6780), WindowState::Maximised, parent), m_inputs(inputs),
+      m_pictureMenu(new PictureMenu(*this, *addDrawingSurface(true))),
+      m_animate(m_pictureMenu->addAction(QStringLiteral("Anima il moto…"), QKeySequence(Qt::Key_F5)))
 {
-    addDrawingSurface(true);
     const Controls controls(*this, design);
+    // There is no motion to show before a plot.
+    m_animate->setEnabled(false);
+    connect(m_animate, &QAction::triggered, this, &Form4::animationRequested);
 
     QLabel *label1 = controls.label("Label1");
     QPalette labelColours = label1->palette();
@@ -45,15 +52,26 @@ Form4::Form4(PlotInputs &inputs, QWidget *parent)
 
 void Form4::Form_Activate()
 {
-    const PlotReport report = traceCurve(m_inputs.parameters(), m_inputs.Incr(), m_inputs.MioColor(),
-                                         drawingSurface()->surface());
-    if (report.outcome != PlotOutcome::Completed)
-        MsgBox(messageFor(report.outcome));
+    PlotRecord record { m_inputs.parameters(), m_inputs.Incr(), m_inputs.MioColor(), drawingSurface()->size(), {} };
+    record.report = traceCurve(record.parameters, record.incr, record.colourIndex, drawingSurface()->surface());
+    m_records.push_back(record);
+    // Only a plot that drew its curve, whole or up to the second range check, has a motion to show.
+    m_animate->setEnabled(record.report.outcome == PlotOutcome::Completed
+                          || record.report.outcome == PlotOutcome::OutOfRange2);
+    if (record.report.outcome != PlotOutcome::Completed)
+        MsgBox(messageFor(record.report.outcome));
+}
+
+PlotPicture Form4::picture() const
+{
+    return { drawingSurface()->size(), drawingSurface()->surface().backColor(), m_records };
 }
 
 void Form4::Command2_Click()
 {
     drawingSurface()->surface().Cls();
+    m_records.clear();
+    m_animate->setEnabled(false);
     m_inputs.restartColourCycle();
     emit form3Requested();
 }

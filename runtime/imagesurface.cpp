@@ -35,6 +35,20 @@ void ImageSurface::resize(QSize pixels, qreal devicePixelRatio)
     m_bytesPerLine = m_image.bytesPerLine();
 }
 
+QImage ImageSurface::takeAreaPicture()
+{
+    QImage picture = std::exchange(m_image, QImage());
+    m_bits = nullptr;
+    m_bytesPerLine = 0;
+    const QSize area = pixelSize();
+    setPixelSize(QSize());
+    if (picture.size() == area)
+        return picture;
+    QImage cut = picture.copy(QRect(QPoint(0, 0), area));
+    cut.setDevicePixelRatio(picture.devicePixelRatio());
+    return cut;
+}
+
 void ImageSurface::paint(QPainter &painter, const QRectF &target, const QRectF &source) const
 {
     painter.drawImage(target, m_image, source);

@@ -50,6 +50,8 @@ public:
 
     /// A copy of the picture, device pixels, with the image's device pixel ratio set.
     [[nodiscard]] QImage image() const { return m_image.copy(); }
+    /// What the area shows, moved out rather than copied: the surface is empty afterwards.
+    [[nodiscard]] QImage takeAreaPicture();
 
     /// Paints the part `source` (device pixels) of the picture into `target` of `painter`.
     void paint(QPainter &painter, const QRectF &target, const QRectF &source) const;

@@ -2,15 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "params/colourcycle.h"
 #include "plot/form4.h"
-#include "plot/plotinputs.h"
 #include "runtime/colors.h"
 #include "runtime/drawingsurface.h"
 #include "runtime/forms.h"
 #include "runtime/msgbox.h"
 #include "runtime/twips.h"
 #include "tests/support/activation.h"
+#include "tests/support/fakeplotinputs.h"
 #include "tests/support/pixelcount.h"
 #include "tests/support/testmain.h"
 
@@ -22,25 +21,6 @@
 #include <QTimer>
 
 namespace {
-
-// The parameter and calibration windows' values, as the plot window sees them.
-class FakeInputs : public PlotInputs
-{
-public:
-    [[nodiscard]] CurveParameters parameters() const override
-    {
-        ++reads;
-        return values;
-    }
-    [[nodiscard]] double Incr() const override { return incr; }
-    [[nodiscard]] qint16 MioColor() const override { return colour; }
-    void restartColourCycle() override { colour = ColourCycle::restart; }
-
-    CurveParameters values { 200.0, 100.0, 50.0, 25.0, 5.0 };
-    double incr = 0.55;
-    qint16 colour = 12;
-    mutable int reads = 0;
-};
 
 // Presses OK on the next real message box as soon as it is open.
 void answerNextMessageBox(QObject *context)
@@ -80,7 +60,7 @@ private:
     void switchTo(QWidget &window);
     [[nodiscard]] QImage picture() const { return m_form4->drawingSurface()->surface().image(); }
 
-    FakeInputs m_inputs;
+    FakePlotInputs m_inputs;
     Forms *m_forms = nullptr;
     Form4 *m_form4 = nullptr;
     FormWindow *m_other = nullptr; // stands for the parameter window
@@ -88,7 +68,7 @@ private:
 
 void Form4Test::init()
 {
-    m_inputs = FakeInputs();
+    m_inputs = FakePlotInputs();
     m_forms = new Forms;
     m_form4 = new Form4(m_inputs);
     m_other = new FormWindow(QStringLiteral("Form3"), QSize(3000, 3000), FormWindow::WindowState::Normal);

@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 The Orvanta developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "plot/plotpicture.h"
+
+#include "runtime/imagesurface.h"
+#include "runtime/vectorsurface.h"
+
+#include <QPainter>
+
+QImage PlotPicture::image(int scale) const
+{
+    // Each plot is drawn at the area it had, and the picture keeps what lies beyond a smaller
+    // area, as the window's own does; the picture is what the area shows now.
+    ImageSurface surface;
+    surface.setBackColor(background);
+    surface.resize(area * scale, scale);
+    for (const PlotRecord &record : records) {
+        surface.resize(record.area * scale, scale);
+        traceCurve(record.parameters, record.incr, record.colourIndex, surface);
+    }
+    surface.resize(area * scale, scale);
+    return surface.takeAreaPicture();
+}
+
+void PlotPicture::paint(QPainter &painter) const
+{
+    painter.save();
+    painter.setClipRect(QRect(QPoint(0, 0), area), Qt::IntersectClip);
+    painter.setRenderHint(QPainter::Antialiasing);
+    VectorSurface surface(painter, area);
+    surface.setBackColor(background);
+    surface.Cls();
+    for (const PlotRecord &record : records) {
+        surface.resize(record.area);
+        traceCurve(record.parameters, record.incr, record.colourIndex, surface);
+    }
+    surface.flush();
+    painter.restore();
+}

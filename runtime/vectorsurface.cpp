@@ -1,0 +1,104 @@
+// SPDX-FileCopyrightText: 2026 The Orvanta developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "runtime/vectorsurface.h"
+
+#include <QLineF>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Below this, a point adds nothing to the polyline that a reader could see.
+constexpr double keepingDistance = 0.5;
+
+bool isWithin(QPointF a, QPointF b, double distance)
+{
+    const QPointF d = b - a;
+    return d.x() * d.x() + d.y() * d.y() <= distance * distance;
+}
+
+} // namespace
+
+VectorSurface::VectorSurface(QPainter &painter, QSize size)
+    : Surface(size), m_painter(painter)
+{
+}
+
+VectorSurface::~VectorSurface()
+{
+    flush();
+}
+
+void VectorSurface::resize(QSize size)
+{
+    flush();
+    setPixelSize(size.expandedTo(QSize(0, 0)));
+}
+
+void VectorSurface::PSet(float x, float y, VbColor colour)
+{
+    const QPointF at(x * pixelsPerUnitX(), y * pixelsPerUnitY());
+    const QSize area = pixelSize();
+    // As on pixels, a dot is on the area when its point is: huge, infinite and NaN ones are not.
+    if (!(at.x() >= 0.0 && at.x() < area.width() && at.y() >= 0.0 && at.y() < area.height()))
+        return;
+    auto trace = std::find_if(m_traces.begin(), m_traces.end(), [colour](const Trace &t) { return t.colour == colour; });
+    if (trace == m_traces.end()) {
+        m_traces.push_back(Trace { colour, QPolygonF { at }, at });
+        return;
+    }
+    if (!isWithin(trace->last, at, joiningDistance * drawWidth())) {
+        draw(*trace);
+        trace->points = QPolygonF { at };
+    } else if (!isWithin(trace->points.constLast(), at, keepingDistance)) {
+        trace->points.append(at);
+    }
+    trace->last = at;
+}
+
+void VectorSurface::Line(float x1, float y1, float x2, float y2)
+{
+    const QLineF line(x1 * pixelsPerUnitX(), y1 * pixelsPerUnitY(), x2 * pixelsPerUnitX(), y2 * pixelsPerUnitY());
+    if (!std::isfinite(line.x1()) || !std::isfinite(line.y1()) || !std::isfinite(line.x2()) || !std::isfinite(line.y2()))
+        return;
+    flush();
+    m_painter.save();
+    m_painter.setClipRect(QRectF(QPointF(0, 0), QSizeF(pixelSize())), Qt::IntersectClip);
+    m_painter.setPen(QPen(toQColor(foreColor()), drawWidth(), Qt::SolidLine, Qt::FlatCap));
+    // Through the middle of the pixels it would cover on an image.
+    m_painter.drawLine(line.translated(0.5, 0.5));
+    m_painter.restore();
+}
+
+void VectorSurface::Cls()
+{
+    m_traces.clear();
+    m_painter.fillRect(QRectF(QPointF(0, 0), QSizeF(pixelSize())), toQColor(backColor()));
+}
+
+void VectorSurface::flush()
+{
+    for (const Trace &trace : m_traces)
+        draw(trace);
+    m_traces.clear();
+}
+
+void VectorSurface::draw(const Trace &trace)
+{
+    const QColor colour = toQColor(trace.colour);
+    m_painter.save();
+    if (trace.points.size() == 1) {
+        const QPointF at = trace.points.constFirst();
+        const double side = drawWidth();
+        m_painter.fillRect(QRectF(std::floor(at.x()), std::floor(at.y()), side, side), colour);
+    } else {
+        m_painter.setPen(QPen(colour, drawWidth(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        m_painter.setBrush(Qt::NoBrush);
+        m_painter.drawPolyline(trace.points);
+    }
+    m_painter.restore();
+}

@@ -1,0 +1,149 @@
+// SPDX-FileCopyrightText: 2026 The Orvanta developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "export/picturefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(PictureFile::Format)
+
+// Picture files: their formats, PNG's pixels, SVG and PDF that read back, and writes that
+// never leave half a file.
+class PictureFileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tellsTheFormatFromTheName_data();
+    void tellsTheFormatFromTheName();
+    void pngKeepsEveryPixel_data();
+    void pngKeepsEveryPixel();
+    void pngSaysItsResolution();
+    void svgAndPdfReadBack();
+    void writesTheWholeFile();
+    void aFailedWriteKeepsTheFileThatWasThere_data();
+    void aFailedWriteKeepsTheFileThatWasThere();
+};
+
+void PictureFileTest::tellsTheFormatFromTheName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("format"); // -1: none
+    QTest::newRow("png") << "curva.png" << int(PictureFile::Format::Png);
+    QTest::newRow("upper case") << "CURVA.PNG" << int(PictureFile::Format::Png);
+    QTest::newRow("svg") << "/tmp/a.b/curva.svg" << int(PictureFile::Format::Svg);
+    QTest::newRow("pdf") << "curva.pdf" << int(PictureFile::Format::Pdf);
+    QTest::newRow("none") << "curva" << -1;
+    QTest::newRow("another") << "curva.jpg" << -1;
+    QTest::newRow("a folder's dot") << "/tmp/x.png/curva" << -1;
+}
+
+void PictureFileTest::tellsTheFormatFromTheName()
+{
+    QFETCH(QString, name);
+    QFETCH(int, format);
+    const auto found = PictureFile::formatOf(name);
+    QCOMPARE(found ? int(*found) : -1, format);
+    if (found)
+        QCOMPARE(PictureFile::formatOf(QStringLiteral("x.") + PictureFile::extensionOf(*found)), found);
+}
+
+void PictureFileTest::pngKeepsEveryPixel_data()
+{
+    QTest::addColumn<int>("colours");
+    QTest::newRow("a plot's handful of colours") << 5;
+    QTest::newRow("more than a colour table holds") << 1000;
+}
+
+void PictureFileTest::pngKeepsEveryPixel()
+{
+    QFETCH(int, colours);
+    QImage picture(640, 360, QImage::Format_RGB32);
+    picture.fill(qRgb(240, 240, 240));
+    for (int i = 0; i < 20000; ++i)
+        picture.setPixel((i * 37) % 640, (i * 53) % 360, qRgb(i % colours, (i * 7) % colours % 256, 200));
+    const QImage back = QImage::fromData(PictureFile::png(picture), "png");
+    QCOMPARE(back.convertToFormat(QImage::Format_RGB32), picture);
+}
+
+void PictureFileTest::pngSaysItsResolution()
+{
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    picture.setDevicePixelRatio(2);
+    const QImage back = QImage::fromData(PictureFile::png(picture), "png");
+    QCOMPARE(qRound(back.dotsPerMeterX() * 0.0254), 192);
+}
+
+void PictureFileTest::svgAndPdfReadBack()
+{
+    const auto paint = [](QPainter &painter) {
+        painter.setPen(QPen(Qt::red, 1));
+        painter.drawLine(10, 10, 190, 90);
+        painter.drawText(QPointF(20, 80), QStringLiteral("la posizione di P"));
+    };
+    const QByteArray svg = PictureFile::svg(QSize(200, 100), QStringLiteral("Orvanta"), paint);
+    QSvgRenderer renderer(svg);
+    QVERIFY(renderer.isValid());
+    QCOMPARE(renderer.viewBox(), QRect(0, 0, 200, 100));
+    QVERIFY(svg.contains("la posizione di P"));
+
+    const QByteArray pdf = PictureFile::pdf(QSize(200, 100), QStringLiteral("Orvanta"), paint);
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QCOMPARE(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 1);
+}
+
+void PictureFileTest::writesTheWholeFile()
+{
+    QTemporaryDir folder;
+    const QString name = folder.filePath(QStringLiteral("curva.png"));
+    QCOMPARE(PictureFile::write(name, "prima"), QString());
+    QCOMPARE(PictureFile::write(name, "seconda versione"), QString());
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("seconda versione"));
+}
+
+void PictureFileTest::aFailedWriteKeepsTheFileThatWasThere_data()
+{
+    QTest::addColumn<QString>("where"); // in the temporary folder
+    QTest::newRow("a folder in place of the file") << "cartella";
+    QTest::newRow("a folder that does not exist") << "manca/curva.png";
+    QTest::newRow("a folder that cannot be written") << "chiusa/curva.png";
+}
+
+void PictureFileTest::aFailedWriteKeepsTheFileThatWasThere()
+{
+    QFETCH(QString, where);
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("cartella")));
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("chiusa")));
+    const QString locked = folder.filePath(QStringLiteral("chiusa"));
+    const QString kept = folder.filePath(QStringLiteral("chiusa/curva.png"));
+    {
+        QFile file(kept);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("com'era");
+    }
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
+    if (where.startsWith(u"chiusa") && QFileInfo(locked).isWritable())
+        QSKIP("running as root, every folder can be written");
+
+    const QString why = PictureFile::write(folder.filePath(where), "nuovo");
+    QVERIFY(!why.isEmpty());
+    QVERIFY2(why.startsWith(u"Impossibile salvare"), qPrintable(why));
+    QFile file(kept);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("com'era"));
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// Text needs the font database, which a GUI application brings.
+QTEST_MAIN(PictureFileTest)
+#include "tst_picturefile.moc"
