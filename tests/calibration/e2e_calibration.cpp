@@ -18,6 +18,7 @@ class CalibrationEndToEnd : public QObject
 private slots:
     void drawsTheCircleAndFollowsTheScrollBar();
     void exitButtonEndsTheProgram();
+    void circleIsUnbrokenAtTwiceTheScale();
 };
 
 namespace {
@@ -53,6 +54,35 @@ QImage grabUntil(E2eProgram &program, const std::function<bool(const QImage &)> 
 }
 
 constexpr int pixelsFromTwips(int twips) { return twips / 15; } // the X server runs at 96 DPI
+
+// The number of 8-connected pieces that the pixels of `colour` in `image` make.
+int piecesOf(const QImage &image, QRgb colour)
+{
+    QImage seen(image.size(), QImage::Format_Mono);
+    seen.fill(0);
+    int pieces = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != colour || seen.pixelIndex(x, y))
+                continue;
+            ++pieces;
+            QList<QPoint> open { QPoint(x, y) };
+            seen.setPixel(x, y, 1);
+            while (!open.isEmpty()) {
+                const QPoint p = open.takeLast();
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QPoint n = p + QPoint(dx, dy);
+                        if (image.rect().contains(n) && !seen.pixelIndex(n) && image.pixel(n) == colour) {
+                            seen.setPixel(n, 1);
+                            open.append(n);
+                        }
+                    }
+            }
+        }
+    }
+    return pieces;
+}
 
 } // namespace
 
@@ -108,6 +138,23 @@ void CalibrationEndToEnd::exitButtonEndsTheProgram()
     QVERIFY2(program.waitForActive(form2), program.why());
     QVERIFY2(program.click(form2, Form2Controls::Command3), program.why()); // "ESCI"
     QVERIFY(!program.isRunning(true));
+}
+
+// At twice the scale the circle is drawn at twice the resolution, its dots as wide as its
+// lines: its lower half, which no control covers, is one unbroken curve, as it is at 1×.
+void CalibrationEndToEnd::circleIsUnbrokenAtTwiceTheScale()
+{
+    E2eProgram program;
+    program.setEnvironment(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    QVERIFY2(program.start(), program.why());
+    QVERIFY2(program.key(QStringLiteral("Tab")), program.why());
+    QVERIFY2(program.key(QStringLiteral("space")), program.why()); // "AVANTI"
+    QVERIFY2(program.waitForActive(form2), program.why());
+    const QImage shot = grabUntil(program, [](const QImage &s) { return countPixels(s, figureColour) > 1000; });
+    const QPoint centre = axesCrossing(shot);
+    const QImage lowerHalf = shot.copy(0, centre.y() + 4, shot.width(), shot.height() - centre.y() - 4);
+    QVERIFY(countPixels(lowerHalf, figureColour) > 1000);
+    QCOMPARE(piecesOf(lowerHalf, figureColour), 1);
 }
 
 QTEST_MAIN(CalibrationEndToEnd)

@@ -39,6 +39,7 @@ bool E2eProgram::start(const QString &locale)
     if (executable.isEmpty())
         return failed(QStringLiteral("ORVANTA_EXECUTABLE is not set"));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(m_environment);
     environment.insert(QStringLiteral("LC_ALL"), locale);
     environment.insert(QStringLiteral("LANG"), locale);
     m_program.setProcessEnvironment(environment);
