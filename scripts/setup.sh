@@ -8,7 +8,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation)
 if [ "${1:-}" = "--tests" ]; then
-    packages+=(xvfb xdotool openbox x11-utils libbenchmark-dev clang libclang-rt-14-dev)
+    packages+=(xvfb xdotool openbox x11-utils libxcb1-dev libbenchmark-dev clang libclang-rt-14-dev)
 fi
 
 missing=()
