@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: a short run of the number reader's fuzzer, the unit,
-# widget and end-to-end tests under AddressSanitizer and UndefinedBehaviorSanitizer, and the
-# same tests in a normal build, last, so that its summary closes the output.
+# widget and end-to-end tests and a minute of the monkey (a random user of the real program)
+# under AddressSanitizer and UndefinedBehaviorSanitizer, and the same tests but the monkey in a
+# normal build, last, so that its summary closes the output.
 # `--quick` runs only the normal build's tests.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -33,4 +34,4 @@ fi
 echo "== Tests =="
 configure "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$root/build" -j "$jobs"
-(cd "$root/build" && ctest --output-on-failure -j "$jobs")
+(cd "$root/build" && ctest --output-on-failure -j "$jobs" -LE monkey)
