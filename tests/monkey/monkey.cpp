@@ -30,6 +30,9 @@ constexpr int windowlessLimitMs = 5000;
 // take their time over a close, and while a window is being shown the program holds back user
 // input (closes included) for up to three seconds, so that input queues up behind it.
 constexpr double endingGraceSeconds = 10.0;
+// The program holds user input back for up to three seconds while it waits for a window it
+// shows to be exposed and focused.
+constexpr int settleLimitMs = 5000;
 const QString messageBoxTitle = QStringLiteral("Orvanta");
 const QRect screen(0, 0, 1280, 1024); // the X server's screen, as scripts/with-x-server.sh makes it
 
@@ -115,16 +118,14 @@ bool Monkey::run()
         refresh();
         const Action action = nextAction();
         m_log.action(action.what);
-        if (action.pressesExit) {
-            m_lastExit = action.what;
-            m_lastExitAt = m_log.seconds();
-        }
         if (action.closes != XCB_WINDOW_NONE)
             m_closeRequests.insert(action.closes, m_log.seconds());
         if (!action.perform()) {
             survived = false;
             break;
         }
+        if (action.pressesExit)
+            m_pendingExits.append({ m_log.seconds(), action.what });
         survived = check(action);
         if (m_settings.memoryEvery > 0 && m_log.seconds() >= m_nextMemoryReport) {
             reportMemory(m_log.seconds());
@@ -147,7 +148,7 @@ bool Monkey::startProgram()
                                        QStringLiteral("it_IT.UTF-8"), QStringLiteral("en_US.UTF-8") };
     m_locale = locales[below(4)];
     m_plan.clear();
-    m_lastExit.clear();
+    m_pendingExits.clear();
     m_closeRequests.clear();
     m_lastWindows.clear();
     m_log.note(QStringLiteral("start the program under %1").arg(m_locale));
@@ -229,15 +230,17 @@ bool Monkey::judgeEnd(const Action &done)
         return false;
     }
     const double now = m_log.seconds();
-    const bool exitPressed = !m_lastExit.isEmpty() && now - m_lastExitAt <= endingGraceSeconds;
+    const bool exitPressed = std::any_of(m_pendingExits.begin(), m_pendingExits.end(), [now](const PendingExit &exit) {
+        return now - exit.seconds <= endingGraceSeconds;
+    });
     const bool allClosed = !m_lastWindows.isEmpty()
         && std::all_of(m_lastWindows.begin(), m_lastWindows.end(), [this, now](const TopLevel &window) {
                return window.title == messageBoxTitle
                    || (m_closeRequests.contains(window.id) && now - m_closeRequests[window.id] <= endingGraceSeconds);
            });
     if (!exitPressed && !allClosed) {
-        m_failure = QStringLiteral("the program ended by itself (status 0): in the last %1 s no exit button was "
-                                   "pressed and not every window was closed; the last action: %2")
+        m_failure = QStringLiteral("the program ended by itself (status 0): no action of the last %1 s can have "
+                                   "pressed an exit button, nor were all its windows closed; the last action: %2")
                         .arg(endingGraceSeconds)
                         .arg(done.what);
         return false;
@@ -302,7 +305,69 @@ bool Monkey::check(const Action &done)
     }
     if (!errorOutputIsClean())
         return false;
-    return m_program.isRunning() ? true : judgeEnd(done);
+    if (!m_program.isRunning())
+        return judgeEnd(done);
+
+    const bool settled = settle();
+    if (!errorOutputIsClean())
+        return false;
+    if (!m_program.isRunning())
+        return judgeEnd(done);
+    // Once settled, the program has handled every press so far. Those it had handled at the
+    // settle before this one it has lived through since: they pressed no exit button. (It
+    // may still have been ending at that settle, End lets the events at hand through.)
+    if (settled) {
+        m_pendingExits.removeIf([](const PendingExit &exit) { return exit.handled; });
+        for (PendingExit &exit : m_pendingExits)
+            exit.handled = true;
+    }
+    const double now = m_log.seconds();
+    m_pendingExits.removeIf([now](const PendingExit &exit) { return now - exit.seconds > endingGraceSeconds; });
+    return true;
+}
+
+bool Monkey::settle()
+{
+    // Held-back input would act after the monkey's next actions and on windows it no longer
+    // shows as the monkey saw them; the monkey waits until the program has caught up, which it
+    // sees when the program has handled a probe sent after everything else. The program drops
+    // a probe sent to a window that a message box has just come to block, and input sent while
+    // it shows again a window that is minimised, so a new focus, and every second, gets a new
+    // probe.
+    QList<quint32> stamps;
+    xcb_window_t probed = XCB_WINDOW_NONE;
+    QElapsedTimer waited, sinceProbe;
+    waited.start();
+    sinceProbe.start();
+    while (m_program.isRunning() && waited.elapsed() < settleLimitMs) {
+        refresh();
+        const xcb_window_t focus = m_display.inputFocus();
+        if ((focus != probed || sinceProbe.elapsed() > 1000) && window(focus)) {
+            sinceProbe.start();
+            quint32 stamp = m_display.serverTime();
+            while (stamp == m_lastProbe) {
+                (void)m_program.waitForEnd(1);
+                stamp = m_display.serverTime();
+            }
+            m_lastProbe = stamp;
+            m_display.sendProbe(focus, stamp);
+            stamps << stamp;
+            probed = focus;
+        }
+        if (stamps.isEmpty())
+            return false; // the keyboard is with none of the program's windows
+        // A menu the program shows takes the keys, and the stamp, while it is open.
+        const QList<quint32> handled = m_display.userTimesOf(m_program.pid());
+        if (std::any_of(stamps.begin(), stamps.end(), [&handled](quint32 stamp) { return handled.contains(stamp); })) {
+            if (constexpr int heldMs = 500; waited.elapsed() > heldMs)
+                m_log.note(QStringLiteral("the program held its input back for %1 ms").arg(waited.elapsed()));
+            return true;
+        }
+        (void)m_program.waitForEnd(10);
+    }
+    if (m_program.isRunning())
+        m_log.note(QStringLiteral("the program did not take the monkey's input within %1 s").arg(settleLimitMs / 1000));
+    return false;
 }
 
 void Monkey::reportMemory(double seconds)
@@ -484,7 +549,11 @@ Monkey::Action Monkey::clickAt(const QString &aim, QPoint point, int button, int
     if (landing && landing->client.contains(point)) {
         const QPoint local = point - landing->client.topLeft();
         where = named(*landing) + u' ' + at(local);
-        action.pressesExit = button == 1 && isOnExitButton(landing->title, local);
+        // The stack may change before the click lands: an exit button of any window under the
+        // point may take it.
+        action.pressesExit = button == 1 && std::any_of(m_windows.begin(), m_windows.end(), [point](const TopLevel &under) {
+            return under.client.contains(point) && isOnExitButton(under.title, point - under.client.topLeft());
+        });
     } else if (landing) {
         // The frame holds the close button.
         where = named(*landing) + QStringLiteral("'s frame");

@@ -32,9 +32,12 @@ struct MonkeySettings
 ///
 /// After each action the program must answer the window manager's ping within two seconds
 /// and must not have written anything to its error output. It may end only with status 0,
-/// and only on purpose: soon after an action that may have pressed an exit button ("ESCI",
-/// "CHIUDI"), or after every one of its windows has been asked to close. The first action
-/// that breaks one of these ends the run with failure().
+/// and only on purpose: after an action that may have pressed an exit button ("ESCI",
+/// "CHIUDI") and that it has not yet been seen to live through, or within ten seconds of
+/// every one of its windows being asked to close. The first action that breaks one of these
+/// ends the run with failure(). Then the monkey waits until the program has handled the
+/// action's input (it holds input back while it shows a window), so that the next action
+/// finds the windows as the program has left them.
 ///
 /// The actions follow from the seed and from the windows the program shows, so a run with the
 /// same seed takes the same actions as long as the program answers them the same way.
@@ -69,6 +72,7 @@ private:
     [[nodiscard]] bool check(const Action &done);
     [[nodiscard]] bool judgeEnd(const Action &done);
     [[nodiscard]] bool errorOutputIsClean();
+    [[nodiscard]] bool settle();
     void refresh();
     void reportMemory(double seconds);
 
@@ -115,8 +119,16 @@ private:
     xcb_window_t m_active = XCB_WINDOW_NONE;
     QString m_locale;          // the running program's
     QList<Plan> m_plan;        // the rest of a sequence of actions under way
-    QString m_lastExit;        // the last action that may press an exit button, and when
-    double m_lastExitAt = 0;
+    /// An action that may have pressed an exit button, until the program is seen to have
+    /// handled it and to live on.
+    struct PendingExit
+    {
+        double seconds;
+        QString what;
+        bool handled = false;
+    };
+    QList<PendingExit> m_pendingExits;
+    quint32 m_lastProbe = 0;   // the stamp of the last probe sent, so that the next differs
     QHash<xcb_window_t, double> m_closeRequests; // when each window was last asked to close
     QList<TopLevel> m_lastWindows;               // what the program last showed
     QString m_failure;

@@ -58,7 +58,9 @@ XDisplay::XDisplay()
                                      "WM_CHANGE_STATE",
                                      "WM_PROTOCOLS",
                                      "_NET_WM_PING",
-                                     "_NET_MOVERESIZE_WINDOW" };
+                                     "_NET_MOVERESIZE_WINDOW",
+                                     "_NET_WM_USER_TIME",
+                                     "_NET_WM_USER_TIME_WINDOW" };
     xcb_intern_atom_cookie_t cookies[AtomCount];
     for (int i = 0; i < AtomCount; ++i)
         cookies[i] = xcb_intern_atom(m_connection, 0, uint16_t(qstrlen(names[i])), names[i]);
@@ -71,7 +73,25 @@ XDisplay::XDisplay()
     // the root's structure changes.
     const quint32 mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
     xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
+
+    m_clock = xcb_generate_id(m_connection);
+    const quint32 clockMask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_clock, m_root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &clockMask);
     xcb_flush(m_connection);
+
+    const xcb_setup_t *setup = xcb_get_setup(m_connection);
+    const auto cookie = xcb_get_keyboard_mapping(m_connection, setup->min_keycode,
+                                                 setup->max_keycode - setup->min_keycode + 1);
+    if (auto mapping = own(xcb_get_keyboard_mapping_reply(m_connection, cookie, nullptr))) {
+        constexpr xcb_keysym_t shiftLeft = 0xffe1;
+        const xcb_keysym_t *keysyms = xcb_get_keyboard_mapping_keysyms(mapping.get());
+        const int perKeycode = mapping->keysyms_per_keycode;
+        for (int code = setup->min_keycode; code <= setup->max_keycode && !m_shift; ++code) {
+            if (keysyms[(code - setup->min_keycode) * perKeycode] == shiftLeft)
+                m_shift = xcb_keycode_t(code);
+        }
+    }
 }
 
 XDisplay::~XDisplay()
@@ -129,7 +149,37 @@ bool XDisplay::describe(xcb_window_t window, TopLevel &into)
     into.minimised = (!wmState.isEmpty() && wmState[0] == iconicState) || netState.contains(m_atoms[StateHidden]);
     into.maximised = netState.contains(m_atoms[StateMaximisedVertically])
         && netState.contains(m_atoms[StateMaximisedHorizontally]);
+
+    into.userTime = userTime(window);
     return true;
+}
+
+quint32 XDisplay::userTime(xcb_window_t window)
+{
+    // Qt stamps the window with each key or button press it handles, on a window of its own
+    // when the window manager asks for that.
+    const QList<quint32> timeWindow = cardinals(window, m_atoms[UserTimeWindow], XCB_ATOM_WINDOW);
+    const QList<quint32> time = cardinals(timeWindow.isEmpty() ? window : timeWindow[0], m_atoms[UserTime],
+                                          XCB_ATOM_CARDINAL);
+    return time.isEmpty() ? 0 : time[0];
+}
+
+QList<quint32> XDisplay::userTimesOf(qint64 pid)
+{
+    QList<quint32> times;
+    for (const TopLevel &window : windowsOf(pid))
+        times << window.userTime;
+    // The windows the window manager leaves alone are the root's own children.
+    auto tree = own(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, m_root), nullptr));
+    if (!tree)
+        return times;
+    const xcb_window_t *children = xcb_query_tree_children(tree.get());
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+        const QList<quint32> owner = cardinals(children[i], m_atoms[WmPid], XCB_ATOM_CARDINAL);
+        if (owner.size() == 1 && owner[0] == pid)
+            times << userTime(children[i]);
+    }
+    return times;
 }
 
 QList<TopLevel> XDisplay::windowsOf(qint64 pid)
@@ -149,6 +199,42 @@ xcb_window_t XDisplay::activeWindow()
 {
     const QList<quint32> active = cardinals(m_root, m_atoms[ActiveWindow], XCB_ATOM_WINDOW);
     return active.isEmpty() ? xcb_window_t(XCB_WINDOW_NONE) : active[0];
+}
+
+quint32 XDisplay::serverTime()
+{
+    // A change of a property is stamped with the server's time in the event that reports it.
+    xcb_change_property(m_connection, XCB_PROP_MODE_APPEND, m_clock, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, nullptr);
+    xcb_flush(m_connection);
+    while (auto event = own(xcb_wait_for_event(m_connection))) {
+        if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+            const auto *change = reinterpret_cast<const xcb_property_notify_event_t *>(event.get());
+            if (change->window == m_clock)
+                return change->time;
+        }
+    }
+    return 0;
+}
+
+xcb_window_t XDisplay::inputFocus()
+{
+    auto focus = own(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    return focus ? focus->focus : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+void XDisplay::sendProbe(xcb_window_t window, quint32 time)
+{
+    xcb_key_press_event_t key {};
+    key.detail = m_shift;
+    key.time = time;
+    key.root = m_root;
+    key.event = window;
+    key.same_screen = 1;
+    key.response_type = XCB_KEY_PRESS;
+    xcb_send_event(m_connection, 0, window, XCB_EVENT_MASK_KEY_PRESS, reinterpret_cast<const char *>(&key));
+    key.response_type = XCB_KEY_RELEASE;
+    xcb_send_event(m_connection, 0, window, XCB_EVENT_MASK_KEY_RELEASE, reinterpret_cast<const char *>(&key));
+    xcb_flush(m_connection);
 }
 
 void XDisplay::waitForEvents(int milliseconds)
