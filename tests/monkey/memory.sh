@@ -22,9 +22,10 @@ ORVANTA_EXECUTABLE="$build/app/orvanta" "$root/scripts/with-x-server.sh" "$build
         /^memory / {
             mb = $7 / 1024
             printf "%8d %8d %8.1f\n", $2, $5, mb
+            fflush()
             if (n++ == 0 || mb < low) low = mb
             if (mb > high) high = mb
             next
         }
-        { print }
+        { print; fflush() }
         END { if (n) printf "resident memory from %.1f to %.1f MB over %d samples\n", low, high, n }'
