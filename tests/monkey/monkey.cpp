@@ -226,7 +226,7 @@ bool Monkey::judgeEnd(const Action &done)
     // window, both with status 0; a signal (a sanitizer aborts), another status or an end
     // with neither way taken lately is a fault.
     if (!m_program.endedCleanly()) {
-        m_failure = QStringLiteral("the program ended with %1 after: %2").arg(m_program.howItEnded(), done.what);
+        m_failure = QStringLiteral("the program ended (%1) after: %2").arg(m_program.howItEnded(), done.what);
         return false;
     }
     const double now = m_log.seconds();
