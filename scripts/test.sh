@@ -5,8 +5,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Sets up, builds and runs every test: a short run of the number reader's fuzzer, the unit,
-# widget and end-to-end tests under AddressSanitizer and UndefinedBehaviorSanitizer, and the
-# same tests in a normal build, last, so that its summary closes the output.
+# widget and end-to-end tests and a minute of the monkey (a random user of the real program)
+# under AddressSanitizer and UndefinedBehaviorSanitizer, and the same tests but the monkey in a
+# normal build, last, so that its summary closes the output.
 # `--quick` runs only the normal build's tests. A stage whose build holds no test fails.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -32,4 +33,4 @@ fi
 echo "== Tests =="
 "$root/scripts/configure.sh" tests "$root/build"
 cmake --build "$root/build" -j "$jobs"
-(cd "$root/build" && ctest --no-tests=error --output-on-failure -j "$jobs")
+(cd "$root/build" && ctest --no-tests=error --output-on-failure -j "$jobs" -LE monkey)
