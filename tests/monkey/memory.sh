@@ -16,7 +16,10 @@ seed=()
 [ $# -ge 2 ] && seed=(--seed "$2")
 
 "$root/scripts/setup.sh" --tests
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVANTA_BENCHMARKS=OFF >/dev/null
+# The tests are asked for: the monkey is one of them, whatever this folder was configured for.
+generator=()
+[ -f "$build/CMakeCache.txt" ] || generator=(-G Ninja)
+cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release -DORVANTA_TESTS=ON >/dev/null
 cmake --build "$build" --target orvanta orvanta_monkey >/dev/null
 
 echo "Release build: $seconds s of the monkey; the program's resident memory"
