@@ -38,7 +38,7 @@ bool E2eProgram::start(const QString &locale)
     const QString executable = qEnvironmentVariable("ORVANTA_EXECUTABLE");
     if (executable.isEmpty())
         return failed(QStringLiteral("ORVANTA_EXECUTABLE is not set"));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = m_environment;
     environment.insert(QStringLiteral("LC_ALL"), locale);
     environment.insert(QStringLiteral("LANG"), locale);
     m_program.setProcessEnvironment(environment);

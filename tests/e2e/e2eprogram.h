@@ -25,6 +25,9 @@ public:
     /// Starts the program under `locale` and waits until its legend window "Form1" is active.
     [[nodiscard]] bool start(const QString &locale = QStringLiteral("it_IT.UTF-8"));
 
+    /// Sets a variable of the program's environment, for the next start.
+    void setEnvironment(const QString &name, const QString &value) { m_environment.insert(name, value); }
+
     E2eProgram(const E2eProgram &) = delete;
     E2eProgram &operator=(const E2eProgram &) = delete;
 
@@ -86,5 +89,6 @@ private:
     std::optional<QString> windowId(const QString &title, bool evenIfHidden = false);
 
     QProcess m_program;
+    QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
     QByteArray m_why;
 };
