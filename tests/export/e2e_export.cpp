@@ -86,8 +86,19 @@ void ExportEndToEnd::savesAndCopiesThePlot()
     QImage saved;
     QTRY_VERIFY(saved.load(file, "png"));
     QCOMPARE(saved.size(), area);
-    // The buttons and the label over the plot are not part of the picture; the curve is.
-    QVERIFY(saved != shown);
+    // The buttons over the plot are not part of the picture: where "ESCI" is on screen, the
+    // picture has its background, the colour of its corner. The vertical axis is.
+    const QRect esci(Form4Controls::Command3.topLeft() / 15, Form4Controls::Command3.size() / 15);
+    const QRgb background = saved.pixel(0, 0);
+    const auto backgroundIn = [&esci, background](const QImage &image) {
+        int n = 0;
+        for (int y = esci.top(); y <= esci.bottom(); ++y)
+            for (int x = esci.left(); x <= esci.right(); ++x)
+                n += image.pixel(x, y) == background;
+        return n;
+    };
+    QCOMPARE(backgroundIn(saved), esci.width() * esci.height());
+    QVERIFY2(backgroundIn(shown) < esci.width() * esci.height() * 9 / 10, qPrintable(QString::number(backgroundIn(shown))));
     QCOMPARE(saved.pixel(area.width() / 2, area.height() - 1), qRgb(0, 0, 0));
 
     QVERIFY2(program.key(QStringLiteral("ctrl+c")), program.why());
