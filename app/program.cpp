@@ -4,6 +4,8 @@
 
 #include "app/program.h"
 
+#include "app/exportedpictures.h"
+
 CurveParameters WindowValues::parameters() const
 {
     return { m_form3.AsseMag1().toDouble(), m_form3.AsseMin1().toDouble(), m_form3.AsseMag2().toDouble(),
@@ -23,6 +25,8 @@ Program::Program()
     connect(&m_form3, &Form3::endRequested, this, end);
     connect(&m_form4, &Form4::form3Requested, this, show(m_form3));
     connect(&m_form4, &Form4::endRequested, this, end);
+    m_pictureExport.serve(m_form1.pictureMenu(), m_form1, [this] { return ExportedPictures::legend(m_form1.picture()); });
+    m_pictureExport.serve(m_form4.pictureMenu(), m_form4, [this] { return ExportedPictures::plot(m_form4.picture()); });
 }
 
 void Program::start()

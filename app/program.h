@@ -5,6 +5,7 @@
 #pragma once
 
 #include "calibration/form2.h"
+#include "export/pictureexport.h"
 #include "legend/form1.h"
 #include "params/colourcycle.h"
 #include "params/form3.h"
@@ -51,6 +52,7 @@ public:
     [[nodiscard]] Form2 &form2() { return m_form2; }
     [[nodiscard]] Form3 &form3() { return m_form3; }
     [[nodiscard]] Form4 &form4() { return m_form4; }
+    [[nodiscard]] PictureExport &pictureExport() { return m_pictureExport; }
 
 private:
     Forms m_forms;
@@ -59,4 +61,5 @@ private:
     Form3 m_form3;
     WindowValues m_values { m_form2, m_form3 };
     Form4 m_form4 { m_values };
+    PictureExport m_pictureExport;
 };

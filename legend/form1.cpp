@@ -9,6 +9,7 @@
 #include "runtime/controls.h"
 #include "runtime/focusring.h"
 #include "runtime/picturemenu.h"
+#include "runtime/twips.h"
 
 #include <QPushButton>
 
@@ -26,9 +27,9 @@ Form1::Form1(QWidget *parent)
     : FormWindow(QStringLiteral("Form1"), QSize(13215, 9210), WindowState::Normal, parent)
 {
     const Controls controls(*this, design, [](QWidget *area) { return new LegendView(area); });
-    auto *ole1 = controls.other<LegendView>("OLE1");
-    new FocusRing(ole1);
-    m_pictureMenu = new PictureMenu(*this, *ole1);
+    m_ole1 = controls.other<LegendView>("OLE1");
+    new FocusRing(m_ole1);
+    m_pictureMenu = new PictureMenu(*this, *m_ole1);
 
     CommandButton *command1 = controls.button("Command1");
     // Neither the default nor the cancel button: Enter and Esc elsewhere in the window do
@@ -36,6 +37,11 @@ Form1::Form1(QWidget *parent)
     command1->setAutoDefault(false);
     command1->setDefault(false);
     connect(command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+}
+
+LegendPicture Form1::picture() const
+{
+    return { m_ole1->legend(), m_ole1->size(), Twips::screenDpi() };
 }
 
 void Form1::Command1_Click()

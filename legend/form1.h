@@ -4,8 +4,10 @@
 
 #pragma once
 
+#include "legend/legendpicture.h"
 #include "runtime/formwindow.h"
 
+class LegendView;
 class PictureMenu;
 
 
@@ -20,6 +22,9 @@ public:
 
     /// The menu of the legend's page: copy, save, print.
     [[nodiscard]] PictureMenu &pictureMenu() const { return *m_pictureMenu; }
+    /// The legend's page as the document area shows it now, to be drawn again for a file, the
+    /// clipboard or a printer.
+    [[nodiscard]] LegendPicture picture() const;
 
 signals:
     /// "AVANTI": the calibration window is to be shown.
@@ -29,5 +34,6 @@ private:
     void Command1_Click();
 
     PictureMenu *m_pictureMenu = nullptr;
+    LegendView *m_ole1 = nullptr;
 
 };

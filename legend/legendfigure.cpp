@@ -46,12 +46,12 @@ void drawLabel(QPainter &painter, QPoint baselineLeft, const QString &text)
 
 } // namespace
 
-void draw(QPainter &painter, QSizeF area)
+void draw(QPainter &painter, QSizeF area, qreal lineWidth)
 {
     painter.save();
     painter.scale(area.width() / size.width(), area.height() / size.height());
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const QPen line(Qt::black, 0);
+    const QPen line(Qt::black, lineWidth);
     painter.setPen(line);
 
     // Axes, each with an arrowhead at its far end.
@@ -78,8 +78,8 @@ void draw(QPainter &painter, QSizeF area)
     drawArc(painter, centre, 16, angleOf(centre, point));
 
     // The horizontal through C that β' is measured from.
-    QPen dashes(Qt::black, 1, Qt::DashLine);
-    dashes.setCosmetic(true);
+    QPen dashes(Qt::black, lineWidth > 0.0 ? lineWidth : 1.0, Qt::DashLine);
+    dashes.setCosmetic(lineWidth <= 0.0);
     painter.setPen(dashes);
     painter.drawLine(centre.x(), centre.y(), dashEnd, centre.y());
     painter.setPen(line);

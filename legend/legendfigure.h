@@ -32,10 +32,16 @@ inline constexpr QPoint point { 144, 147 };
 /// The dashed horizontal line from C ends at this column.
 inline constexpr int dashEnd = 277;
 
+/// The width of the figure's lines where a device keeps them as lines (a file of vectors, a
+/// printer): one pixel of the figure's own bitmap, in its coordinates. A device pixel of a
+/// printer would be too thin to see.
+inline constexpr qreal vectorLineWidth = 1.0;
+
 /// Draws the figure's lines and labels in black, stretched from the painter's origin to `area`
-/// in the painter's coordinates. Lines are one device pixel wide and the dashes keep their
-/// device length, so the figure stays a line drawing at any size, dashed where it is dashed.
-void draw(QPainter &painter, QSizeF area);
+/// in the painter's coordinates. At `lineWidth` 0 lines are one device pixel wide and the dashes
+/// keep their device length, so the figure stays a line drawing at any size, dashed where it is
+/// dashed; otherwise lines are `lineWidth` pixels of the figure wide, and so are the dashes long.
+void draw(QPainter &painter, QSizeF area, qreal lineWidth = 0.0);
 
 /// The figure drawn at `pixels`, black lines on white, in QImage::Format_Mono (index 0 white,
 /// 1 black), as the 1-bit picture it is; drawn from its geometry at that size, not stretched.

@@ -64,10 +64,38 @@ void LegendPainter::paint(QPainter &painter, qreal dpi, QSizeF clip) const
     painter.restore();
 }
 
-// The figure is drawn at the device's own pixels, so that its one-pixel lines and its dashes
-// stay whole and sharp at any size.
+namespace {
+
+// Whether the device is made of pixels, as the screen and images are, rather than keeping what
+// is drawn as lines and text, as files of vectors and printers do.
+bool keepsPixels(const QPaintDevice &device)
+{
+    switch (device.devType()) {
+    case QInternal::Widget:
+    case QInternal::Pixmap:
+    case QInternal::Image:
+    case QInternal::OpenGL:
+    case QInternal::FramebufferObject:
+    case QInternal::CustomRaster:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+// On pixels the figure is drawn at the device's own, so that its one-pixel lines and its dashes
+// stay whole and sharp at any size; elsewhere it is drawn as the lines it is made of.
 void LegendPainter::paintFigure(QPainter &painter) const
 {
+    if (!keepsPixels(*painter.device())) {
+        painter.save();
+        painter.translate(m_layout.figure.topLeft());
+        LegendFigure::draw(painter, m_layout.figure.size(), LegendFigure::vectorLineWidth);
+        painter.restore();
+        return;
+    }
     const QRectF place = painter.worldTransform().mapRect(m_layout.figure);
     const qreal ratio = painter.device()->devicePixelRatioF();
     const QSize pixels(int(std::lround(place.width() * ratio)), int(std::lround(place.height() * ratio)));

@@ -15,7 +15,8 @@
 
 class QPainter;
 
-/// Paints the legend page at its natural size: one path for the screen and for images.
+/// Paints the legend page at its natural size: one path for the screen, images, files of
+/// vectors and printers.
 class LegendPainter
 {
 public:
@@ -26,7 +27,8 @@ public:
 
     /// Paints the page with its top-left corner at the painter's origin, at `dpi` device pixels
     /// an inch, cut to `clip` twips from that corner. Only ink is painted: the background is
-    /// whatever the device holds.
+    /// whatever the device holds. Text stays text on every device; the figure is drawn at the
+    /// device's pixels on the screen and in images, and as lines on any other device.
     void paint(QPainter &painter, qreal dpi, QSizeF clip) const;
 
     /// Paints a set formula with the left end of its baseline at `origin`, in the painter's

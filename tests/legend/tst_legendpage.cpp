@@ -6,8 +6,11 @@
 #include "legend/legendpainter.h"
 #include "legend/pagelayout.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QSvgGenerator>
+#include <QSvgRenderer>
 #include <QTest>
 
 namespace {
@@ -73,6 +76,7 @@ private slots:
     void leavesTheAreaRightOfTheColumnEmpty();
     void showsTheLastTextLineAndCutsTheEmptyParagraphs();
     void showsTheFigureAtItsPlace();
+    void drawsTheFigureAsLinesWhereTheDeviceKeepsVectors();
 
 private:
     const LegendDocument &m_document = legendDocument();
@@ -316,6 +320,43 @@ void LegendPageTest::showsTheFigureAtItsPlace()
         column += isInk(m_area.pixel(axisColumn, y)) || isInk(m_area.pixel(axisColumn - 1, y))
             || isInk(m_area.pixel(axisColumn + 1, y));
     QVERIFY(column > px(350 * sy) - 3);
+}
+
+// In a file of vectors the figure is its lines, not a picture of them: read back at the
+// resolution of the images above, its axes are where the screen shows them.
+void LegendPageTest::drawsTheFigureAsLinesWhereTheDeviceKeepsVectors()
+{
+    QByteArray svg;
+    QBuffer file(&svg);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&file);
+    const QSize size(px(area.width()) + 1, px(area.height()) + 1);
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(0, 0), size));
+    generator.setResolution(int(dpi));
+    {
+        QPainter painter(&generator);
+        m_legend->paint(painter, dpi, area);
+    }
+    QVERIFY2(!svg.contains("<image"), "the figure is a bitmap");
+
+    QImage readBack(size, QImage::Format_RGB32);
+    readBack.fill(Qt::white);
+    {
+        QPainter painter(&readBack);
+        QSvgRenderer(svg).render(&painter);
+    }
+    const QRectF figure = m_legend->layout().figure;
+    const double sx = figure.width() / 341.0;
+    const double sy = figure.height() / 393.0;
+    const int axisRow = px(figure.top() + (257.0 + 0.5) * sy);
+    int row = 0;
+    for (int x = px(figure.left() + 5 * sx); x < px(figure.left() + 300 * sx); ++x)
+        row += isInk(readBack.pixel(x, axisRow)) || isInk(readBack.pixel(x, axisRow - 1))
+            || isInk(readBack.pixel(x, axisRow + 1));
+    QVERIFY(row > px(290 * sx) - 3);
+    const QRect figurePixels(px(figure.left()), px(figure.top()), px(figure.width()), px(figure.height()));
+    QVERIFY(inkIn(readBack, figurePixels) > inkIn(m_area, figurePixels) / 2);
 }
 
 QTEST_MAIN(LegendPageTest)

@@ -1,0 +1,133 @@
+// SPDX-FileCopyrightText: 2026 The Orvanta developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "export/pictureexport.h"
+
+#include "export/printing.h"
+#include "runtime/msgbox.h"
+#include "runtime/picturemenu.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Qt's own file dialog, not the desktop's: the same on every desktop and under the tests. It
+// gives a name typed without an extension the extension of the kind chosen before it asks
+// whether to replace a file, so that the question is about the file that will be written.
+class SaveDialog : public QFileDialog
+{
+public:
+    SaveDialog(QWidget &parent, const QString &folder, const QString &name)
+        : QFileDialog(&parent, QStringLiteral("Salva immagine"), folder)
+    {
+        setObjectName(QStringLiteral("SaveDialog"));
+        setOption(QFileDialog::DontUseNativeDialog);
+        setAcceptMode(QFileDialog::AcceptSave);
+        setFileMode(QFileDialog::AnyFile);
+        setNameFilters(SaveFormats::filters());
+        connect(this, &QFileDialog::filterSelected, this, &SaveDialog::useKindOf);
+        selectNameFilter(SaveFormats::filters().constFirst());
+        useKindOf(selectedNameFilter());
+        selectFile(name);
+        setLabelText(QFileDialog::LookIn, QStringLiteral("Cartella:"));
+        setLabelText(QFileDialog::FileName, QStringLiteral("Nome del file:"));
+        setLabelText(QFileDialog::FileType, QStringLiteral("Tipo di file:"));
+        setLabelText(QFileDialog::Accept, QStringLiteral("Salva"));
+        setLabelText(QFileDialog::Reject, QStringLiteral("Annulla"));
+    }
+
+    [[nodiscard]] SaveFormats::Target target() const
+    {
+        return SaveFormats::targetFor(selectedFiles().value(0), selectedNameFilter());
+    }
+
+private:
+    void useKindOf(const QString &filter)
+    {
+        setDefaultSuffix(PictureFile::extensionOf(SaveFormats::kindOf(filter).format));
+    }
+};
+
+QByteArray contents(const ExportPicture &picture, const SaveFormats::Target &target)
+{
+    switch (target.format) {
+    case PictureFile::Format::Png:
+        return PictureFile::png(picture.image(target.scale));
+    case PictureFile::Format::Svg:
+        return PictureFile::svg(picture.size, picture.title, picture.paint);
+    case PictureFile::Format::Pdf:
+        return PictureFile::pdf(picture.size, picture.title, picture.paint);
+    }
+    return {};
+}
+
+} // namespace
+
+PictureExport::PictureExport(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void PictureExport::serve(PictureMenu &menu, QWidget &window, Source source)
+{
+    connect(&menu, &PictureMenu::copyRequested, this,
+            [this, &window, source] { copy(source(), window.devicePixelRatioF()); });
+    connect(&menu, &PictureMenu::saveRequested, this, [this, &window, source] { save(window, source()); });
+    connect(&menu, &PictureMenu::printRequested, this, [this, &window, source] { print(window, source()); });
+}
+
+void PictureExport::copy(const ExportPicture &picture, qreal devicePixelRatio)
+{
+    const int scale = std::max(1, int(std::lround(devicePixelRatio)));
+    auto *offer = new QMimeData;
+    offer->setImageData(picture.image(scale));
+    offer->setData(QStringLiteral("image/svg+xml"), PictureFile::svg(picture.size, picture.title, picture.paint));
+    QGuiApplication::clipboard()->setMimeData(offer);
+}
+
+bool PictureExport::save(QWidget &window, const ExportPicture &picture)
+{
+    SaveDialog dialog(window, folder(), SaveFormats::suggestedName(QDateTime::currentDateTime()));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    const SaveFormats::Target target = dialog.target();
+    m_lastFolder = QFileInfo(target.fileName).absolutePath();
+    return saveAs(picture, target);
+}
+
+bool PictureExport::saveAs(const ExportPicture &picture, const SaveFormats::Target &target)
+{
+    const QString failure = PictureFile::write(target.fileName, contents(picture, target));
+    if (!failure.isEmpty())
+        MsgBox(failure);
+    return failure.isEmpty();
+}
+
+void PictureExport::print(QWidget &window, const ExportPicture &picture)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    Printing::prepare(printer, picture);
+    QPrintDialog dialog(&printer, &window);
+    dialog.setWindowTitle(QStringLiteral("Stampa"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString failure = Printing::print(printer, picture);
+    if (!failure.isEmpty())
+        MsgBox(failure);
+}
+
+QString PictureExport::folder() const
+{
+    return m_lastFolder.isEmpty() ? SaveFormats::picturesFolder() : m_lastFolder;
+}

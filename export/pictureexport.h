@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 The Orvanta developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "export/exportpicture.h"
+#include "export/saveformats.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class PictureMenu;
+class QWidget;
+
+/// What "Copia immagine", "Salva immagine…" and "Stampa…" do, for the picture of any window.
+/// One serves the whole program, so that the save dialog opens in the folder of the last save,
+/// from whichever window; that folder is kept for the run only, never on disk.
+class PictureExport : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Source = std::function<ExportPicture()>;
+
+    explicit PictureExport(QObject *parent = nullptr);
+
+    /// Answers the actions of `window`'s menu with the picture that `source` gives at that moment.
+    void serve(PictureMenu &menu, QWidget &window, Source source);
+
+    /// Puts the picture on the clipboard, as an image at `devicePixelRatio` (the screen's,
+    /// rounded to a whole number, at least 1) and as SVG ("image/svg+xml"), in one offer.
+    void copy(const ExportPicture &picture, qreal devicePixelRatio);
+
+    /// Asks in a file dialog over `window` where to save the picture and in what kind of file
+    /// (SaveFormats), then saves it with saveAs(). Returns whether a file was written.
+    bool save(QWidget &window, const ExportPicture &picture);
+
+    /// Writes the picture to `target`; when that fails, says why with MsgBox, and whatever was
+    /// there stays as it was. Returns whether the file was written.
+    bool saveAs(const ExportPicture &picture, const SaveFormats::Target &target);
+
+    /// Asks in the print dialog over `window` where and how to print, then prints the picture
+    /// on one page (Printing::print); a failure is told with MsgBox.
+    void print(QWidget &window, const ExportPicture &picture);
+
+    /// The folder the next save dialog opens in.
+    [[nodiscard]] QString folder() const;
+
+private:
+    QString m_lastFolder;
+};

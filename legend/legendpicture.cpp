@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 The Orvanta developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "legend/legendpicture.h"
+
+#include "runtime/twips.h"
+
+#include <QPainter>
+
+LegendPicture::LegendPicture(const LegendPainter &legend, QSize pixels, qreal dpi)
+    : m_legend(legend), m_pixels(pixels), m_dpi(dpi)
+{
+}
+
+QSizeF LegendPicture::twips() const
+{
+    return QSizeF(m_pixels) * (Twips::perInch / m_dpi);
+}
+
+QImage LegendPicture::image(int scale) const
+{
+    QImage picture(m_pixels * scale, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(scale);
+    QPainter painter(&picture);
+    paint(painter);
+    return picture;
+}
+
+void LegendPicture::paint(QPainter &painter) const
+{
+    painter.fillRect(QRect(QPoint(0, 0), m_pixels), Qt::white);
+    m_legend.paint(painter, m_dpi, twips());
+}
