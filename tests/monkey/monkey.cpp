@@ -718,6 +718,8 @@ Monkey::Action Monkey::pressKey()
         { "Delete", 3 },    { "alt+F4", 3 },    { "ctrl+a", 3 },    { "ctrl+c", 2 },    { "ctrl+x", 2 },
         { "ctrl+z", 2 },    { "ctrl+shift+z", 1 }, { "alt+Tab", 2 }, { "F1", 1 },       { "Menu", 1 },
         { "shift+F10", 1 },
+        // The plot and legend windows' own shortcuts: save, print, animate the motion.
+        { "ctrl+s", 2 },    { "ctrl+p", 1 },    { "F5", 2 },
     };
     QList<int> weights;
     for (const auto &entry : keys)
