@@ -195,7 +195,9 @@ QString write(const QString &fileName, const QByteArray &contents)
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return QStringLiteral("Impossibile salvare «%1»: %2").arg(fileName, file.errorString());
-    if (file.write(contents) != contents.size()) {
+    // Flushed here, since QSaveFile::commit() writes out what it still holds without looking
+    // at whether that worked, and puts a file cut short in the place of the one that was there.
+    if (file.write(contents) != contents.size() || !file.flush()) {
         const QString why = file.errorString();
         file.cancelWriting();
         return QStringLiteral("Impossibile salvare «%1»: %2").arg(fileName, why);

@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 Q_DECLARE_METATYPE(PictureFile::Format)
 
 // Picture files: their formats, PNG's pixels, SVG and PDF that read back, and writes that
@@ -29,6 +32,7 @@ private slots:
     void writesTheWholeFile();
     void aFailedWriteKeepsTheFileThatWasThere_data();
     void aFailedWriteKeepsTheFileThatWasThere();
+    void aWriteCutShortKeepsTheFileThatWasThere();
 };
 
 void PictureFileTest::tellsTheFormatFromTheName_data()
@@ -142,6 +146,31 @@ void PictureFileTest::aFailedWriteKeepsTheFileThatWasThere()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("com'era"));
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// The system takes the first kilobyte of the new file and refuses the rest, as a full disk
+// does: the file that was there stays, not a part of the new one.
+void PictureFileTest::aWriteCutShortKeepsTheFileThatWasThere()
+{
+    QTemporaryDir folder;
+    const QString name = folder.filePath(QStringLiteral("curva.png"));
+    QVERIFY(PictureFile::write(name, "com'era").isEmpty());
+
+    // Ignored, the signal that the limit raises lets the write fail instead of ending the test.
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous {};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const rlimit limit { 1024, previous.rlim_max };
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    const QString why = PictureFile::write(name, QByteArray(8192, 'x'));
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QVERIFY2(why.startsWith(u"Impossibile salvare"), qPrintable(why));
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("com'era"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "curva.png" });
 }
 
 // Text needs the font database, which a GUI application brings.

@@ -9,6 +9,7 @@
 # without a remark; one version in the program, the metadata and the manual page; a manual page
 # without warnings; icons of the sizes their folders name; a program that answers --version
 # without a display; and no RUNPATH or RPATH in it.
+# The command-line renderer orvanta-render is checked the same way.
 #   tests/packaging/install.sh BUILD-DIR VERSION
 set -euo pipefail
 build=$1
@@ -34,6 +35,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 sizes=(16 24 32 48 64 128 256)
 expected=(bin/orvanta share/applications/$id.desktop share/icons/hicolor/scalable/apps/$id.svg
           share/doc/orvanta/LICENSE share/man/man1/orvanta.1 share/metainfo/$id.metainfo.xml)
+expected+=(bin/orvanta-render share/man/man1/orvanta-render.1)
 for size in "${sizes[@]}"; do
     expected+=("share/icons/hicolor/${size}x$size/apps/$id.png")
 done
@@ -62,6 +64,16 @@ warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/
     fail "man cannot show the manual page: $warnings"
 [ -z "$warnings" ] || fail "the manual page has warnings: $warnings"
 
+answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/orvanta-render" --version) ||
+    fail "the installed orvanta-render --version fails without a display"
+[ "$answer" = "orvanta-render $version" ] ||
+    fail "orvanta-render --version says '$answer', not 'orvanta-render $version'"
+grep -q "^\.TH ORVANTA-RENDER 1 .* \"Orvanta $version\"" "$prefix/share/man/man1/orvanta-render.1" ||
+    fail "the manual page of orvanta-render is not of version $version"
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/orvanta-render.1" 2>&1 >/dev/null) ||
+    fail "man cannot show the manual page of orvanta-render: $warnings"
+[ -z "$warnings" ] || fail "the manual page of orvanta-render has warnings: $warnings"
+
 for size in "${sizes[@]}"; do
     icon=$prefix/share/icons/hicolor/${size}x$size/apps/$id.png
     # A PNG file's width and height are the two big-endian 32-bit numbers from byte 16 on.
@@ -73,5 +85,7 @@ done
 
 paths=$(readelf -d "$prefix/bin/orvanta" | grep -E 'RUNPATH|RPATH' || true)
 [ -z "$paths" ] || fail "the installed program has a search path for libraries: $paths"
+paths=$(readelf -d "$prefix/bin/orvanta-render" | grep -E 'RUNPATH|RPATH' || true)
+[ -z "$paths" ] || fail "the installed orvanta-render has a search path for libraries: $paths"
 
 echo "Installed and checked: ${#expected[@]} files, version $version."

@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 The Orvanta developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "render/renderrun.h"
+
+#include <QFile>
+
+#include <unistd.h>
+
+// No application object: nothing here needs one. The picture is drawn straight into an
+// image's pixels, and SVG and PDF files are painted with no text in them, so neither a
+// platform plugin nor the font database is loaded: together they take nearly as long as
+// drawing the picture and encoding it.
+int main(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    // Unbuffered, so that a failed write to standard output is seen as it happens, not lost
+    // in a buffer flushed at exit.
+    QFile standardOutput, standardError;
+    standardOutput.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    standardError.open(STDERR_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    return int(runRender(arguments, standardOutput, standardError));
+}

@@ -1,0 +1,206 @@
+// SPDX-FileCopyrightText: 2026 The Orvanta developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "render/renderarguments.h"
+
+#include "runtime/numbers.h"
+
+#include <QCommandLineParser>
+#include <QLocale>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+const QString usage = QStringLiteral(
+    "Uso: orvanta-render [--size LxA] [--incr F] [--scale K] --plot MAG1,MIN1,MAG2,MIN2,PR [--plot …] -o FILE\n");
+
+const QString help = QStringLiteral(
+    "Uso: orvanta-render [OPZIONE]... --plot MAG1,MIN1,MAG2,MIN2,PR [--plot …] -o FILE\n"
+    "Disegna la curva composta come la disegna la finestra del grafico di Orvanta e la scrive\n"
+    "in un file PNG, SVG o PDF, senza schermo.\n"
+    "\n"
+    "  --plot MAG1,MIN1,MAG2,MIN2,PR  un grafico: i semiassi maggiore e minore della prima\n"
+    "                        ellisse e della seconda, e il periodo; numeri con il punto come\n"
+    "                        separatore decimale, anche con l'esponente E (3.844E6). Si può\n"
+    "                        ripetere: i grafici si sovrappongono in ordine, nei colori 12, 13,\n"
+    "                        14, 15, 12, … dei successivi «CONTINUA»\n"
+    "  --sample              un grafico con i dati di esempio Terra–Luna\n"
+    "  --size LxA            l'immagine in pixel logici, da 1 a 16384 per lato (1920x1080)\n"
+    "  --incr F              il fattore d'aspetto (altezza / larghezza: i cerchi restano tondi)\n"
+    "  --scale K             pixel del PNG per pixel logico: 1, 2 o 4 (1)\n"
+    "  -o, --output FILE     il file da scrivere: .png, .svg o .pdf; «-» scrive un PNG sullo\n"
+    "                        standard output\n"
+    "  -h, --help            mostra questo aiuto ed esce\n"
+    "      --version         mostra la versione ed esce\n"
+    "\n"
+    "Stato d'uscita: 0 se l'immagine è scritta; 1 se gli argomenti sono errati; 2 se un grafico\n"
+    "è rifiutato (nessun file è scritto); 3 se un grafico è fermato dal secondo controllo di\n"
+    "campo (l'immagine è scritta con quanto tracciato); 4 se il file non si può scrivere.\n");
+
+struct Options
+{
+    QCommandLineOption plot { QStringLiteral("plot"), {}, QStringLiteral("MAG1,MIN1,MAG2,MIN2,PR") };
+    QCommandLineOption sample { QStringLiteral("sample") };
+    QCommandLineOption size { QStringLiteral("size"), {}, QStringLiteral("LxA") };
+    QCommandLineOption incr { QStringLiteral("incr"), {}, QStringLiteral("F") };
+    QCommandLineOption scale { QStringLiteral("scale"), {}, QStringLiteral("K") };
+    QCommandLineOption output { { QStringLiteral("o"), QStringLiteral("output") }, {}, QStringLiteral("FILE") };
+    QCommandLineOption help { { QStringLiteral("h"), QStringLiteral("help") } };
+    QCommandLineOption version { QStringLiteral("version") };
+
+    [[nodiscard]] QList<QCommandLineOption> all() const
+    {
+        return { plot, sample, size, incr, scale, output, help, version };
+    }
+};
+
+ArgumentsAnswer refusal(const QString &why)
+{
+    return { QStringLiteral("orvanta-render: %1\n").arg(why) + usage, 1 };
+}
+
+// The option's name as it is written on the command line, without its dashes and its value.
+QString nameIn(const QString &argument)
+{
+    QString name = argument.mid(argument.startsWith(u"--") ? 2 : 1);
+    return name.left(name.indexOf(u'='));
+}
+
+// Why the parser refused the arguments: an unknown option; otherwise a flag was given a value
+// after "=", or the last argument is an option that takes a value, with none after it.
+QString grammarError(const QCommandLineParser &parser, const Options &options, const QStringList &arguments)
+{
+    if (!parser.unknownOptionNames().isEmpty()) {
+        const QString name = parser.unknownOptionNames().constFirst();
+        return QStringLiteral("opzione sconosciuta: %1%2").arg(name.size() == 1 ? u"-" : u"--", name);
+    }
+    const auto isFlag = [&options](const QString &name) {
+        const QList<QCommandLineOption> all = options.all();
+        return std::any_of(all.begin(), all.end(), [&name](const QCommandLineOption &option) {
+            return option.names().contains(name) && option.valueName().isEmpty();
+        });
+    };
+    for (const QString &argument : arguments.sliced(1))
+        if (argument.startsWith(u'-') && argument.contains(u'=') && isFlag(nameIn(argument)))
+            return QStringLiteral("%1 non vuole un valore").arg(argument.left(argument.indexOf(u'=')));
+    return QStringLiteral("manca il valore di %1").arg(arguments.constLast());
+}
+
+// "W" of "WxH": ASCII digits only, from 1 to maximumSide.
+std::optional<int> side(QStringView text)
+{
+    if (text.isEmpty() || text.size() > 5)
+        return std::nullopt;
+    for (const QChar c : text)
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    const int value = text.toInt();
+    if (value < 1 || value > maximumSide)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<QSize> sizeOf(const QString &text)
+{
+    const qsizetype times = text.indexOf(u'x');
+    if (times < 0)
+        return std::nullopt;
+    const auto width = side(QStringView(text).first(times));
+    const auto height = side(QStringView(text).sliced(times + 1));
+    if (!width || !height)
+        return std::nullopt;
+    return QSize(*width, *height);
+}
+
+// The five numbers of a plot, or why they are not.
+std::variant<CurveParameters, QString> plotOf(const QString &text)
+{
+    const QStringList fields = text.split(u',');
+    if (fields.size() != 5)
+        return QStringLiteral("--plot vuole cinque numeri separati da virgole: «%1»").arg(text);
+    double values[5] {};
+    for (qsizetype i = 0; i < 5; ++i) {
+        const std::optional<double> value = Numbers::read(fields[i], QLocale::c());
+        if (!value)
+            return QStringLiteral("--plot: «%1» non è un numero").arg(fields[i]);
+        values[i] = *value;
+    }
+    return CurveParameters { values[0], values[1], values[2], values[3], values[4] };
+}
+
+} // namespace
+
+std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &arguments)
+{
+    const Options options;
+    QCommandLineParser parser;
+    // One dash or two alike: "-output" is "--output", and "-ofile" no option at all.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions(options.all());
+    if (!parser.parse(arguments))
+        return refusal(grammarError(parser, options, arguments));
+    if (parser.isSet(options.help))
+        return ArgumentsAnswer { help, 0 };
+    if (parser.isSet(options.version))
+        return ArgumentsAnswer { QStringLiteral("orvanta-render " ORVANTA_VERSION "\n"), 0 };
+    if (!parser.positionalArguments().isEmpty())
+        return refusal(QStringLiteral("argomento inatteso: %1").arg(parser.positionalArguments().constFirst()));
+
+    RenderRequest request;
+    if (parser.isSet(options.size)) {
+        const QString text = parser.value(options.size);
+        const std::optional<QSize> size = sizeOf(text);
+        if (!size)
+            return refusal(QStringLiteral("--size vuole LARGHEZZAxALTEZZA, da 1 a %1 pixel per lato: «%2»")
+                               .arg(maximumSide)
+                               .arg(text));
+        request.size = *size;
+    }
+    request.incr = double(request.size.height()) / request.size.width();
+    if (parser.isSet(options.incr)) {
+        const QString text = parser.value(options.incr);
+        const std::optional<double> incr = Numbers::read(text, QLocale::c());
+        if (!incr)
+            return refusal(QStringLiteral("--incr: «%1» non è un numero").arg(text));
+        request.incr = *incr;
+    }
+    if (parser.isSet(options.scale)) {
+        const QString text = parser.value(options.scale);
+        if (text != u"1" && text != u"2" && text != u"4")
+            return refusal(QStringLiteral("--scale vuole 1, 2 o 4: «%1»").arg(text));
+        request.scale = text.toInt();
+    }
+
+    // The plots in the order of their options, "--sample" among "--plot"s.
+    const QStringList plotTexts = parser.values(options.plot);
+    qsizetype nextPlot = 0;
+    for (const QString &name : parser.optionNames()) {
+        if (options.sample.names().contains(name)) {
+            request.plots.push_back(sampleParameters);
+        } else if (options.plot.names().contains(name)) {
+            const auto plot = plotOf(plotTexts[nextPlot++]);
+            if (const QString *why = std::get_if<QString>(&plot))
+                return refusal(*why);
+            request.plots.push_back(std::get<CurveParameters>(plot));
+        }
+    }
+    if (request.plots.empty())
+        return refusal(QStringLiteral("manca il grafico: --plot MAG1,MIN1,MAG2,MIN2,PR o --sample"));
+
+    if (!parser.isSet(options.output))
+        return refusal(QStringLiteral("manca il file da scrivere: -o FILE"));
+    request.output = parser.value(options.output);
+    if (request.output != u"-") {
+        const std::optional<PictureFile::Format> format = PictureFile::formatOf(request.output);
+        if (!format)
+            return refusal(QStringLiteral("-o: «%1» non finisce in .png, .svg o .pdf").arg(request.output));
+        request.format = *format;
+    }
+    if (request.format == PictureFile::Format::Png
+        && std::max(request.size.width(), request.size.height()) * request.scale > maximumSide)
+        return refusal(QStringLiteral("--size per --scale supera %1 pixel per lato").arg(maximumSide));
+    return request;
+}

@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 The Orvanta developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "render/renderrequest.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <variant>
+
+/// What the arguments ask for instead of a picture, or why they are refused.
+struct ArgumentsAnswer
+{
+    QString text;
+    /// 0 for the help and the version, for standard output; 1 for a refusal, for standard
+    /// error, whose text ends with the usage line.
+    int exitStatus = 0;
+};
+
+/// The largest side of a picture, in device pixels: a PNG file 16384 pixels a side holds a
+/// gigabyte of pixels while it is made.
+inline constexpr int maximumSide = 16384;
+
+/// Reads orvanta-render's arguments, the program's name first, as `argv` holds them:
+///   --plot MAG1,MIN1,MAG2,MIN2,PR   one plot, its five numbers with a point as the decimal
+///                                   separator whatever the locale, "E" exponents allowed
+///   --sample                        one plot of the Earth–Moon data
+///   --size WxH                      1 to 16384 logical pixels a side (1920x1080)
+///   --incr F                        the aspect factor, any number (height / width)
+///   --scale K                       1, 2 or 4 device pixels a logical pixel, for PNG (1)
+///   -o, --output FILE               .png, .svg or .pdf, or "-" for PNG on standard output
+///   -h, --help; --version
+/// An option takes one dash or two, and its value as the next argument, whatever it looks
+/// like, or after "="; "--plot" and "--sample" may be repeated and mixed, and the plots are
+/// drawn in the order given; of the other options the last one counts. At least one plot and
+/// a file are needed, and a PNG's side times its scale may not exceed maximumSide. An unknown
+/// option, a missing value or a value given to a flag is refused first; then the help or the
+/// version, when asked for, is answered before any value is checked.
+[[nodiscard]] std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &arguments);

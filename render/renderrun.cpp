@@ -1,0 +1,142 @@
+// SPDX-FileCopyrightText: 2026 The Orvanta developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "render/renderrun.h"
+
+#include "export/picturefile.h"
+#include "params/colourcycle.h"
+#include "plot/plotpicture.h"
+#include "render/picturememory.h"
+#include "render/renderarguments.h"
+#include "runtime/surface.h"
+
+#include <QFont>
+#include <QIODevice>
+#include <QPainter>
+
+#include <vector>
+
+namespace {
+
+// The plot window's background wherever no desktop theme gives the program its colours: the
+// window colour of Qt's own palette, which the program's windows keep. On it a 1× picture is
+// the plot window's to the pixel, and the file the same as the window's own "Salva immagine…".
+constexpr VbColor windowBackground = RGB(239, 239, 239);
+
+// A surface that keeps nothing: tracing a plot on it tells how the plot ends, as tracing it
+// in the plot window does.
+class DiscardingSurface : public Surface
+{
+public:
+    void PSet(float, float, VbColor) override { }
+    void PSetAll(std::span<const Dot>) override { }
+    void Line(float, float, float, float) override { }
+    void Cls() override { }
+};
+
+void say(QIODevice &device, const QString &text)
+{
+    device.write(text.toUtf8());
+}
+
+QString plotMessage(std::size_t index, PlotOutcome outcome)
+{
+    return QStringLiteral("orvanta-render: grafico %1: %2\n").arg(index + 1).arg(messageFor(outcome));
+}
+
+QByteArray fileOf(const PlotPicture &picture, const RenderRequest &request)
+{
+    const auto paint = [&picture](QPainter &painter) {
+        // The picture has no text, but an SVG file names the painter's font in every group,
+        // and with no application the font has no family and a negative size: it gets the
+        // one that the application would have given it.
+        painter.setFont(QFont(QStringLiteral("Sans Serif"), 9));
+        picture.paint(painter);
+    };
+    switch (request.format) {
+    case PictureFile::Format::Png:
+        return PictureFile::png(picture.image(request.scale));
+    case PictureFile::Format::Svg:
+        return PictureFile::svg(picture.area, QStringLiteral("Orvanta"), paint);
+    case PictureFile::Format::Pdf:
+        return PictureFile::pdf(picture.area, QStringLiteral("Orvanta"), paint);
+    }
+    return {};
+}
+
+RenderStatus render(const RenderRequest &request, QIODevice &standardOutput, QIODevice &standardError)
+{
+    // The plots as successive "CONTINUA"s from a fresh start give them: the colour cycle from
+    // its beginning, the one aspect factor, the picture's whole area.
+    PlotPicture picture { request.size, windowBackground, {} };
+    qint16 colour = 0;
+    QString refusals;
+    for (std::size_t i = 0; i < request.plots.size(); ++i) {
+        colour = ColourCycle::next(colour);
+        const PlotRecord record { request.plots[i], request.incr, colour, request.size, {} };
+        if (const PlotOutcome outcome = checkPlot(record.parameters, record.incr); outcome != PlotOutcome::Completed)
+            refusals += plotMessage(i, outcome);
+        picture.records.push_back(record);
+    }
+    if (!refusals.isEmpty()) {
+        say(standardError, refusals + QStringLiteral("orvanta-render: nessun file scritto\n"));
+        return RenderStatus::PlotRefused;
+    }
+
+    if (request.format == PictureFile::Format::Png) {
+        // The picture's pixels, four bytes each; its PNG rows, a byte a pixel; as much again
+        // that their compression is given room for; and a little for the compressor and the
+        // file. Readied before anything else is allocated, while the process has one thread.
+        const std::size_t pixels = std::size_t(request.size.width() * request.scale)
+                                   * std::size_t(request.size.height() * request.scale);
+        preparePictureMemory(6 * pixels + (std::size_t(1) << 20));
+    }
+
+    const QByteArray file = fileOf(picture, request);
+    // How each plot ended, learnt as the plot window learns it, by tracing it: on a surface that
+    // keeps nothing, for about a millisecond a plot.
+    bool stopped = false;
+    for (std::size_t i = 0; i < picture.records.size(); ++i) {
+        const PlotRecord &record = picture.records[i];
+        DiscardingSurface surface;
+        if (const PlotOutcome outcome = traceCurve(record.parameters, record.incr, record.colourIndex, surface).outcome;
+            outcome != PlotOutcome::Completed) {
+            say(standardError, plotMessage(i, outcome));
+            stopped = true;
+        }
+    }
+
+    QString where;
+    if (request.output == u"-") {
+        if (standardOutput.write(file) != file.size()) {
+            say(standardError, QStringLiteral("orvanta-render: impossibile scrivere sullo standard output: %1\n")
+                                   .arg(standardOutput.errorString()));
+            return RenderStatus::NotWritten;
+        }
+        where = QStringLiteral("sullo standard output");
+    } else {
+        if (const QString why = PictureFile::write(request.output, file); !why.isEmpty()) {
+            say(standardError, QStringLiteral("orvanta-render: %1\n").arg(why));
+            return RenderStatus::NotWritten;
+        }
+        where = QStringLiteral("in «%1»").arg(request.output);
+    }
+    if (!stopped)
+        return RenderStatus::Written;
+    say(standardError,
+        QStringLiteral("orvanta-render: l'immagine è scritta %1 con la curva fin dove è stata tracciata\n").arg(where));
+    return RenderStatus::PlotStopped;
+}
+
+} // namespace
+
+RenderStatus runRender(const QStringList &arguments, QIODevice &standardOutput, QIODevice &standardError)
+{
+    const auto read = readArguments(arguments);
+    if (const auto *answer = std::get_if<ArgumentsAnswer>(&read)) {
+        say(answer->exitStatus == 0 ? standardOutput : standardError, answer->text);
+        return RenderStatus(answer->exitStatus);
+    }
+    return render(std::get<RenderRequest>(read), standardOutput, standardError);
+}

@@ -1,0 +1,494 @@
+// SPDX-FileCopyrightText: 2026 The Orvanta developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "export/picturefile.h"
+#include "plot/form4.h"
+#include "runtime/drawingsurface.h"
+#include "runtime/forms.h"
+#include "runtime/msgbox.h"
+#include "tests/support/activation.h"
+#include "tests/support/fakeplotinputs.h"
+#include "tests/support/pixelcount.h"
+#include "tests/support/testmain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <vector>
+
+#include <csignal>
+#include <sys/resource.h>
+
+Q_DECLARE_METATYPE(std::vector<CurveParameters>)
+
+namespace {
+
+const CurveParameters sample { 149.6e6, 149.57e6, 3.844e6, 3.838e6, 13.421911 };
+// Stopped by the second range check, after a part of its curve.
+const CurveParameters stopped { 1e11, 1.0, -1e11 + 1.0, 1.0, 3.0 };
+
+const QString usage = QStringLiteral(
+    "Uso: orvanta-render [--size LxA] [--incr F] [--scale K] --plot MAG1,MIN1,MAG2,MIN2,PR [--plot …] -o FILE\n");
+
+struct Run
+{
+    int exitCode = -1;
+    QByteArray output;
+    QString error;
+};
+
+// orvanta-render with `arguments`; `prepare` runs in the child before the program starts.
+Run run(const QStringList &arguments, const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
+        const std::function<void()> &prepare = {})
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    if (prepare)
+        process.setChildProcessModifier(prepare);
+    process.start(QStringLiteral(ORVANTA_RENDER), arguments);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return { process.exitCode(), process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError()) };
+}
+
+// The five numbers as --plot takes them, to the last bit.
+QString plotArgument(const CurveParameters &p)
+{
+    QStringList numbers;
+    for (const double value : { p.AsseMag1, p.AsseMin1, p.AsseMag2, p.AsseMin2, p.PR })
+        numbers.append(QString::number(value, 'g', 17));
+    return numbers.join(u',');
+}
+
+QStringList plotArguments(const std::vector<CurveParameters> &plots)
+{
+    QStringList arguments;
+    for (const CurveParameters &p : plots)
+        arguments << QStringLiteral("--plot") << plotArgument(p);
+    return arguments;
+}
+
+QString sizeArgument(QSize size)
+{
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
+// The pixels alone, whatever the device pixel ratio that the image says.
+QImage pixels(const QImage &image)
+{
+    QImage plain = image.convertToFormat(QImage::Format_RGB32);
+    plain.setDevicePixelRatio(1.0);
+    return plain;
+}
+
+QImage rendered(const QByteArray &svg, QSize size)
+{
+    QSvgRenderer renderer(svg);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    return image;
+}
+
+// The picture that the plot window draws for `plots` in `colours` over the area `size`, at
+// the aspect factor that keeps circles round, on the window's background.
+PlotPicture windowPicture(QSize size, const std::vector<CurveParameters> &plots, const std::vector<int> &colours)
+{
+    PlotPicture picture { size, DrawingSurface().surface().backColor(), {} };
+    const double incr = double(size.height()) / size.width();
+    for (std::size_t i = 0; i < plots.size(); ++i)
+        picture.records.push_back({ plots[i], incr, colours[i], size, {} });
+    return picture;
+}
+
+// The names of the files in `folder`.
+QStringList filesIn(const QTemporaryDir &folder)
+{
+    return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+} // namespace
+
+// orvanta-render as its users run it: the plot window's picture, to the pixel, in the files it
+// writes; its exit statuses and messages; files never left half written; no display needed.
+class OrvantaRenderTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void theImageIsThePlotWindowsPicture_data();
+    void theImageIsThePlotWindowsPicture();
+    void repeatedPlotsTakeTheColoursOfSuccessivePlots();
+    void otherFormatsDrawThePictureAgain_data();
+    void otherFormatsDrawThePictureAgain();
+    void exitStatusesAndMessages_data();
+    void exitStatusesAndMessages();
+    void numbersTakeAPointInAnItalianSession();
+    void aFileThatWasThereStaysWhenNothingIsWritten_data();
+    void aFileThatWasThereStaysWhenNothingIsWritten();
+    void writesPngToStandardOutput();
+    void runsWithoutADisplayAndLoadsNoPlatform_data();
+    void runsWithoutADisplayAndLoadsNoPlatform();
+
+private:
+    [[nodiscard]] QString file(const QString &name) const { return m_folder.filePath(name); }
+
+    QTemporaryDir m_folder;
+};
+
+void OrvantaRenderTest::cleanup()
+{
+    for (const QString &name : filesIn(m_folder))
+        QFile::remove(file(name));
+}
+
+void OrvantaRenderTest::theImageIsThePlotWindowsPicture_data()
+{
+    QTest::addColumn<std::vector<CurveParameters>>("plots");
+    QTest::addColumn<int>("exitCode");
+
+    QTest::newRow("the sample") << std::vector<CurveParameters> { sample } << 0;
+    QTest::newRow("three plots over one another")
+        << std::vector<CurveParameters> { { 200.0, 100.0, 50.0, 25.0, 5.0 }, sample, { 100.0, 30.0, 40.0, 40.0, 0.05 } }
+        << 0;
+    QTest::newRow("a plot stopped by the second range check")
+        << std::vector<CurveParameters> { sample, stopped } << 3;
+}
+
+// The plot window, shown as the program shows it, plots the values with its aspect factor,
+// the colours of successive plots and its background; orvanta-render, given the same values,
+// the window's area and its factor, writes a PNG file of the same pixels.
+void OrvantaRenderTest::theImageIsThePlotWindowsPicture()
+{
+    QFETCH(std::vector<CurveParameters>, plots);
+    QFETCH(int, exitCode);
+
+    const MessageBoxInterceptor answer([](const QString &) {});
+    FakePlotInputs inputs;
+    inputs.incr = 0.61803398874989479;
+    Forms forms;
+    Form4 form4(inputs);
+    FormWindow other(QStringLiteral("Form3"), QSize(3000, 3000), FormWindow::WindowState::Normal);
+    const std::vector<qint16> colours { 12, 13, 14 };
+    for (std::size_t i = 0; i < plots.size(); ++i) {
+        inputs.values = plots[i];
+        inputs.colour = colours[i];
+        showAndWait(forms, form4);
+        showAndWait(forms, other);
+    }
+    const QSize area = form4.drawingSurface()->size();
+    QVERIFY(area.width() > 100 && area.height() > 100);
+
+    const Run cli = run(QStringList { "--size", sizeArgument(area), "--incr", QString::number(inputs.incr, 'g', 17),
+                                      "-o", file("plot.png") }
+                        + plotArguments(plots));
+    QVERIFY2(cli.exitCode == exitCode, qPrintable(cli.error));
+    const QImage written(file("plot.png"));
+    QCOMPARE(written.size(), area);
+    QCOMPARE(pixels(written), pixels(form4.picture().image(1)));
+    const ImageSurface &surface = form4.drawingSurface()->surface();
+    QCOMPARE(pixels(written), pixels(surface.image().copy(QRect(QPoint(0, 0), surface.pixelSize()))));
+}
+
+// Each --plot is the next "CONTINUA": the colours 12, 13, 14, 15, and 12 again.
+void OrvantaRenderTest::repeatedPlotsTakeTheColoursOfSuccessivePlots()
+{
+    const QSize size(480, 360);
+    std::vector<CurveParameters> plots;
+    for (const double major : { 100.0, 80.0, 60.0, 40.0, 20.0 })
+        plots.push_back({ major, major, 10.0, 10.0, 36.0 });
+    const Run cli = run(QStringList { "--size", sizeArgument(size), "-o", file("cycle.png") } + plotArguments(plots));
+    QVERIFY2(cli.exitCode == 0, qPrintable(cli.error));
+
+    const QImage written = pixels(QImage(file("cycle.png")));
+    QCOMPARE(written, pixels(windowPicture(size, plots, { 12, 13, 14, 15, 12 }).image(1)));
+    for (const int colour : { 12, 13, 14, 15 })
+        QVERIFY2(countPixels(written, toQRgb(QBColor(colour))) > 100, qPrintable(QString::number(colour)));
+}
+
+void OrvantaRenderTest::otherFormatsDrawThePictureAgain_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("scale");
+
+    QTest::newRow("PNG at 2×") << "plot.png" << 2;
+    QTest::newRow("PNG at 4×") << "plot.png" << 4;
+    QTest::newRow("SVG") << "plot.svg" << 1;
+    QTest::newRow("PDF") << "plot.pdf" << 1;
+}
+
+// The larger PNG files and the vector files are the picture's own, drawn again at the scale
+// or as the polylines of the vector devices.
+void OrvantaRenderTest::otherFormatsDrawThePictureAgain()
+{
+    QFETCH(QString, name);
+    QFETCH(int, scale);
+
+    const QSize size(400, 300);
+    const std::vector<CurveParameters> plots { sample, { 100.0, 30.0, 40.0, 40.0, 5.0 } };
+    const QStringList arguments { "--size", sizeArgument(size), "--scale", QString::number(scale), "-o", file(name) };
+    const Run cli = run(arguments + plotArguments(plots));
+    QVERIFY2(cli.exitCode == 0, qPrintable(cli.error));
+    QFile written(file(name));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+
+    const PlotPicture picture = windowPicture(size, plots, { 12, 13 });
+    const auto paint = [&picture](QPainter &painter) { picture.paint(painter); };
+    switch (*PictureFile::formatOf(name)) {
+    case PictureFile::Format::Png: {
+        const QImage image = QImage::fromData(bytes);
+        QCOMPARE(image.size(), size * scale);
+        QCOMPARE(pixels(image), pixels(picture.image(scale)));
+        break;
+    }
+    case PictureFile::Format::Svg:
+        QCOMPARE(rendered(bytes, size), rendered(PictureFile::svg(size, QStringLiteral("Orvanta"), paint), size));
+        break;
+    case PictureFile::Format::Pdf: {
+        // The same file, but for the moment it was made.
+        static const QRegularExpression date(QStringLiteral("/CreationDate \\(D:[0-9Z+'-]*\\)"));
+        const auto undated = [](const QByteArray &pdf) { return QString::fromLatin1(pdf).remove(date); };
+        QVERIFY(bytes.startsWith("%PDF-"));
+        QCOMPARE(undated(bytes), undated(PictureFile::pdf(size, QStringLiteral("Orvanta"), paint)));
+        break;
+    }
+    }
+}
+
+void OrvantaRenderTest::exitStatusesAndMessages_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("written");
+
+    // OUT stands for the file to write, DIR for its folder.
+    const auto refused = [](const QString &why) { return QStringLiteral("orvanta-render: ") + why + u'\n' + usage; };
+    const QString nothingWritten = QStringLiteral("orvanta-render: nessun file scritto\n");
+    const auto plot = [](int index, const char *message) {
+        return QStringLiteral("orvanta-render: grafico %1: %2\n").arg(index).arg(QString::fromUtf8(message));
+    };
+
+    QTest::newRow("a picture") << QStringList { "--sample", "-o", "OUT" } << 0 << QString() << true;
+    QTest::newRow("numbers with a point and exponents")
+        << QStringList { "--plot", "1.496E8,1.4957e+8,3844000.0,.3838E7,13.421911", "-o", "OUT" } << 0 << QString()
+        << true;
+    QTest::newRow("the largest picture a side")
+        << QStringList { "--size", "16384x4", "--sample", "-o", "OUT" } << 0 << QString() << true;
+
+    QTest::newRow("not a number") << QStringList { "--plot", "1,2,x,4,5", "-o", "OUT" } << 1
+                                  << refused("--plot: «x» non è un numero") << false;
+    QTest::newRow("a decimal comma") << QStringList { "--plot", "149,6E6,149.57E6,3.844E6,3.838E6,13.421911", "-o",
+                                                      "OUT" }
+                                     << 1
+                                     << refused("--plot vuole cinque numeri separati da virgole: "
+                                                "«149,6E6,149.57E6,3.844E6,3.838E6,13.421911»")
+                                     << false;
+    QTest::newRow("four numbers") << QStringList { "--plot", "1,2,3,4", "-o", "OUT" } << 1
+                                  << refused("--plot vuole cinque numeri separati da virgole: «1,2,3,4»") << false;
+    QTest::newRow("too large for a double") << QStringList { "--plot", "1E400,1,1,1,1", "-o", "OUT" } << 1
+                                            << refused("--plot: «1E400» non è un numero") << false;
+    QTest::newRow("an aspect factor that is no number")
+        << QStringList { "--incr", "0,5", "--sample", "-o", "OUT" } << 1 << refused("--incr: «0,5» non è un numero")
+        << false;
+    QTest::newRow("a missing value") << QStringList { "--sample", "-o" } << 1 << refused("manca il valore di -o")
+                                     << false;
+    QTest::newRow("an unknown option") << QStringList { "--sample", "--colour", "12", "-o", "OUT" } << 1
+                                       << refused("opzione sconosciuta: --colour") << false;
+    QTest::newRow("a value for a flag") << QStringList { "--sample=yes", "-o", "OUT" } << 1
+                                        << refused("--sample non vuole un valore") << false;
+    QTest::newRow("an unknown option before the help") << QStringList { "--bogus", "--help" } << 1
+                                                       << refused("opzione sconosciuta: --bogus") << false;
+    QTest::newRow("a stray argument") << QStringList { "--sample", "-o", "OUT", "earth" } << 1
+                                      << refused("argomento inatteso: earth") << false;
+    const QString badSize = QStringLiteral("--size vuole LARGHEZZAxALTEZZA, da 1 a 16384 pixel per lato: «%1»");
+    for (const char *size : { "0x1080", "1920x0", "16385x100", "100x99999999999", "-5x5", "1920", "axb", "1e3x5" })
+        QTest::addRow("a size of %s", size) << QStringList { "--size", size, "--sample", "-o", "OUT" } << 1
+                                            << refused(badSize.arg(QLatin1StringView(size))) << false;
+    QTest::newRow("a scale of 3") << QStringList { "--scale", "3", "--sample", "-o", "OUT" } << 1
+                                  << refused("--scale vuole 1, 2 o 4: «3»") << false;
+    QTest::newRow("a scaled picture too large")
+        << QStringList { "--size", "8193x10", "--scale", "2", "--sample", "-o", "OUT" } << 1
+        << refused("--size per --scale supera 16384 pixel per lato") << false;
+    QTest::newRow("no plot") << QStringList { "-o", "OUT" } << 1
+                             << refused("manca il grafico: --plot MAG1,MIN1,MAG2,MIN2,PR o --sample") << false;
+    QTest::newRow("no file") << QStringList { "--sample" } << 1 << refused("manca il file da scrivere: -o FILE")
+                             << false;
+    QTest::newRow("an unknown extension") << QStringList { "--sample", "-o", "curva.jpg" } << 1
+                                          << refused("-o: «curva.jpg» non finisce in .png, .svg o .pdf") << false;
+
+    QTest::newRow("the first range check")
+        << QStringList { "--plot", "3e9,1,1,1,5", "-o", "OUT" } << 2
+        << plot(1, "Valori fuori CAMPO1-Diminuire gli ASSI Maggiori") + nothingWritten << false;
+    QTest::newRow("major semi-axes that add up to 0")
+        << QStringList { "--plot", "5,1,-5,1,5", "-o", "OUT" } << 2
+        << plot(1, "La somma degli ASSI Maggiori è zero: il grafico non ha una scala") + nothingWritten << false;
+    QTest::newRow("an aspect factor of 0")
+        << QStringList { "--incr", "0", "--sample", "-o", "OUT" } << 2
+        << plot(1, "Impostare la risoluzione SCHERMO") + nothingWritten << false;
+    QTest::newRow("a period of 0") << QStringList { "--plot", "200,100,50,25,0", "-o", "OUT" } << 2
+                                   << plot(1, "Il Periodo di Rivoluzione deve essere maggiore di zero") + nothingWritten
+                                   << false;
+    QTest::newRow("too many points")
+        << QStringList { "--plot", "200,100,50,25,1e-9", "-o", "OUT" } << 2
+        << plot(1, "Periodo di Rivoluzione fuori CAMPO: troppi punti da tracciare") + nothingWritten << false;
+    QTest::newRow("every refused plot, by its place")
+        << QStringList { "--plot", "3e9,1,1,1,5", "--sample", "--plot", "200,100,50,25,-1", "-o", "OUT" } << 2
+        << plot(1, "Valori fuori CAMPO1-Diminuire gli ASSI Maggiori")
+               + plot(3, "Il Periodo di Rivoluzione deve essere maggiore di zero") + nothingWritten
+        << false;
+
+    QTest::newRow("the second range check")
+        << QStringList { "--sample", "--plot", plotArgument(stopped), "-o", "OUT" } << 3
+        << plot(2, "Valori fuori CAMPO2-Diminuire gli ASSI Maggiori")
+               + QStringLiteral("orvanta-render: l'immagine è scritta in «OUT» con la curva fin dove è stata tracciata\n")
+        << true;
+    QTest::newRow("a folder that is not there")
+        << QStringList { "--sample", "-o", "DIR/no/such/folder/x.png" } << 4
+        << QStringLiteral("orvanta-render: Impossibile salvare «DIR/no/such/folder/x.png»: "
+                          "No such file or directory\n")
+        << false;
+}
+
+void OrvantaRenderTest::exitStatusesAndMessages()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, error);
+    QFETCH(bool, written);
+
+    const QString out = file("plot.png");
+    const auto placed = [&](QString text) {
+        return text.replace(QStringLiteral("OUT"), out).replace(QStringLiteral("DIR"), m_folder.path());
+    };
+    for (QString &argument : arguments)
+        argument = placed(argument);
+    const Run cli = run(arguments);
+    QCOMPARE(cli.error, placed(error));
+    QCOMPARE(cli.exitCode, exitCode);
+    QVERIFY(cli.output.isEmpty());
+    QCOMPARE(QFile::exists(out), written);
+    if (written)
+        QVERIFY(!QImage(out).isNull());
+}
+
+// A user whose locale writes "200,5" still writes "200.5" on the command line, as scripts do.
+void OrvantaRenderTest::numbersTakeAPointInAnItalianSession()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *variable : { "LC_ALL", "LC_NUMERIC", "LANG" })
+        environment.insert(QLatin1StringView(variable), QStringLiteral("it_IT.UTF-8"));
+    const Run cli = run({ "--plot", "200.5,100.25,5E1,2.5e1,5.5", "--incr", "0.5", "-o", file("plot.png") }, environment);
+    QVERIFY2(cli.exitCode == 0, qPrintable(cli.error));
+    QVERIFY(!QImage(file("plot.png")).isNull());
+}
+
+void OrvantaRenderTest::aFileThatWasThereStaysWhenNothingIsWritten_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("fileSizeLimit"); // 0: none
+    QTest::addColumn<int>("exitCode");
+
+    QTest::newRow("a refused plot") << QStringList { "--plot", "3e9,1,1,1,5" } << 0 << 2;
+    QTest::newRow("wrong arguments") << QStringList { "--sample", "--scale", "3" } << 0 << 1;
+    // The system refuses to write past 1000 bytes: the write fails halfway through the file.
+    QTest::newRow("a write that fails") << QStringList { "--sample" } << 1000 << 4;
+}
+
+// The file to be written holds a picture from before: a run that writes nothing, or fails
+// to write, leaves it as it was, and leaves nothing else behind.
+void OrvantaRenderTest::aFileThatWasThereStaysWhenNothingIsWritten()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, fileSizeLimit);
+    QFETCH(int, exitCode);
+
+    const QString out = file("plot.png");
+    const QByteArray before = PictureFile::png(windowPicture(QSize(20, 10), { sample }, { 12 }).image(1));
+    QVERIFY(before.size() < 1000);
+    QVERIFY(PictureFile::write(out, before).isEmpty());
+
+    const auto limitFileSize = [fileSizeLimit] {
+        // Ignored, the signal that the limit raises lets the write fail instead of ending the program.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit { rlim_t(fileSizeLimit), rlim_t(fileSizeLimit) };
+        setrlimit(RLIMIT_FSIZE, &limit);
+    };
+    const Run cli = run(arguments << QStringLiteral("-o") << out, QProcessEnvironment::systemEnvironment(),
+                        fileSizeLimit > 0 ? std::function<void()>(limitFileSize) : std::function<void()>());
+    QVERIFY2(cli.exitCode == exitCode, qPrintable(cli.error));
+    QFile kept(out);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), before);
+    QCOMPARE(filesIn(m_folder), QStringList { "plot.png" });
+}
+
+// "-o -" writes the PNG file to standard output, the same as to a file, and only that; a
+// standard output that takes no more is said so.
+void OrvantaRenderTest::writesPngToStandardOutput()
+{
+    const QStringList arguments { "--size", "640x360", "--plot", "200,100,50,25,5", "--sample" };
+    const Run toFile = run(QStringList(arguments) << "-o" << file("plot.png"));
+    QCOMPARE(toFile.exitCode, 0);
+    const Run toOutput = run(QStringList(arguments) << "-o" << "-");
+    QCOMPARE(toOutput.exitCode, 0);
+    QCOMPARE(toOutput.error, QString());
+    QFile written(file("plot.png"));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(toOutput.output, written.readAll());
+    QCOMPARE(filesIn(m_folder), QStringList { "plot.png" });
+
+    QProcess full;
+    full.setStandardOutputFile(QStringLiteral("/dev/full"));
+    full.start(QStringLiteral(ORVANTA_RENDER), QStringList(arguments) << "-o" << "-");
+    QVERIFY(full.waitForFinished(60000));
+    QCOMPARE(full.exitCode(), 4);
+    QCOMPARE(QString::fromUtf8(full.readAllStandardError()),
+             QStringLiteral("orvanta-render: impossibile scrivere sullo standard output: No space left on device\n"));
+}
+
+void OrvantaRenderTest::runsWithoutADisplayAndLoadsNoPlatform_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("PNG") << "plot.png";
+    QTest::newRow("SVG") << "plot.svg";
+    QTest::newRow("PDF") << "plot.pdf";
+}
+
+// No display, no platform named: orvanta-render writes its file all the same, and the
+// loader's own account of what it loads names no plugin of Qt's, a platform least of all.
+void OrvantaRenderTest::runsWithoutADisplayAndLoadsNoPlatform()
+{
+    QFETCH(QString, name);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *variable : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+        environment.remove(QLatin1StringView(variable));
+    environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+    const Run cli = run({ "--sample", "-o", file(name) }, environment);
+    QCOMPARE(cli.exitCode, 0);
+    QVERIFY2(cli.error.contains(QStringLiteral("libQt6Gui")), "the loader said nothing");
+    QVERIFY2(!cli.error.contains(QStringLiteral("/plugins/")), qPrintable(cli.error));
+    QFile written(file(name));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    if (name.endsWith(u".png"))
+        QCOMPARE(QImage::fromData(bytes).size(), QSize(1920, 1080));
+    else
+        QVERIFY(bytes.size() > 10000);
+}
+
+ORVANTA_TEST_MAIN(OrvantaRenderTest)
+#include "tst_orvantarender.moc"

@@ -1,0 +1,155 @@
+// SPDX-FileCopyrightText: 2026 The Orvanta developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "render/renderarguments.h"
+
+#include <QTest>
+
+#include <vector>
+
+Q_DECLARE_METATYPE(std::vector<CurveParameters>)
+Q_DECLARE_METATYPE(PictureFile::Format)
+
+namespace {
+
+std::variant<RenderRequest, ArgumentsAnswer> read(QStringList arguments)
+{
+    arguments.prepend(QStringLiteral("orvanta-render"));
+    return readArguments(arguments);
+}
+
+bool operator==(const CurveParameters &a, const CurveParameters &b)
+{
+    return a.AsseMag1 == b.AsseMag1 && a.AsseMin1 == b.AsseMin1 && a.AsseMag2 == b.AsseMag2
+           && a.AsseMin2 == b.AsseMin2 && a.PR == b.PR;
+}
+
+const CurveParameters small { 200.0, 100.0, 50.0, 25.0, 5.0 };
+
+} // namespace
+
+// The arguments of orvanta-render read into the picture they ask for, whatever the locale of
+// the user: a point is the decimal separator, as shells and scripts write numbers.
+class RenderArgumentsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void readsThePictureAskedFor_data();
+    void readsThePictureAskedFor();
+    void helpAndVersionGoBeforeTheValues_data();
+    void helpAndVersionGoBeforeTheValues();
+};
+
+// A locale whose decimal separator is the comma, as the user's would be.
+void RenderArgumentsTest::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+}
+
+void RenderArgumentsTest::cleanupTestCase()
+{
+    QLocale::setDefault(QLocale::c());
+}
+
+void RenderArgumentsTest::readsThePictureAskedFor_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<std::vector<CurveParameters>>("plots");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("incr");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<PictureFile::Format>("format");
+
+    using Plots = std::vector<CurveParameters>;
+    const auto png = PictureFile::Format::Png;
+    QTest::newRow("the defaults") << QStringList { "--sample", "-o", "x.png" } << Plots { sampleParameters }
+                                  << QSize(1920, 1080) << 1080.0 / 1920.0 << 1 << "x.png" << png;
+    QTest::newRow("circles stay round at any size")
+        << QStringList { "--size", "800x600", "--sample", "-o", "x.png" } << Plots { sampleParameters }
+        << QSize(800, 600) << 0.75 << 1 << "x.png" << png;
+    QTest::newRow("every option") << QStringList { "--size", "640x480", "--incr", "0.55", "--scale", "4", "--plot",
+                                                   "200.0,100,50,25,5", "--output", "curva.PDF" }
+                                  << Plots { small } << QSize(640, 480) << 0.55 << 4 << "curva.PDF"
+                                  << PictureFile::Format::Pdf;
+    QTest::newRow("plots in the order given")
+        << QStringList { "--plot", "200,100,50,25,5", "--sample", "--plot", "1,2,3,4,5", "--sample", "-o", "x.svg" }
+        << Plots { small, sampleParameters, { 1, 2, 3, 4, 5 }, sampleParameters } << QSize(1920, 1080)
+        << 0.5625 << 1 << "x.svg" << PictureFile::Format::Svg;
+    QTest::newRow("exponents, signs and blanks")
+        << QStringList { "--plot", "2E2, +1e2 ,5.0E+1,2500e-2,.5E1", "--plot", "-1.5,-0.25E-3,1E-400,7.,-.5", "-o",
+                         "x.png" }
+        << Plots { small, { -1.5, -0.25e-3, 0.0, 7.0, -0.5 } } << QSize(1920, 1080) << 0.5625 << 1 << "x.png" << png;
+    QTest::newRow("a negative first number is a value, not an option")
+        << QStringList { "--plot", "-200,100,50,25,5", "-o", "-" } << Plots { { -200, 100, 50, 25, 5 } }
+        << QSize(1920, 1080) << 0.5625 << 1 << "-" << png;
+    QTest::newRow("values after =, one dash or two")
+        << QStringList { "--plot=200,100,50,25,5", "-size=10x20", "-incr", "-2", "-o=x.png" } << Plots { small }
+        << QSize(10, 20) << -2.0 << 1 << "x.png" << png;
+    QTest::newRow("the last of an option counts")
+        << QStringList { "--size", "0x0", "--size", "16384x1", "--scale", "2", "--scale", "1", "--sample", "-o",
+                         "a.svg", "-o", "b.png" }
+        << Plots { sampleParameters } << QSize(16384, 1) << 1.0 / 16384.0 << 1 << "b.png" << png;
+    QTest::newRow("vectors at any scale") << QStringList { "--size", "16384x16384", "--scale", "4", "--sample",
+                                                           "-o", "x.svg" }
+                                          << Plots { sampleParameters } << QSize(16384, 16384) << 1.0 << 4
+                                          << "x.svg" << PictureFile::Format::Svg;
+}
+
+void RenderArgumentsTest::readsThePictureAskedFor()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(std::vector<CurveParameters>, plots);
+    QFETCH(QSize, size);
+    QFETCH(double, incr);
+    QFETCH(int, scale);
+    QFETCH(QString, output);
+    QFETCH(PictureFile::Format, format);
+
+    const auto given = read(arguments);
+    if (const auto *answer = std::get_if<ArgumentsAnswer>(&given))
+        QFAIL(qPrintable(answer->text));
+    const RenderRequest &request = std::get<RenderRequest>(given);
+    QCOMPARE(request.plots.size(), plots.size());
+    for (std::size_t i = 0; i < plots.size(); ++i)
+        QVERIFY2(request.plots[i] == plots[i], qPrintable(QStringLiteral("plot %1").arg(i + 1)));
+    QCOMPARE(request.size, size);
+    QVERIFY2(request.incr == incr, qPrintable(QString::number(request.incr, 'g', 17)));
+    QCOMPARE(request.scale, scale);
+    QCOMPARE(request.output, output);
+    QCOMPARE(request.format, format);
+}
+
+void RenderArgumentsTest::helpAndVersionGoBeforeTheValues_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("text");
+
+    const QString help = QStringLiteral("Uso: orvanta-render [OPZIONE]...");
+    const QString version = QStringLiteral("orvanta-render " ORVANTA_VERSION "\n");
+    QTest::newRow("--help") << QStringList { "--help" } << help;
+    QTest::newRow("-h among wrong values") << QStringList { "--size", "0x0", "--plot", "x", "-h" } << help;
+    QTest::newRow("help before the version") << QStringList { "--version", "--help" } << help;
+    QTest::newRow("--version") << QStringList { "--version" } << version;
+    QTest::newRow("the version with no file") << QStringList { "--sample", "--version" } << version;
+}
+
+void RenderArgumentsTest::helpAndVersionGoBeforeTheValues()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, text);
+
+    const auto given = read(arguments);
+    const auto *answer = std::get_if<ArgumentsAnswer>(&given);
+    QVERIFY(answer);
+    QCOMPARE(answer->exitStatus, 0);
+    QVERIFY2(answer->text.startsWith(text), qPrintable(answer->text));
+}
+
+QTEST_GUILESS_MAIN(RenderArgumentsTest)
+#include "tst_renderarguments.moc"
