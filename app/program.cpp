@@ -23,6 +23,10 @@ Program::Program()
     connect(&m_form3, &Form3::endRequested, this, end);
     connect(&m_form4, &Form4::form3Requested, this, show(m_form3));
     connect(&m_form4, &Form4::endRequested, this, end);
+    connect(&m_form4, &Form4::animationRequested, this, [this] {
+        if (!m_form4.records().empty())
+            m_animation.animate(m_form4.records().back());
+    });
 }
 
 void Program::start()

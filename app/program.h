@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "animation/animationwindow.h"
 #include "calibration/form2.h"
 #include "legend/form1.h"
 #include "params/colourcycle.h"
@@ -51,6 +52,9 @@ public:
     [[nodiscard]] Form2 &form2() { return m_form2; }
     [[nodiscard]] Form3 &form3() { return m_form3; }
     [[nodiscard]] Form4 &form4() { return m_form4; }
+    /// The window that animates the motion behind the last plot, made once and shown again for
+    /// every request, with the plot of that moment.
+    [[nodiscard]] AnimationWindow &animationWindow() { return m_animation; }
 
 private:
     Forms m_forms;
@@ -59,4 +63,5 @@ private:
     Form3 m_form3;
     WindowValues m_values { m_form2, m_form3 };
     Form4 m_form4 { m_values };
+    AnimationWindow m_animation;
 };
