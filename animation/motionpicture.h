@@ -7,9 +7,11 @@
 #include "runtime/colors.h"
 #include "runtime/imagesurface.h"
 
+#include <QFont>
 #include <QImage>
 #include <QPointF>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 
 class Motion;
@@ -28,10 +30,14 @@ struct PlotScale;
 ///
 /// The scale is the plot's: its user width spans the area's width and its user height, Incr
 /// times the width, the area's height.
+///
+/// A frame repaints only what has changed: the kept image is as large as the area, and copying
+/// all of it at every frame would cost more than everything else a frame does.
 class MotionPicture
 {
 public:
-    explicit MotionPicture(VbColor background = RGB(255, 255, 255));
+    /// `letters` is the font of O, C and P.
+    explicit MotionPicture(VbColor background = RGB(255, 255, 255), const QFont &letters = QFont());
 
     static constexpr VbColor axesColour = RGB(0, 0, 0);
     /// QBColor 7 and 8, the palette's two greys.
@@ -45,12 +51,14 @@ public:
     /// Draws the image again, for a motion that is new.
     void redraw(const Motion &motion);
     /// Brings the image up to the motion's trace, drawing only the points that are new since
-    /// the last call; a trace that has gone back is drawn again.
-    void catchUp(const Motion &motion);
+    /// the last call; a trace that has gone back is drawn again. Returns the part of the area,
+    /// in logical pixels, whose picture has changed since the last call: where the moving parts
+    /// were and are now and where the new points are, or all of it when the image was drawn again.
+    QRegion catchUp(const Motion &motion);
 
     /// Paints the part `dirty` of the area (logical pixels) from the painter's origin: the
     /// image, then the moving parts.
-    void paint(QPainter &painter, const QRect &dirty, const Motion &motion) const;
+    void paint(QPainter &painter, const QRegion &dirty, const Motion &motion) const;
 
     /// The image, in device pixels: axes, first ellipse and trace, without the moving parts.
     [[nodiscard]] QImage image() const { return m_surface.image(); }
@@ -58,13 +66,24 @@ public:
     [[nodiscard]] qreal devicePixelRatio() const { return m_ratio; }
 
 private:
+    struct MovingParts;
+
     /// A point in user units as a point of the area, in logical pixels, through the middle of
     /// the device pixel that a dot there covers.
     [[nodiscard]] QPointF toArea(const PlotScale &scale, double x, double y) const;
-    void paintMovingParts(QPainter &painter, const Motion &motion) const;
+    /// Where the moving parts are drawn for the motion as it stands.
+    [[nodiscard]] MovingParts movingParts(const Motion &motion) const;
+    /// A region that covers what paint() draws of `parts`, and little more.
+    [[nodiscard]] QRegion regionOf(const MovingParts &parts) const;
+    [[nodiscard]] QRect wholeArea() const { return QRect(QPoint(0, 0), m_area); }
 
     ImageSurface m_surface;
+    QFont m_letters;
     QSize m_area;
     qreal m_ratio = 1.0;
     qsizetype m_drawn = 0;
+    /// Where the moving parts were when catchUp() last looked.
+    QRegion m_moving;
+    /// Whether the image was drawn again since catchUp() last looked.
+    bool m_redrawn = true;
 };

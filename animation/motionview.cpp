@@ -13,7 +13,7 @@
 
 // On the plot window's background, so that the plot's colours look as they do there.
 MotionView::MotionView(const Motion &motion, QWidget *parent)
-    : QWidget(parent), m_motion(motion), m_picture(fromQRgb(palette().color(QPalette::Window).rgb()))
+    : QWidget(parent), m_motion(motion), m_picture(fromQRgb(palette().color(QPalette::Window).rgb()), font())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -28,8 +28,7 @@ void MotionView::restart()
 
 void MotionView::refresh()
 {
-    m_picture.catchUp(m_motion);
-    update();
+    update(m_picture.catchUp(m_motion));
 }
 
 void MotionView::paintEvent(QPaintEvent *event)
@@ -38,7 +37,7 @@ void MotionView::paintEvent(QPaintEvent *event)
     if (m_picture.devicePixelRatio() != devicePixelRatioF())
         m_picture.resize(size(), devicePixelRatioF(), m_motion);
     QStylePainter painter(this);
-    m_picture.paint(painter, event->rect(), m_motion);
+    m_picture.paint(painter, event->region(), m_motion);
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);

@@ -23,7 +23,8 @@ public:
 
     /// The motion is a new one: its picture is drawn from the start.
     void restart();
-    /// The motion has moved on: the picture draws what is new.
+    /// The motion has moved on: the picture draws what is new, and the area repaints what has
+    /// changed.
     void refresh();
 
     [[nodiscard]] const MotionPicture &picture() const { return m_picture; }

@@ -82,6 +82,8 @@ private slots:
     void theTraceFallsOnThePlotsPixels_data();
     void theTraceFallsOnThePlotsPixels();
     void framesThatDrawOnlyTheNewPointsMakeTheWholePicture();
+    void repaintingWhatChangedShowsWhatAWholePaintShows_data();
+    void repaintingWhatChangedShowsWhatAWholePaintShows();
     void resizingDrawsTheTraceAgainFromThePoints();
     void theMovingPartsStandAtCAndP_data();
     void theMovingPartsStandAtCAndP();
@@ -184,6 +186,61 @@ void MotionPictureTest::framesThatDrawOnlyTheNewPointsMakeTheWholePicture()
     motion.finish();
     frames.catchUp(motion);
     QCOMPARE(frames.image(), pictureOf(finished(record)).image());
+}
+
+void MotionPictureTest::repaintingWhatChangedShowsWhatAWholePaintShows_data()
+{
+    QTest::addColumn<CurveParameters>("p");
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("small values") << CurveParameters { 200, 100, 50, 25, 5 } << 18 << 1.0;
+    QTest::newRow("small values, fast, at twice the pixels") << CurveParameters { 200, 100, 50, 25, 5 } << 180 << 2.0;
+    QTest::newRow("a second ellipse as large as the first") << CurveParameters { 100, 100, 100, 100, 3 } << 90 << 1.0;
+    QTest::newRow("sample") << sample << 180 << 1.0;
+    QTest::newRow("PR 1000, P leaping round C") << CurveParameters { 200, 100, 50, 25, 1000 } << 18 << 1.0;
+    QTest::newRow("huge minor semi-axes") << CurveParameters { 10, 1e300, 10, 1e300, 13.421911 } << 18 << 1.0;
+}
+
+// The screen keeps what was painted before; a frame paints only the region that catchUp()
+// says has changed, and the screen is then what painting the whole area would show.
+void MotionPictureTest::repaintingWhatChangedShowsWhatAWholePaintShows()
+{
+    QFETCH(CurveParameters, p);
+    QFETCH(int, speed);
+    QFETCH(qreal, ratio);
+    const PlotRecord record = recordOf(p);
+    Motion motion(record, speed);
+    MotionPicture picture = pictureOf(motion, area, ratio);
+    QImage screen = painted(picture, motion);
+    (void)picture.catchUp(motion);
+    qint64 t = 0;
+    motion.play(t);
+    // Whether the screen shows what a whole paint does, after painting what changed.
+    const auto frame = [&](QRegion &changed) {
+        changed = picture.catchUp(motion);
+        QPainter painter(&screen);
+        picture.paint(painter, changed, motion);
+        painter.end();
+        return screen == painted(picture, motion);
+    };
+    int partial = 0;
+    QRegion changed;
+    for (int i = 0; i < 120; ++i) {
+        t += 16 + 40 * (i % 3);
+        motion.advance(t);
+        QVERIFY2(frame(changed), qPrintable(QStringLiteral("frame %1").arg(i)));
+        partial += changed != QRegion(QRect(QPoint(0, 0), area));
+        if (i == 50)
+            motion.step(t);
+        if (i == 60)
+            motion.play(t);
+        if (i == 90)
+            motion.rewind(t);
+    }
+    // Most frames repaint a part of the area only.
+    QVERIFY(partial > 100);
+    motion.finish();
+    QVERIFY(frame(changed));
 }
 
 void MotionPictureTest::resizingDrawsTheTraceAgainFromThePoints()
