@@ -49,7 +49,6 @@ QLabel *addReadout(QGridLayout &grid, int row, int column, const QString &captio
     value->setToolTip(toolTip);
     // Wide enough for the values it takes, so that nothing shifts as they change.
     value->setMinimumWidth(value->fontMetrics().horizontalAdvance(widest));
-    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     grid.addWidget(label, row, column);
     grid.addWidget(value, row, column + 1);
     return value;
