@@ -46,9 +46,11 @@ void AnimationEndToEnd::f5ShowsTheMotionAndEndShowsTheWholeCurve()
     const QImage whole = program.grab(animation);
     const int curve = countPixels(whole, lightRed);
     QVERIFY2(curve > 500 && curve > 5 * early, qPrintable(QStringLiteral("%1 pixels of the curve").arg(curve)));
-    // Stopped at the end, it shows the same from then on.
+    // Stopped at the end, it draws the same from then on: the upper part of the window is the
+    // drawing, where no tooltip of a control under the pointer can fall.
     QTest::qWait(300);
-    QCOMPARE(program.grab(animation), whole);
+    const QRect drawing(0, 0, whole.width(), whole.height() * 3 / 4);
+    QCOMPARE(program.grab(animation).copy(drawing), whole.copy(drawing));
 
     // Esc closes it and leaves the plot window in front.
     QVERIFY2(program.key(QStringLiteral("Escape")), program.why());
