@@ -27,6 +27,10 @@ Program::Program()
     connect(&m_form4, &Form4::endRequested, this, end);
     m_pictureExport.serve(m_form1.pictureMenu(), m_form1, [this] { return ExportedPictures::legend(m_form1.picture()); });
     m_pictureExport.serve(m_form4.pictureMenu(), m_form4, [this] { return ExportedPictures::plot(m_form4.picture()); });
+    connect(&m_form4, &Form4::animationRequested, this, [this] {
+        if (!m_form4.records().empty())
+            m_animation.animate(m_form4.records().back());
+    });
 }
 
 void Program::start()

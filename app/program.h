@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "animation/animationwindow.h"
 #include "calibration/form2.h"
 #include "export/pictureexport.h"
 #include "legend/form1.h"
@@ -53,6 +54,9 @@ public:
     [[nodiscard]] Form3 &form3() { return m_form3; }
     [[nodiscard]] Form4 &form4() { return m_form4; }
     [[nodiscard]] PictureExport &pictureExport() { return m_pictureExport; }
+    /// The window that animates the motion behind the last plot, made once and shown again for
+    /// every request, with the plot of that moment.
+    [[nodiscard]] AnimationWindow &animationWindow() { return m_animation; }
 
 private:
     Forms m_forms;
@@ -62,4 +66,5 @@ private:
     WindowValues m_values { m_form2, m_form3 };
     Form4 m_form4 { m_values };
     PictureExport m_pictureExport;
+    AnimationWindow m_animation;
 };

@@ -136,6 +136,9 @@ std::optional<std::pair<QPoint, QPoint>> ImageSurface::clipToArea(QPointF a, QPo
 {
     if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) || !std::isfinite(b.y()))
         return std::nullopt;
+    // An area without pixels has no edge pixel to clamp an end to.
+    if (pixelSize().isEmpty())
+        return std::nullopt;
     const double xmax = pixelSize().width(), ymax = pixelSize().height();
     const double dx = b.x() - a.x(), dy = b.y() - a.y();
     const double p[4] = { -dx, dx, -dy, dy };

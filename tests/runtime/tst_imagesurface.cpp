@@ -23,6 +23,7 @@ private slots:
     void readsTheScaleBackInSinglePrecision();
     void drawsLinesClippedToTheArea();
     void ignoresLinesWithInfiniteEnds();
+    void drawsNoLineOnAnAreaWithoutPixels();
     void setsARunOfDotsAsOneByOne_data();
     void setsARunOfDotsAsOneByOne();
     void widensDotsByTheDrawWidth();
@@ -168,6 +169,25 @@ void ImageSurfaceTest::ignoresLinesWithInfiniteEnds()
     ImageSurface surface = blankSurface();
     surface.Line(0.0f, 0.0f, std::numeric_limits<float>::infinity(), 50.0f);
     surface.Line(std::nanf(""), 0.0f, 10.0f, 10.0f);
+    QCOMPARE(countNot(surface.image(), white), 0);
+}
+
+void ImageSurfaceTest::drawsNoLineOnAnAreaWithoutPixels()
+{
+    ImageSurface empty;
+    QVERIFY(empty.setScaleWidth(2.0f));
+    QVERIFY(empty.setScaleHeight(1.0f));
+    empty.Line(1.0f, 0.0f, 1.0f, 1.0f);
+    QVERIFY(!empty.takeChanged());
+
+    // An area shrunk to nothing keeps its picture, and a line draws nothing on it.
+    ImageSurface surface = blankSurface();
+    QVERIFY(surface.setScaleWidth(2.0f));
+    QVERIFY(surface.setScaleHeight(1.0f));
+    surface.resize(QSize(0, 100));
+    surface.Line(1.0f, 0.0f, 1.0f, 1.0f);
+    surface.resize(QSize(200, 0));
+    surface.Line(0.0f, 0.5f, 2.0f, 0.5f);
     QCOMPARE(countNot(surface.image(), white), 0);
 }
 

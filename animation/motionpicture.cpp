@@ -1,0 +1,270 @@
+// SPDX-FileCopyrightText: 2026 The Orvanta developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "animation/motionpicture.h"
+
+#include "animation/clipping.h"
+#include "animation/motion.h"
+#include "plot/curvepoints.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// How far beyond the area the moving parts are drawn: a point's disc and its letter just off
+// the edge still show their part within it.
+constexpr double margin = 16.0;
+constexpr double centreRadius = 3.0;
+constexpr double pointRadius = 4.0;
+constexpr double armWidth = 1.5;
+// What antialiasing adds around a stroke, and a pixel for rounding, in logical pixels.
+constexpr double strokePadding = 3.0;
+// New points beyond this many repaint the whole area rather than each its own pixel.
+constexpr qsizetype mostPointsRepaintedOneByOne = 256;
+
+// The trace's points as dots of `colour`, handed to the surface a run at a time.
+void setDots(Surface &surface, std::span<const CurvePoint> points, VbColor colour)
+{
+    std::array<Surface::Dot, 1024> run;
+    std::size_t count = 0;
+    for (const CurvePoint &point : points) {
+        run[count++] = Surface::Dot { point.dot.x, point.dot.y, colour };
+        if (count == run.size()) {
+            surface.PSetAll(run);
+            count = 0;
+        }
+    }
+    surface.PSetAll(std::span(run.data(), count));
+}
+
+// The region along a polyline, as the boxes of pieces of it a few dozen pixels long, each grown
+// by `padding`: a long slanting arm covers a strip, not its whole bounding box.
+void addAlong(QRegion &region, const QPolygonF &line, double padding)
+{
+    constexpr double piece = 48.0;
+    if (line.isEmpty())
+        return;
+    double left = line.first().x(), right = left, top = line.first().y(), bottom = top;
+    const auto flush = [&] {
+        region += QRectF(QPointF(left, top), QPointF(right, bottom))
+                      .adjusted(-padding, -padding, padding, padding)
+                      .toAlignedRect();
+    };
+    for (qsizetype i = 1; i < line.size(); ++i) {
+        const QPointF a = line[i - 1], b = line[i];
+        // The lines are cut to the area, so that a segment has a bounded number of pieces.
+        const int pieces = int(std::clamp(std::ceil(QLineF(a, b).length() / piece), 1.0, 1000.0));
+        for (int k = 1; k <= pieces; ++k) {
+            const QPointF to = a + (b - a) * (double(k) / pieces);
+            if (std::max(right, to.x()) - std::min(left, to.x()) > piece
+                || std::max(bottom, to.y()) - std::min(top, to.y()) > piece) {
+                flush();
+                const QPointF from = a + (b - a) * (double(k - 1) / pieces);
+                left = right = from.x();
+                top = bottom = from.y();
+            }
+            left = std::min(left, to.x());
+            right = std::max(right, to.x());
+            top = std::min(top, to.y());
+            bottom = std::max(bottom, to.y());
+        }
+    }
+    flush();
+}
+
+QRect around(QPointF at, double radius)
+{
+    return QRectF(at.x() - radius, at.y() - radius, 2 * radius, 2 * radius).toAlignedRect();
+}
+
+} // namespace
+
+// The moving parts of one frame, in logical pixels of the area, cut to it.
+struct MotionPicture::MovingParts
+{
+    struct Letter
+    {
+        QPointF baseline;
+        QString text;
+    };
+
+    std::vector<QPolygonF> secondEllipse;
+    std::vector<QLineF> arms;
+    /// The discs of C and P, where they are near enough to the area to show.
+    std::optional<QPointF> c;
+    std::optional<QPointF> p;
+    std::vector<Letter> letters;
+};
+
+MotionPicture::MotionPicture(VbColor background, const QFont &letters)
+    : m_letters(letters)
+{
+    m_surface.setBackColor(background);
+    m_surface.setForeColor(axesColour);
+}
+
+void MotionPicture::resize(QSize area, qreal devicePixelRatio, const Motion &motion)
+{
+    m_area = area.expandedTo(QSize(0, 0));
+    m_ratio = devicePixelRatio;
+    m_surface.resize(m_area * devicePixelRatio, devicePixelRatio);
+    redraw(motion);
+}
+
+void MotionPicture::redraw(const Motion &motion)
+{
+    m_surface.Cls();
+    m_drawn = 0;
+    m_redrawn = true;
+    if (!motion.drawable())
+        return;
+    // The axes and the first ellipse as the plot draws them, before its curve.
+    const PlotScale &scale = motion.scale();
+    m_surface.setScaleWidth(scale.width);
+    m_surface.setScaleHeight(scale.height);
+    m_surface.Line(scale.XC, 0.0f, scale.XC, scale.height);
+    m_surface.Line(0.0f, scale.YC, scale.width, scale.YC);
+    std::vector<Surface::Dot> firstEllipse;
+    baseEllipseDots(motion.record().parameters, scale, [&firstEllipse](PlotDot dot, bool second) {
+        if (!second)
+            firstEllipse.push_back(Surface::Dot { dot.x, dot.y, axesColour });
+    });
+    m_surface.PSetAll(firstEllipse);
+    setDots(m_surface, motion.trace(), QBColor(motion.record().colourIndex));
+    m_drawn = motion.revealed();
+}
+
+QRegion MotionPicture::catchUp(const Motion &motion)
+{
+    if (motion.revealed() < m_drawn)
+        redraw(motion);
+    const std::span<const CurvePoint> added = motion.trace().subspan(std::size_t(m_drawn));
+    setDots(m_surface, added, QBColor(motion.record().colourIndex));
+    m_drawn = motion.revealed();
+
+    QRegion changed = std::exchange(m_moving, regionOf(movingParts(motion)));
+    if (std::exchange(m_redrawn, false) || qsizetype(added.size()) > mostPointsRepaintedOneByOne)
+        return wholeArea();
+    changed += m_moving;
+    if (motion.drawable()) {
+        // Each new dot's pixel, however it falls, within a logical pixel of its point.
+        for (const CurvePoint &point : added) {
+            const QPointF at = toArea(motion.scale(), point.dot.x, point.dot.y);
+            if (wholeArea().adjusted(-1, -1, 1, 1).contains(at.toPoint()))
+                changed += around(at, 1.5);
+        }
+    }
+    return changed & wholeArea();
+}
+
+void MotionPicture::paint(QPainter &painter, const QRegion &dirty, const Motion &motion) const
+{
+    const QRegion visible = dirty & wholeArea();
+    for (const QRect &part : visible) {
+        const QRectF source(part.x() * m_ratio, part.y() * m_ratio, part.width() * m_ratio, part.height() * m_ratio);
+        m_surface.paint(painter, QRectF(part), source);
+    }
+    if (!motion.drawable() || !motion.current())
+        return;
+
+    const MovingParts parts = movingParts(motion);
+    painter.save();
+    painter.setClipRegion(visible, Qt::IntersectClip);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(toQColor(secondEllipseColour), 1.0));
+    for (const QPolygonF &arc : parts.secondEllipse)
+        painter.drawPolyline(arc);
+    painter.setPen(QPen(toQColor(armColour), armWidth, Qt::SolidLine, Qt::RoundCap));
+    for (const QLineF &arm : parts.arms)
+        painter.drawLine(arm);
+    painter.setPen(QPen(toQColor(centreColour), 1.0));
+    painter.setBrush(toQColor(centreColour));
+    if (parts.c)
+        painter.drawEllipse(*parts.c, centreRadius, centreRadius);
+    painter.setBrush(toQColor(QBColor(motion.record().colourIndex)));
+    if (parts.p)
+        painter.drawEllipse(*parts.p, pointRadius, pointRadius);
+    painter.setFont(m_letters);
+    for (const MovingParts::Letter &letter : parts.letters)
+        painter.drawText(letter.baseline, letter.text);
+    painter.restore();
+}
+
+QPointF MotionPicture::toArea(const PlotScale &scale, double x, double y) const
+{
+    const QSize pixels = m_surface.pixelSize();
+    return QPointF((x * (pixels.width() / double(scale.width)) + 0.5) / m_ratio,
+                   (y * (pixels.height() / double(scale.height)) + 0.5) / m_ratio);
+}
+
+MotionPicture::MovingParts MotionPicture::movingParts(const Motion &motion) const
+{
+    MovingParts parts;
+    if (!motion.drawable() || !motion.current())
+        return parts;
+    const PlotScale &scale = motion.scale();
+    const CurvePoint &point = *motion.current();
+    const CurveParameters &p = motion.record().parameters;
+    const QPointF o = toArea(scale, scale.XC, scale.YC);
+    const QPointF c = toArea(scale, scale.XC + point.XCentre, scale.YC + point.YCentre);
+    // P on the trace's last dot, where the plot put it.
+    const QPointF at = toArea(scale, point.dot.x, point.dot.y);
+    const QRectF bounds = QRectF(wholeArea()).adjusted(-margin, -margin, margin, margin);
+
+    const QSize pixels = m_surface.pixelSize();
+    const double rx = p.AsseMag2 * (pixels.width() / double(scale.width)) / m_ratio;
+    const double ry = p.AsseMin2 * (pixels.height() / double(scale.height)) / m_ratio;
+    parts.secondEllipse = Clipping::ellipse(c, rx, ry, bounds);
+    for (const auto &arm : { Clipping::segment(o, c, bounds), Clipping::segment(c, at, bounds) })
+        if (arm)
+            parts.arms.push_back(*arm);
+    if (bounds.contains(c))
+        parts.c = c;
+    if (bounds.contains(at))
+        parts.p = at;
+
+    // Placed as the legend's figure places them: O below and left of the origin, C below its
+    // point, P above and right of its point.
+    const QFontMetricsF metrics(m_letters);
+    const double gap = pointRadius + 2.0;
+    const MovingParts::Letter letters[] = {
+        { o + QPointF(-gap - metrics.horizontalAdvance(u'O'), gap + metrics.ascent()), QStringLiteral("O") },
+        { c + QPointF(gap, gap + metrics.ascent()), QStringLiteral("C") },
+        { at + QPointF(gap, -gap), QStringLiteral("P") },
+    };
+    for (const MovingParts::Letter &letter : letters)
+        if (bounds.contains(letter.baseline))
+            parts.letters.push_back(letter);
+    return parts;
+}
+
+QRegion MotionPicture::regionOf(const MovingParts &parts) const
+{
+    QRegion region;
+    for (const QPolygonF &arc : parts.secondEllipse)
+        addAlong(region, arc, strokePadding);
+    for (const QLineF &arm : parts.arms)
+        addAlong(region, QPolygonF({ arm.p1(), arm.p2() }), strokePadding + armWidth / 2);
+    if (parts.c)
+        region += around(*parts.c, centreRadius + strokePadding);
+    if (parts.p)
+        region += around(*parts.p, pointRadius + strokePadding);
+    const QFontMetricsF metrics(m_letters);
+    for (const MovingParts::Letter &letter : parts.letters)
+        region += metrics.boundingRect(letter.text)
+                      .translated(letter.baseline)
+                      .adjusted(-strokePadding, -strokePadding, strokePadding, strokePadding)
+                      .toAlignedRect();
+    return region;
+}
