@@ -7,6 +7,7 @@
 // once it is active and drawn.
 //   orvanta_screenshots DIRECTORY
 // scripts/make-screenshots.sh runs it on Qt's offscreen platform, so it needs no display.
+#include "animation/animationwindow.h"
 #include "app/program.h"
 #include "runtime/application.h"
 #include "runtime/drawingsurface.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 
@@ -87,6 +89,9 @@ int main(int argc, char *argv[])
         return 1;
 
     press(program.form1(), "Command1"); // AVANTI
+    // The bar is moved once the window's activation has set the factor to 0.51.
+    if (!waitUntilActive(program, program.form2()))
+        return 1;
     // A user moves the scroll bar until the test circle looks round: until Incr, which each
     // step of the bar raises by 0.02 from 0.51, is the drawing area's height over its width.
     const QSize area = program.form2().drawingSurface()->size();
@@ -96,6 +101,8 @@ int main(int argc, char *argv[])
         return 1;
 
     press(program.form2(), "Command1"); // OK - continua
+    if (!waitUntilActive(program, program.form3()))
+        return 1;
     press(program.form3(), "Command4"); // the Earth-Moon data
     if (!save(program, program.form3(), directory, QStringLiteral("parameters")))
         return 1;
@@ -108,5 +115,23 @@ int main(int argc, char *argv[])
     press(program.form4(), "Command1"); // RIPRENDI
     type(program.form3(), { "100", "100", "10", "10", "36" });
     press(program.form3(), "Command1");
-    return save(program, program.form4(), directory, QStringLiteral("plot")) ? 0 : 1;
+    if (!save(program, program.form4(), directory, QStringLiteral("plot")))
+        return 1;
+
+    // The motion behind the last plot, taken to its end, as the End key takes it.
+    AnimationWindow &animation = program.animationWindow();
+    animation.animate(program.form4().records().back());
+    // Its keys are the window's shortcuts: they act once it is the active window.
+    for (const QDeadlineTimer deadline(10000); !animation.isActiveWindow() && !deadline.hasExpired();)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+    QApplication::sendEvent(&animation, &end);
+    QApplication::processEvents();
+    const QString file = directory.filePath(QStringLiteral("animation.png"));
+    if (!animation.grab().save(file)) {
+        std::fprintf(stderr, "orvanta_screenshots: cannot write %s\n", qPrintable(file));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(file));
+    return 0;
 }

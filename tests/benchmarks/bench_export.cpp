@@ -17,7 +17,7 @@ namespace {
 
 PlotPicture samplePicture()
 {
-    PlotPicture picture { QSize(1920, 1080), RGB(240, 240, 240), {} };
+    PlotPicture picture { QSize(1920, 1080), RGB(239, 239, 239), {} };
     picture.records.push_back({ { 149.6e6, 149.57e6, 3.844e6, 3.838e6, 13.421911 }, 0.5625, 12, picture.area, {} });
     return picture;
 }
