@@ -103,35 +103,6 @@ Intervals common(const Intervals &a, const Intervals &b)
 
 } // namespace
 
-std::optional<QLineF> segment(QPointF a, QPointF b, const QRectF &rect)
-{
-    if (!isFinite(a) || !isFinite(b))
-        return std::nullopt;
-    // Liang-Barsky: the part of the segment's parameter, from 0 to 1, within each edge.
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    const double p[4] = { -dx, dx, -dy, dy };
-    const double q[4] = { a.x() - rect.left(), rect.right() - a.x(), a.y() - rect.top(), rect.bottom() - a.y() };
-    double t0 = 0.0, t1 = 1.0;
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0)
-                return std::nullopt;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0.0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return std::nullopt;
-    }
-    // An end within the rectangle is kept as it is, not interpolated from far-off ends.
-    const QPointF from = t0 == 0.0 ? a : QPointF(a.x() + t0 * dx, a.y() + t0 * dy);
-    const QPointF to = t1 == 1.0 ? b : QPointF(a.x() + t1 * dx, a.y() + t1 * dy);
-    return QLineF(from, to);
-}
-
 std::vector<QPolygonF> ellipse(QPointF centre, double rx, double ry, const QRectF &rect, double tolerance)
 {
     std::vector<QPolygonF> arcs;

@@ -4,6 +4,8 @@
 
 #include "runtime/imagesurface.h"
 
+#include "runtime/clipping.h"
+
 #include <QPainter>
 #include <QPointF>
 #include <algorithm>
@@ -129,53 +131,20 @@ void ImageSurface::Line(float x1, float y1, float x2, float y2)
         rasterise(ends->first, ends->second, toQRgb(foreColor()));
 }
 
-// Liang-Barsky, in double, before any conversion to pixels. Where an end is cut by an edge,
-// that coordinate is set to the edge itself: interpolating it from far-off ends would lose it
-// to rounding.
 std::optional<std::pair<QPoint, QPoint>> ImageSurface::clipToArea(QPointF a, QPointF b) const
 {
-    if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) || !std::isfinite(b.y()))
-        return std::nullopt;
     // An area without pixels has no edge pixel to clamp an end to.
     if (pixelSize().isEmpty())
         return std::nullopt;
     const double xmax = pixelSize().width(), ymax = pixelSize().height();
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    const double p[4] = { -dx, dx, -dy, dy };
-    const double q[4] = { a.x(), xmax - a.x(), a.y(), ymax - a.y() };
-    const double edge[4] = { 0.0, xmax, 0.0, ymax };
-    double t0 = 0.0, t1 = 1.0;
-    int edge0 = -1, edge1 = -1;
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0)
-                return std::nullopt;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0.0 && t > t0) {
-            t0 = t;
-            edge0 = i;
-        } else if (p[i] > 0.0 && t < t1) {
-            t1 = t;
-            edge1 = i;
-        }
-        if (t0 > t1)
-            return std::nullopt;
-    }
-    const auto endAt = [&](double t, int cutBy) {
-        QPointF end(a.x() + t * dx, a.y() + t * dy);
-        if (cutBy == 0 || cutBy == 1)
-            end.setX(edge[cutBy]);
-        else if (cutBy >= 2)
-            end.setY(edge[cutBy]);
-        return end;
+    const auto line = Clipping::segment(a, b, QRectF(0.0, 0.0, xmax, ymax));
+    if (!line)
+        return std::nullopt;
+    const auto toPixel = [](QPointF at, double width, double height) {
+        return QPoint(int(std::clamp(std::floor(at.x()), 0.0, width - 1.0)),
+                      int(std::clamp(std::floor(at.y()), 0.0, height - 1.0)));
     };
-    const QPointF from = t0 == 0.0 ? a : endAt(t0, edge0);
-    const QPointF to = t1 == 1.0 ? b : endAt(t1, edge1);
-    const auto toPixel = [](double v, double limit) { return int(std::clamp(std::floor(v), 0.0, limit - 1.0)); };
-    return std::pair(QPoint(toPixel(from.x(), xmax), toPixel(from.y(), ymax)),
-                     QPoint(toPixel(to.x(), xmax), toPixel(to.y(), ymax)));
+    return std::pair(toPixel(line->p1(), xmax, ymax), toPixel(line->p2(), xmax, ymax));
 }
 
 // Bresenham's line between two pixels of the area, the pen's square at each step.

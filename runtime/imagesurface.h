@@ -73,7 +73,8 @@ private:
     void setWideDot(double px, double py, QRgb rgb);
     /// Fills the pen's square of `pen` device pixels whose top-left corner is at left, top.
     void fillSquare(int left, int top, int pen, QRgb rgb);
-    /// The ends of the segment from a to b (device pixels) that lie on the area, or nothing.
+    /// The pixels at the ends of the segment's part on the area, from a to b in device
+    /// pixels, or nothing.
     [[nodiscard]] std::optional<std::pair<QPoint, QPoint>> clipToArea(QPointF a, QPointF b) const;
     void rasterise(QPoint from, QPoint to, QRgb rgb);
     // A plot sets tens of thousands of dots, nearly all over the area: so the whole area counts
