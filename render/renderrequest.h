@@ -29,6 +29,3 @@ struct RenderRequest
     PictureFile::Format format = PictureFile::Format::Png;
 };
 
-/// The Earth–Moon data of the parameter window: the Earth's orbit around the Sun and the
-/// Moon's around the Earth, in km, and the Moon's turns in a year.
-inline constexpr CurveParameters sampleParameters { 149.6e6, 149.57e6, 3.844e6, 3.838e6, 13.421911 };

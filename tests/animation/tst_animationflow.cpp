@@ -5,6 +5,7 @@
 #include "app/program.h"
 #include "runtime/msgbox.h"
 #include "tests/support/activation.h"
+#include "tests/support/programsteps.h"
 #include "tests/support/testmain.h"
 
 #include <QApplication>
@@ -30,7 +31,6 @@ private slots:
     void endingTheProgramStopsTheAnimation();
 
 private:
-    void click(QWidget &form, const char *button);
     void plot(const QStringList &texts);
     void pressF5();
     /// Waits until `window` is the active window, and any activation that starts has run.
@@ -50,10 +50,7 @@ void AnimationFlowTest::init()
     m_program = new Program;
     m_program->start();
     waitForActivation(m_program->forms());
-    click(m_program->form1(), "Command1");
-    m_program->form2().findChild<QScrollBar *>(QStringLiteral("HScroll1"))->setValue(2);
-    click(m_program->form2(), "Command1");
-    QCOMPARE(m_program->forms().activeForm(), &m_program->form3());
+    goToParameters(*m_program);
 }
 
 void AnimationFlowTest::cleanup()
@@ -62,25 +59,11 @@ void AnimationFlowTest::cleanup()
     delete m_answer;
 }
 
-void AnimationFlowTest::click(QWidget &form, const char *button)
-{
-    auto *control = form.findChild<QPushButton *>(QLatin1StringView(button));
-    QVERIFY2(control, button);
-    QTest::mouseClick(control, Qt::LeftButton);
-    waitForActivation(m_program->forms());
-}
-
 // The five fields of the parameter window, then "CONTINUA".
 void AnimationFlowTest::plot(const QStringList &texts)
 {
-    const char *fields[] = { "Text1", "Text2", "Text3", "Text4", "Text6" };
-    for (int i = 0; i < 5; ++i) {
-        auto *field = m_program->form3().findChild<QLineEdit *>(QLatin1StringView(fields[i]));
-        QVERIFY(field);
-        field->clear();
-        QTest::keyClicks(field, texts[i]);
-    }
-    click(m_program->form3(), "Command1");
+    typeParameters(*m_program, texts);
+    pressButton(*m_program, m_program->form3(), "Command1");
     QCOMPARE(m_program->forms().activeForm(), &m_program->form4());
 }
 
@@ -159,7 +142,7 @@ void AnimationFlowTest::animatingAgainAfterAnotherPlotShowsTheNewValues()
         animation().close();
     m_program->form4().activateWindow();
     QVERIFY(becomesActive(m_program->form4()));
-    click(m_program->form4(), "Command1"); // "RIPRENDI"
+    pressButton(*m_program, m_program->form4(), "Command1"); // "RIPRENDI"
     QCOMPARE(m_program->forms().activeForm(), &m_program->form3());
 
     plot({ "300", "150", "40", "20", "8" });

@@ -6,7 +6,9 @@
 #include "animation/motionpicture.h"
 #include "plot/curvetracer.h"
 #include "runtime/formwindow.h"
+#include "tests/animation/motionpoints.h"
 #include "tests/support/pixelcount.h"
+#include "tests/support/plotrecords.h"
 #include "tests/support/recordingsurface.h"
 #include "tests/support/testmain.h"
 
@@ -28,17 +30,7 @@ constexpr double incr = 0.55;
 
 PlotRecord recordOf(const CurveParameters &p, int colourIndex = 12)
 {
-    const QSize area(800, 600);
-    RecordingSurface surface(area);
-    return { p, incr, colourIndex, area, traceCurve(p, incr, colourIndex, surface) };
-}
-
-qsizetype pointsUpTo(const Motion &motion, double degrees)
-{
-    qsizetype n = 0;
-    for (const CurvePoint &point : motion.points())
-        n += point.A1 <= degrees;
-    return n;
+    return tracedRecord(p, incr, colourIndex, QSize(800, 600));
 }
 
 } // namespace
@@ -286,7 +278,7 @@ void AnimationWindowTest::theReadoutShowsWherePStands()
     QCOMPARE(readout("pointValue"), QStringLiteral("(3,041991E-08; 1,25)"));
 
     // The sample's lengths in full, with the thousands grouped.
-    animate(recordOf({ 149.6e6, 149.57e6, 3.844e6, 3.838e6, 13.421911 }));
+    animate(recordOf(sampleParameters));
     QCOMPARE(readout("pointValue"), QStringLiteral("(153.444.000; 0)"));
     QCOMPARE(readout("alphaValue"), QStringLiteral("0,00°"));
     press(Qt::Key_End);

@@ -4,7 +4,9 @@
 
 #include "animation/motion.h"
 #include "plot/curvetracer.h"
+#include "tests/animation/motionpoints.h"
 #include "tests/support/exactcompare.h"
+#include "tests/support/plotrecords.h"
 #include "tests/support/recordingsurface.h"
 
 #include <QTest>
@@ -15,21 +17,13 @@ using Call = RecordingSurface::Call;
 
 namespace {
 
-const CurveParameters sample { 149.6e6, 149.57e6, 3.844e6, 3.838e6, 13.421911 };
+const CurveParameters sample = sampleParameters;
 constexpr double incr = 0.5625;
 const QSize area(1920, 1080);
 
-CurveParameters withPeriod(double pr)
-{
-    CurveParameters p = sample;
-    p.PR = pr;
-    return p;
-}
-
 PlotRecord recordOf(const CurveParameters &p, double factor = incr)
 {
-    RecordingSurface surface(area);
-    return { p, factor, 12, area, traceCurve(p, factor, 12, surface) };
+    return tracedRecord(p, factor, 12, area);
 }
 
 // The compound curve's dots as the tracer hands them to the surface: the last dots it sets.
@@ -39,15 +33,6 @@ QList<Call> tracerCurveDots(const CurveParameters &p, double factor)
     const PlotReport report = traceCurve(p, factor, 12, surface);
     const QList<Call> dots = surface.callsOf(Call::Dot);
     return dots.mid(dots.size() - qsizetype(report.curvePoints));
-}
-
-// How many of the motion's points have a first angle of `degrees` or less.
-qsizetype pointsUpTo(const Motion &motion, double degrees)
-{
-    qsizetype n = 0;
-    for (const CurvePoint &point : motion.points())
-        n += point.A1 <= degrees;
-    return n;
 }
 
 } // namespace
@@ -74,8 +59,8 @@ void MotionTest::atTheEndTheTraceIsTheTracersCurve_data()
     QTest::addColumn<double>("factor");
     QTest::addColumn<bool>("stopped");
     QTest::newRow("sample") << sample << incr << false;
-    QTest::newRow("PR 0.05") << withPeriod(0.05) << incr << false;
-    QTest::newRow("PR 1000") << withPeriod(1000.0) << incr << false;
+    QTest::newRow("PR 0.05") << sampleWithPeriod(0.05) << incr << false;
+    QTest::newRow("PR 1000") << sampleWithPeriod(1000.0) << incr << false;
     // The major semi-axes nearly cancel; from about 22 degrees on the second range check fails.
     QTest::newRow("stopped by the second range check") << CurveParameters { 1e11, 1.0, -1e11 + 1.0, 1.0, 3.0 } << 0.55
                                                        << true;

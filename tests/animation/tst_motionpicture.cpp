@@ -7,6 +7,7 @@
 #include "plot/curvetracer.h"
 #include "runtime/imagesurface.h"
 #include "tests/support/pixelcount.h"
+#include "tests/support/plotrecords.h"
 #include "tests/support/recordingsurface.h"
 
 #include <QPainter>
@@ -18,23 +19,15 @@ using Call = RecordingSurface::Call;
 
 namespace {
 
-const CurveParameters sample { 149.6e6, 149.57e6, 3.844e6, 3.838e6, 13.421911 };
+const CurveParameters sample = sampleParameters;
 constexpr double incr = 0.5625;
 constexpr VbColor background = RGB(240, 240, 240);
 constexpr int colourIndex = 12;
 const QSize area(640, 360);
 
-CurveParameters withPeriod(double pr)
-{
-    CurveParameters p = sample;
-    p.PR = pr;
-    return p;
-}
-
 PlotRecord recordOf(const CurveParameters &p, double factor = incr)
 {
-    RecordingSurface surface(area);
-    return { p, factor, colourIndex, area, traceCurve(p, factor, colourIndex, surface) };
+    return tracedRecord(p, factor, colourIndex, area);
 }
 
 Motion finished(const PlotRecord &record)
@@ -98,8 +91,8 @@ void MotionPictureTest::theTraceFallsOnThePlotsPixels_data()
     QTest::addColumn<qreal>("ratio");
     QTest::newRow("sample") << sample << incr << 1.0;
     QTest::newRow("sample at twice the pixels") << sample << incr << 2.0;
-    QTest::newRow("PR 0.05") << withPeriod(0.05) << incr << 1.0;
-    QTest::newRow("PR 1000") << withPeriod(1000.0) << incr << 1.0;
+    QTest::newRow("PR 0.05") << sampleWithPeriod(0.05) << incr << 1.0;
+    QTest::newRow("PR 1000") << sampleWithPeriod(1000.0) << incr << 1.0;
     QTest::newRow("small values") << CurveParameters { 200, 100, 50, 25, 5 } << 0.55 << 1.0;
     QTest::newRow("stopped by the second range check") << CurveParameters { 1e11, 1.0, -1e11 + 1.0, 1.0, 3.0 } << 0.55
                                                        << 1.0;

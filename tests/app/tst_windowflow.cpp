@@ -8,6 +8,7 @@
 #include "runtime/msgbox.h"
 #include "tests/support/activation.h"
 #include "tests/support/pixelcount.h"
+#include "tests/support/programsteps.h"
 #include "tests/support/testmain.h"
 
 #include <QApplication>
@@ -36,9 +37,6 @@ private slots:
     void closingThePlotWindowKeepsItsPicture();
 
 private:
-    void click(QWidget &form, const char *button);
-    void goToParameters();
-    void typeParameters(const QStringList &texts);
     void switchTo(QWidget &window);
     [[nodiscard]] int plotPixels(VbColor colour) const;
 
@@ -62,39 +60,12 @@ void WindowFlowTest::cleanup()
     delete m_answer;
 }
 
-void WindowFlowTest::click(QWidget &form, const char *button)
-{
-    auto *control = form.findChild<QPushButton *>(QLatin1StringView(button));
-    QVERIFY2(control, button);
-    QTest::mouseClick(control, Qt::LeftButton);
-    waitForActivation(m_program->forms());
-}
-
 void WindowFlowTest::switchTo(QWidget &window)
 {
     // Activations that the last Show asked for come first, as they would on a desktop.
     QCoreApplication::processEvents();
     window.activateWindow();
     QTRY_COMPARE(static_cast<QWidget *>(m_program->forms().activeForm()), &window);
-}
-
-void WindowFlowTest::goToParameters()
-{
-    click(m_program->form1(), "Command1");
-    m_program->form2().findChild<QScrollBar *>(QStringLiteral("HScroll1"))->setValue(2);
-    click(m_program->form2(), "Command1");
-    QCOMPARE(m_program->forms().activeForm(), &m_program->form3());
-}
-
-void WindowFlowTest::typeParameters(const QStringList &texts)
-{
-    const char *fields[] = { "Text1", "Text2", "Text3", "Text4", "Text6" };
-    for (int i = 0; i < 5; ++i) {
-        auto *field = m_program->form3().findChild<QLineEdit *>(QLatin1StringView(fields[i]));
-        QVERIFY(field);
-        field->clear();
-        QTest::keyClicks(field, texts[i]);
-    }
 }
 
 int WindowFlowTest::plotPixels(VbColor colour) const
@@ -115,35 +86,35 @@ void WindowFlowTest::startsOnTheLegendAlone()
 
 void WindowFlowTest::goesFromLegendToPlotAndBack()
 {
-    click(m_program->form1(), "Command1"); // "AVANTI"
+    pressButton(*m_program, m_program->form1(), "Command1"); // "AVANTI"
     QCOMPARE(m_program->forms().activeForm(), &m_program->form2());
     QVERIFY(m_program->form2().isMaximized());
     QVERIFY(m_program->form1().isVisible());
     QCOMPARE(m_program->form2().Incr(), 0.51);
 
-    click(m_program->form2(), "Command1"); // "OK - continua", not yet calibrated
+    pressButton(*m_program, m_program->form2(), "Command1"); // "OK - continua", not yet calibrated
     QCOMPARE(m_messages, QStringList({ QStringLiteral("Impostare la risoluzione SCHERMO") }));
     QVERIFY(!m_program->form3().isVisible());
 
     m_program->form2().findChild<QScrollBar *>(QStringLiteral("HScroll1"))->setValue(2);
-    click(m_program->form2(), "Command1");
+    pressButton(*m_program, m_program->form2(), "Command1");
     QCOMPARE(m_program->forms().activeForm(), &m_program->form3());
     QVERIFY(m_program->form3().isMaximized());
 
-    typeParameters({ "200", "100", "50", "25", "5" });
-    click(m_program->form3(), "Command1"); // "CONTINUA"
+    typeParameters(*m_program, { "200", "100", "50", "25", "5" });
+    pressButton(*m_program, m_program->form3(), "Command1"); // "CONTINUA"
     QCOMPARE(m_program->forms().activeForm(), &m_program->form4());
     QVERIFY(m_program->form4().isMaximized());
     QCOMPARE(m_program->form3().MioColor(), qint16(12));
     QVERIFY(plotPixels(QBColor(12)) > 1000);
 
-    click(m_program->form4(), "Command1"); // "RIPRENDI"
+    pressButton(*m_program, m_program->form4(), "Command1"); // "RIPRENDI"
     QCOMPARE(m_program->forms().activeForm(), &m_program->form3());
     QVERIFY(m_program->form4().isVisible());
 
     // A second plot over the first, in the next colour.
-    typeParameters({ "100", "100", "10", "10", "36" });
-    click(m_program->form3(), "Command1");
+    typeParameters(*m_program, { "100", "100", "10", "10", "36" });
+    pressButton(*m_program, m_program->form3(), "Command1");
     QCOMPARE(m_program->form3().MioColor(), qint16(13));
     QVERIFY(plotPixels(QBColor(13)) > 1000);
     QVERIFY(plotPixels(QBColor(12)) > 1000);
@@ -152,16 +123,16 @@ void WindowFlowTest::goesFromLegendToPlotAndBack()
 
 void WindowFlowTest::switchingToThePlotReplotsWithTheLastReadValues()
 {
-    goToParameters();
-    typeParameters({ "200", "100", "50", "25", "5" });
-    click(m_program->form3(), "Command1");
-    click(m_program->form4(), "Command1"); // "RIPRENDI"
+    goToParameters(*m_program);
+    typeParameters(*m_program, { "200", "100", "50", "25", "5" });
+    pressButton(*m_program, m_program->form3(), "Command1");
+    pressButton(*m_program, m_program->form4(), "Command1"); // "RIPRENDI"
     ImageSurface &picture = m_program->form4().drawingSurface()->surface();
     picture.Cls(); // so that only the plot to come shows
 
     // New texts, not read: read, 2e9 would be refused as out of range. The plot window plots
     // what "CONTINUA" last read, in the colour it left.
-    typeParameters({ "2e9", "1", "1", "1", "1" });
+    typeParameters(*m_program, { "2e9", "1", "1", "1", "1" });
     switchTo(m_program->form4());
     QVERIFY(m_messages.isEmpty());
     QCOMPARE(m_program->form3().AsseMag1().toDouble(), 200.0);
@@ -179,10 +150,10 @@ void WindowFlowTest::switchingToThePlotReplotsWithTheLastReadValues()
 
 void WindowFlowTest::switchingToThePlotAfterClearingDrawsInColourEleven()
 {
-    goToParameters();
-    typeParameters({ "200", "100", "50", "25", "5" });
-    click(m_program->form3(), "Command1");
-    click(m_program->form4(), "Command2"); // "Cancella e riprendi"
+    goToParameters(*m_program);
+    typeParameters(*m_program, { "200", "100", "50", "25", "5" });
+    pressButton(*m_program, m_program->form3(), "Command1");
+    pressButton(*m_program, m_program->form4(), "Command2"); // "Cancella e riprendi"
     QCOMPARE(m_program->forms().activeForm(), &m_program->form3());
     QCOMPARE(m_program->form3().MioColor(), qint16(11));
     QCOMPARE(plotPixels(QBColor(12)), 0);
@@ -192,25 +163,25 @@ void WindowFlowTest::switchingToThePlotAfterClearingDrawsInColourEleven()
 
     // The next "CONTINUA" starts the cycle again at 12.
     switchTo(m_program->form3());
-    click(m_program->form3(), "Command1");
+    pressButton(*m_program, m_program->form3(), "Command1");
     QCOMPARE(m_program->form3().MioColor(), qint16(12));
 }
 
 void WindowFlowTest::legendAndCalibrationComeBackAsTheyWere()
 {
-    goToParameters();
+    goToParameters(*m_program);
     const QRect legendPlace = m_program->form1().geometry();
-    click(m_program->form3(), "Command3"); // "LEGENDA"
+    pressButton(*m_program, m_program->form3(), "Command3"); // "LEGENDA"
     QCOMPARE(m_program->forms().activeForm(), &m_program->form1());
     QCOMPARE(m_program->form1().geometry(), legendPlace);
     QVERIFY(!m_program->form1().isMaximized());
     QVERIFY(m_program->form3().isVisible());
 
     // Back to the calibration: the factor is 0.51 again whatever the bar shows.
-    click(m_program->form1(), "Command1");
+    pressButton(*m_program, m_program->form1(), "Command1");
     QCOMPARE(m_program->forms().activeForm(), &m_program->form2());
     QCOMPARE(m_program->form2().Incr(), 0.51);
-    click(m_program->form2(), "Command1");
+    pressButton(*m_program, m_program->form2(), "Command1");
     QCOMPARE(m_messages, QStringList({ QStringLiteral("Impostare la risoluzione SCHERMO") }));
     QCOMPARE(m_program->forms().activeForm(), &m_program->form2());
     const auto topLevels = QApplication::topLevelWidgets();
@@ -234,17 +205,17 @@ void WindowFlowTest::everyExitButtonEndsTheProgram()
     QFETCH(QString, button);
     QSignalSpy ended(&m_program->forms(), &Forms::ended);
 
-    click(m_program->form1(), "Command1");
+    pressButton(*m_program, m_program->form1(), "Command1");
     if (window >= 3) {
         m_program->form2().findChild<QScrollBar *>(QStringLiteral("HScroll1"))->setValue(2);
-        click(m_program->form2(), "Command1");
+        pressButton(*m_program, m_program->form2(), "Command1");
     }
     if (window == 4) {
-        typeParameters({ "200", "100", "50", "25", "5" });
-        click(m_program->form3(), "Command1");
+        typeParameters(*m_program, { "200", "100", "50", "25", "5" });
+        pressButton(*m_program, m_program->form3(), "Command1");
     }
     QWidget *forms[] = { nullptr, nullptr, &m_program->form2(), &m_program->form3(), &m_program->form4() };
-    click(*forms[window], qPrintable(button));
+    pressButton(*m_program, *forms[window], qPrintable(button));
     QCOMPARE(ended.size(), 1);
     for (QWidget *w : QApplication::topLevelWidgets())
         QVERIFY(!w->isVisible());
@@ -252,15 +223,15 @@ void WindowFlowTest::everyExitButtonEndsTheProgram()
 
 void WindowFlowTest::closingThePlotWindowKeepsItsPicture()
 {
-    goToParameters();
-    typeParameters({ "200", "100", "50", "25", "5" });
-    click(m_program->form3(), "Command1");
+    goToParameters(*m_program);
+    typeParameters(*m_program, { "200", "100", "50", "25", "5" });
+    pressButton(*m_program, m_program->form3(), "Command1");
     m_program->form4().close();
     QVERIFY(!m_program->form4().isVisible());
 
     switchTo(m_program->form3());
-    typeParameters({ "100", "100", "10", "10", "36" });
-    click(m_program->form3(), "Command1");
+    typeParameters(*m_program, { "100", "100", "10", "10", "36" });
+    pressButton(*m_program, m_program->form3(), "Command1");
     QVERIFY(m_program->form4().isVisible());
     QVERIFY(plotPixels(QBColor(12)) > 1000);
     QVERIFY(plotPixels(QBColor(13)) > 1000);

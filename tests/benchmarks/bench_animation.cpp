@@ -9,8 +9,8 @@
 // the kept image again from the points, as a resize does.
 #include "animation/motion.h"
 #include "animation/motionpicture.h"
+#include "tests/benchmarks/benchmarkmain.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -18,7 +18,7 @@
 
 namespace {
 
-const CurveParameters sample { 149.6e6, 149.57e6, 3.844e6, 3.838e6, 13.421911 };
+const CurveParameters sample = sampleParameters;
 constexpr double incr = 0.5625; // 1080 / 1920
 const QSize area(1920, 1080);
 
@@ -85,12 +85,6 @@ BENCHMARK_CAPTURE(redraw, pr1000, 1000.0)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    // The letters O, C and P need the font database of a GUI application.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::AddCustomContext("build type", ORVANTA_BUILD_TYPE);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    // The letters O, C and P are text.
+    return runBenchmarks(argc, argv, true);
 }

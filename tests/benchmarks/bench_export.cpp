@@ -6,9 +6,9 @@
 // making the file, as the plot window's "Salva immagine…" does, short of the disk.
 #include "export/picturefile.h"
 #include "plot/plotpicture.h"
+#include "tests/benchmarks/benchmarkmain.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QImageWriter>
 
 #include <benchmark/benchmark.h>
@@ -18,7 +18,7 @@ namespace {
 PlotPicture samplePicture()
 {
     PlotPicture picture { QSize(1920, 1080), RGB(239, 239, 239), {} };
-    picture.records.push_back({ { 149.6e6, 149.57e6, 3.844e6, 3.838e6, 13.421911 }, 0.5625, 12, picture.area, {} });
+    picture.records.push_back({ sampleParameters, 0.5625, 12, picture.area, {} });
     return picture;
 }
 
@@ -72,12 +72,6 @@ BENCHMARK(pdf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    // SVG and PDF files go through a painter, which needs the font database of a GUI application.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::AddCustomContext("build type", ORVANTA_BUILD_TYPE);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    // SVG and PDF files go through a painter.
+    return runBenchmarks(argc, argv, true);
 }

@@ -8,20 +8,16 @@
 #include "plot/curvepoints.h"
 #include "plot/curvetracer.h"
 #include "runtime/imagesurface.h"
+#include "tests/benchmarks/benchmarkmain.h"
+#include "tests/support/plotrecords.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-const CurveParameters sample { 149.6e6, 149.57e6, 3.844e6, 3.838e6, 13.421911 };
+const CurveParameters sample = sampleParameters;
 constexpr double incr = 0.5625; // 1080 / 1920
 
-CurveParameters withPeriod(double pr)
-{
-    CurveParameters p = sample;
-    p.PR = pr;
-    return p;
-}
 
 double arithmeticOnly(const CurveParameters &p)
 {
@@ -35,7 +31,7 @@ double arithmeticOnly(const CurveParameters &p)
 void fullPlot(benchmark::State &state, double pr)
 {
     ImageSurface surface(QSize(1920, 1080));
-    const CurveParameters p = withPeriod(pr);
+    const CurveParameters p = sampleWithPeriod(pr);
     for (auto _ : state) {
         benchmark::DoNotOptimize(traceCurve(p, incr, 12, surface));
         (void)surface.takeChanged();
@@ -44,7 +40,7 @@ void fullPlot(benchmark::State &state, double pr)
 
 void reference(benchmark::State &state, double pr)
 {
-    const CurveParameters p = withPeriod(pr);
+    const CurveParameters p = sampleWithPeriod(pr);
     for (auto _ : state)
         benchmark::DoNotOptimize(arithmeticOnly(p));
 }
@@ -82,9 +78,5 @@ BENCHMARK_CAPTURE(reduceSecondAngles, repeatedSubtraction, repeatedSubtraction)-
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    benchmark::AddCustomContext("build type", ORVANTA_BUILD_TYPE);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv, false);
 }

@@ -7,7 +7,6 @@
 // line "# width height" with the user scale's extents, whose centre the axes cross, then a
 // line "x y colour" a dot, in user units, the colour as the number 0xRRGGBB.
 #include "plot/curvetracer.h"
-#include "render/renderrequest.h"
 #include "runtime/surface.h"
 
 #include <cstdio>

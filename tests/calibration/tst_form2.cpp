@@ -10,6 +10,7 @@
 #include "runtime/twips.h"
 #include "tests/support/activation.h"
 #include "tests/support/exactcompare.h"
+#include "tests/support/programsteps.h"
 #include "tests/support/recordingsurface.h"
 #include "tests/support/testmain.h"
 
@@ -112,19 +113,12 @@ bool markerIsThere(Form2 &form)
     return surfaceOf(form).image().pixel(markerPixel) == markerColour;
 }
 
-// A click on a button, and the activation of the window it shows, if it shows one.
-void clickButton(Program &program, QWidget &form, const char *name)
-{
-    QTest::mouseClick(child<QPushButton>(form, name), Qt::LeftButton);
-    waitForActivation(program.forms());
-}
-
 // The road a user takes: the legend window, then "AVANTI".
 Form2 &openCalibration(Program &program)
 {
     program.start();
     waitForActivation(program.forms());
-    clickButton(program, program.form1(), "Command1");
+    pressButton(program, program.form1(), "Command1");
     return program.form2();
 }
 
@@ -283,7 +277,7 @@ void Form2Test::respondsToTheScrollBar()
         messages.append(message);
         QCOMPARE_EXACT(form.Incr().value(), incr);
     });
-    clickButton(program, form, "Command1");
+    pressButton(program, form, "Command1");
     QCOMPARE(goingOn.size(), goesOn ? 1 : 0);
     QCOMPARE(messages, goesOn ? QStringList() : QStringList { QStringLiteral("Impostare la risoluzione SCHERMO") });
     QCOMPARE(program.forms().activeForm() == &program.form3(), goesOn);
@@ -493,12 +487,12 @@ void Form2Test::comingBackStartsAgainFromTheStartingFactor()
     Program program;
     Form2 &form = openCalibration(program);
     moveTo(bar(form), 10);
-    clickButton(program, form, "Command1");
+    pressButton(program, form, "Command1");
     QCOMPARE(program.forms().activeForm(), &program.form3());
 
-    clickButton(program, program.form3(), "Command3"); // "LEGENDA"
+    pressButton(program, program.form3(), "Command3"); // "LEGENDA"
     QCOMPARE(program.forms().activeForm(), &program.form1());
-    clickButton(program, program.form1(), "Command1"); // "AVANTI"
+    pressButton(program, program.form1(), "Command1"); // "AVANTI"
     QCOMPARE(program.forms().activeForm(), &form);
 
     QCOMPARE(bar(form)->value(), 10);
@@ -510,7 +504,7 @@ void Form2Test::comingBackStartsAgainFromTheStartingFactor()
     QStringList messages;
     {
         const MessageBoxInterceptor answer([&](const QString &message) { messages.append(message); });
-        clickButton(program, form, "Command1");
+        pressButton(program, form, "Command1");
     }
     QCOMPARE(messages, QStringList { QStringLiteral("Impostare la risoluzione SCHERMO") });
     QCOMPARE(program.forms().activeForm(), &form);
@@ -518,7 +512,7 @@ void Form2Test::comingBackStartsAgainFromTheStartingFactor()
     click(bar(form), QStyle::SC_ScrollBarAddLine);
     QCOMPARE_EXACT(form.Incr().value(), 0.73);
     QCOMPARE(text1(form), QStringLiteral("0,73"));
-    clickButton(program, form, "Command1");
+    pressButton(program, form, "Command1");
     QCOMPARE(program.forms().activeForm(), &program.form3());
 }
 
@@ -529,9 +523,9 @@ void Form2Test::aStepLeftAfterComingBackRaisesTheFactorAndKeepsTheFigure()
     Program program;
     Form2 &form = openCalibration(program);
     moveTo(bar(form), 10);
-    clickButton(program, form, "Command1");
-    clickButton(program, program.form3(), "Command3"); // "LEGENDA"
-    clickButton(program, program.form1(), "Command1"); // "AVANTI"
+    pressButton(program, form, "Command1");
+    pressButton(program, program.form3(), "Command3"); // "LEGENDA"
+    pressButton(program, program.form1(), "Command1"); // "AVANTI"
     QCOMPARE(program.forms().activeForm(), &form);
     QCOMPARE(picture(form), figureAlone(form, 0.51));
 
@@ -564,7 +558,7 @@ void Form2Test::instructionButtonDoesNothing()
     int messages = 0;
     const MessageBoxInterceptor answer([&](const QString &) { ++messages; });
 
-    clickButton(program, form, "Command2");
+    pressButton(program, form, "Command2");
 
     QCOMPARE(goingOn.size(), 0);
     QCOMPARE(messages, 0);
@@ -577,7 +571,7 @@ void Form2Test::exitButtonEndsTheProgram()
     Program program;
     Form2 &form = openCalibration(program);
     QSignalSpy ended(&program.forms(), &Forms::ended);
-    clickButton(program, form, "Command3");
+    pressButton(program, form, "Command3");
     QCOMPARE(ended.size(), 1);
     QVERIFY(!form.isVisible());
 }

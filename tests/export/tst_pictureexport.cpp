@@ -9,6 +9,7 @@
 #include "runtime/msgbox.h"
 #include "runtime/picturemenu.h"
 #include "tests/support/activation.h"
+#include "tests/support/programsteps.h"
 #include "tests/support/testmain.h"
 
 #include <QAction>
@@ -101,7 +102,6 @@ private slots:
 private:
     using Answer = std::function<void(QFileDialog &dialog)>;
 
-    void goToParameters();
     void plotTheSample();
     void plot(const QStringList &texts);
     /// Presses `key` with Ctrl in `window`, and answers the file dialog it opens with `answer`.
@@ -141,19 +141,9 @@ void PictureExportTest::cleanup()
     QDir(m_home.filePath(QStringLiteral("Pictures"))).removeRecursively();
 }
 
-void PictureExportTest::goToParameters()
-{
-    QTest::mouseClick(m_program->form1().findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
-    waitForActivation(m_program->forms());
-    m_program->form2().findChild<QScrollBar *>(QStringLiteral("HScroll1"))->setValue(2);
-    QTest::mouseClick(m_program->form2().findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
-    waitForActivation(m_program->forms());
-    QCOMPARE(m_program->forms().activeForm(), &m_program->form3());
-}
-
 void PictureExportTest::plotTheSample()
 {
-    goToParameters();
+    goToParameters(*m_program);
     QTest::mouseClick(m_program->form3().findChild<QPushButton *>(QStringLiteral("Command4")), Qt::LeftButton);
     QTest::mouseClick(m_program->form3().findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
     waitForActivation(m_program->forms());
@@ -163,7 +153,7 @@ void PictureExportTest::plotTheSample()
 
 void PictureExportTest::plot(const QStringList &texts)
 {
-    goToParameters();
+    goToParameters(*m_program);
     const char *fields[] = { "Text1", "Text2", "Text3", "Text4", "Text6" };
     for (int i = 0; i < 5; ++i) {
         auto *field = m_program->form3().findChild<QLineEdit *>(QLatin1StringView(fields[i]));

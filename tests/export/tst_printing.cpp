@@ -119,7 +119,7 @@ QString PrintingTest::printToFile(const ExportPicture &picture, const QTemporary
 void PrintingTest::printsThePlotFillingThePageInColour()
 {
     PlotPicture plot { QSize(1920, 1080), RGB(255, 255, 255), {} };
-    plot.records.push_back({ { 149.6e6, 149.57e6, 3.844e6, 3.838e6, 13.421911 }, 0.5625, 12, plot.area, {} });
+    plot.records.push_back({ sampleParameters, 0.5625, 12, plot.area, {} });
     QTemporaryDir folder;
     QPrinter printer(QPrinter::HighResolution);
     const QString file = printToFile(ExportedPictures::plot(plot), folder, printer);

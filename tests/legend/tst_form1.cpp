@@ -7,6 +7,7 @@
 #include "runtime/fonts.h"
 #include "runtime/twips.h"
 #include "tests/support/activation.h"
+#include "tests/support/programsteps.h"
 #include "tests/support/testmain.h"
 
 #include <QAccessible>
@@ -64,8 +65,6 @@ private slots:
     void givesTheLegendToAssistiveTechnology();
 
 private:
-    void click(QWidget &form, const char *button);
-    void goToParameters();
     [[nodiscard]] LegendView *ole1() const { return m_program->form1().findChild<LegendView *>(QStringLiteral("OLE1")); }
     [[nodiscard]] QPushButton *avanti() const
     {
@@ -88,22 +87,6 @@ void Form1Test::cleanup()
 {
     delete m_program;
     m_program = nullptr;
-}
-
-void Form1Test::click(QWidget &form, const char *button)
-{
-    auto *control = form.findChild<QPushButton *>(QLatin1StringView(button));
-    QVERIFY2(control, button);
-    QTest::mouseClick(control, Qt::LeftButton);
-    waitForActivation(m_program->forms());
-}
-
-void Form1Test::goToParameters()
-{
-    click(m_program->form1(), "Command1");
-    m_program->form2().findChild<QScrollBar *>(QStringLiteral("HScroll1"))->setValue(2);
-    click(m_program->form2(), "Command1");
-    QCOMPARE(m_program->forms().activeForm(), &m_program->form3());
 }
 
 void Form1Test::isLaidOutInTwips()
@@ -204,13 +187,13 @@ void Form1Test::showsTheLegendInItsArea()
 
 void Form1Test::avantiTwiceLeavesOneCalibrationWindow()
 {
-    click(m_program->form1(), "Command1");
+    pressButton(*m_program, m_program->form1(), "Command1");
     QCOMPARE(m_program->forms().activeForm(), &m_program->form2());
     QVERIFY(m_program->form1().isVisible());
 
     showAndWait(m_program->forms(), m_program->form1());
     QCOMPARE(m_program->forms().activeForm(), &m_program->form1());
-    click(m_program->form1(), "Command1");
+    pressButton(*m_program, m_program->form1(), "Command1");
     QCOMPARE(m_program->forms().activeForm(), &m_program->form2());
     QCOMPARE(visibleWindowsTitled(QStringLiteral("Form2")), QList<QWidget *>({ &m_program->form2() }));
     QCOMPARE(visibleWindowsTitled(QStringLiteral("Form1")), QList<QWidget *>({ &m_program->form1() }));
@@ -222,8 +205,8 @@ void Form1Test::legendaBringsBackTheSameWindowUnchanged()
     const QRect place = form.geometry();
     const QImage legend = ole1()->grab().toImage();
 
-    goToParameters();
-    click(m_program->form3(), "Command3"); // "LEGENDA"
+    goToParameters(*m_program);
+    pressButton(*m_program, m_program->form3(), "Command3"); // "LEGENDA"
     QCOMPARE(m_program->forms().activeForm(), &form);
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QVERIFY(!form.isMaximized());

@@ -51,7 +51,7 @@ namespace {
 using Call = RecordingSurface::Call;
 const QSize plotArea(1920, 1080);
 
-const CurveParameters sample { 149.6e6, 149.57e6, 3.844e6, 3.838e6, 13.421911 };
+const CurveParameters sample = sampleParameters;
 constexpr double incr = 0.51;
 const VbColor black = RGB(0, 0, 0);
 

@@ -45,7 +45,7 @@ int inkPixelsCovered(const QImage &small, const QImage &large, int scale, int re
     return covered;
 }
 
-const CurveParameters sample { 149.6e6, 149.57e6, 3.844e6, 3.838e6, 13.421911 };
+const CurveParameters sample = sampleParameters;
 
 } // namespace
 

@@ -32,7 +32,7 @@ void PlotPicturesTest::picturesAreAsRecorded_data()
     QTest::addColumn<double>("incr");
     QTest::addColumn<int>("colour");
 
-    const CurveParameters sample { 149.6e6, 149.57e6, 3.844e6, 3.838e6, 13.421911 };
+    const CurveParameters sample = sampleParameters;
     QTest::newRow("sample") << sample << 0.5625 << 12;
     QTest::newRow("sample at the lowest factor") << sample << 0.55 << 13;
     for (const double pr : { 36.0, 7.2, 360.0, 1000.0, 0.05 }) {

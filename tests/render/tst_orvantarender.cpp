@@ -31,7 +31,7 @@ Q_DECLARE_METATYPE(std::vector<CurveParameters>)
 
 namespace {
 
-const CurveParameters sample { 149.6e6, 149.57e6, 3.844e6, 3.838e6, 13.421911 };
+const CurveParameters sample = sampleParameters;
 // Stopped by the second range check, after a part of its curve.
 const CurveParameters stopped { 1e11, 1.0, -1e11 + 1.0, 1.0, 3.0 };
 
