@@ -9,7 +9,7 @@
 
 #include <QPainter>
 
-QImage PlotPicture::image(int scale) const
+QImage PlotPicture::image(int scale, std::vector<PlotReport> *reports) const
 {
     // Each plot is drawn at the area it had, and the picture keeps what lies beyond a smaller
     // area, as the window's own does; the picture is what the area shows now.
@@ -18,13 +18,15 @@ QImage PlotPicture::image(int scale) const
     surface.resize(area * scale, scale);
     for (const PlotRecord &record : records) {
         surface.resize(record.area * scale, scale);
-        traceCurve(record.parameters, record.incr, record.colourIndex, surface);
+        const PlotReport report = traceCurve(record.parameters, record.incr, record.colourIndex, surface);
+        if (reports)
+            reports->push_back(report);
     }
     surface.resize(area * scale, scale);
     return surface.takeAreaPicture();
 }
 
-void PlotPicture::paint(QPainter &painter) const
+void PlotPicture::paint(QPainter &painter, std::vector<PlotReport> *reports) const
 {
     painter.save();
     painter.setClipRect(QRect(QPoint(0, 0), area), Qt::IntersectClip);
@@ -34,7 +36,9 @@ void PlotPicture::paint(QPainter &painter) const
     surface.Cls();
     for (const PlotRecord &record : records) {
         surface.resize(record.area);
-        traceCurve(record.parameters, record.incr, record.colourIndex, surface);
+        const PlotReport report = traceCurve(record.parameters, record.incr, record.colourIndex, surface);
+        if (reports)
+            reports->push_back(report);
     }
     surface.flush();
     painter.restore();

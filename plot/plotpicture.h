@@ -39,9 +39,10 @@ struct PlotPicture
 
     /// The picture at `scale` device pixels a logical pixel, dots and lines `scale` pixels wide:
     /// at 1 (or at the screen's ratio) the very pixels of the window's picture.
-    [[nodiscard]] QImage image(int scale = 1) const;
+    /// With `reports`, how each plot ended as it was drawn again, in the records' order.
+    [[nodiscard]] QImage image(int scale = 1, std::vector<PlotReport> *reports = nullptr) const;
 
     /// The picture drawn with `painter`, from its origin, in logical pixels: curves as polylines,
     /// for devices that keep them, as SVG, PDF and printers do.
-    void paint(QPainter &painter) const;
+    void paint(QPainter &painter, std::vector<PlotReport> *reports = nullptr) const;
 };

@@ -9,7 +9,6 @@
 #include "plot/plotpicture.h"
 #include "render/picturememory.h"
 #include "render/renderarguments.h"
-#include "runtime/surface.h"
 
 #include <QFont>
 #include <QIODevice>
@@ -24,17 +23,6 @@ namespace {
 // the plot window's to the pixel, and the file the same as the window's own "Salva immagine…".
 constexpr VbColor windowBackground = RGB(239, 239, 239);
 
-// A surface that keeps nothing: tracing a plot on it tells how the plot ends, as tracing it
-// in the plot window does.
-class DiscardingSurface : public Surface
-{
-public:
-    void PSet(float, float, VbColor) override { }
-    void PSetAll(std::span<const Dot>) override { }
-    void Line(float, float, float, float) override { }
-    void Cls() override { }
-};
-
 void say(QIODevice &device, const QString &text)
 {
     device.write(text.toUtf8());
@@ -45,18 +33,19 @@ QString plotMessage(std::size_t index, PlotOutcome outcome)
     return QStringLiteral("orvanta-render: grafico %1: %2\n").arg(index + 1).arg(messageFor(outcome));
 }
 
-QByteArray fileOf(const PlotPicture &picture, const RenderRequest &request)
+// The file, and how each plot ended as it was drawn there.
+QByteArray fileOf(const PlotPicture &picture, const RenderRequest &request, std::vector<PlotReport> &reports)
 {
-    const auto paint = [&picture](QPainter &painter) {
+    const auto paint = [&picture, &reports](QPainter &painter) {
         // The picture has no text, but an SVG file names the painter's font in every group,
         // and with no application the font has no family and a negative size: it gets the
         // one that the application would have given it.
         painter.setFont(QFont(QStringLiteral("Sans Serif"), 9));
-        picture.paint(painter);
+        picture.paint(painter, &reports);
     };
     switch (request.format) {
     case PictureFile::Format::Png:
-        return PictureFile::png(picture.image(request.scale));
+        return PictureFile::png(picture.image(request.scale, &reports));
     case PictureFile::Format::Svg:
         return PictureFile::svg(picture.area, QStringLiteral("Orvanta"), paint);
     case PictureFile::Format::Pdf:
@@ -93,16 +82,12 @@ RenderStatus render(const RenderRequest &request, QIODevice &standardOutput, QIO
         preparePictureMemory(6 * pixels + (std::size_t(1) << 20));
     }
 
-    const QByteArray file = fileOf(picture, request);
-    // How each plot ended, learnt as the plot window learns it, by tracing it: on a surface that
-    // keeps nothing, for about a millisecond a plot.
+    std::vector<PlotReport> reports;
+    const QByteArray file = fileOf(picture, request, reports);
     bool stopped = false;
-    for (std::size_t i = 0; i < picture.records.size(); ++i) {
-        const PlotRecord &record = picture.records[i];
-        DiscardingSurface surface;
-        if (const PlotOutcome outcome = traceCurve(record.parameters, record.incr, record.colourIndex, surface).outcome;
-            outcome != PlotOutcome::Completed) {
-            say(standardError, plotMessage(i, outcome));
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+        if (reports[i].outcome != PlotOutcome::Completed) {
+            say(standardError, plotMessage(i, reports[i].outcome));
             stopped = true;
         }
     }
