@@ -4,7 +4,7 @@
 
 #include "app/commandline.h"
 #include "app/program.h"
-#include "runtime/application.h"
+#include "forms/application.h"
 
 #include <QApplication>
 

@@ -12,7 +12,7 @@
 #include "params/form3.h"
 #include "plot/form4.h"
 #include "plot/plotinputs.h"
-#include "runtime/forms.h"
+#include "forms/forms.h"
 
 /// The plot window's view of the values the calibration and parameter windows hold.
 class WindowValues : public PlotInputs

@@ -4,11 +4,11 @@
 
 #include "calibration/form2.h"
 
-#include "runtime/commandbutton.h"
-#include "runtime/controls.h"
-#include "runtime/drawingsurface.h"
-#include "runtime/horizontalscrollbar.h"
-#include "runtime/msgbox.h"
+#include "forms/commandbutton.h"
+#include "forms/controls.h"
+#include "forms/drawingsurface.h"
+#include "forms/horizontalscrollbar.h"
+#include "forms/msgbox.h"
 #include "runtime/numbers.h"
 
 #include <QLabel>

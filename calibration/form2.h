@@ -5,8 +5,8 @@
 #pragma once
 
 #include "calibration/calibrationfigure.h"
-#include "runtime/controls.h"
-#include "runtime/formwindow.h"
+#include "forms/controls.h"
+#include "forms/formwindow.h"
 
 #include <optional>
 

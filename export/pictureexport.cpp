@@ -5,8 +5,8 @@
 #include "export/pictureexport.h"
 
 #include "export/printing.h"
-#include "runtime/msgbox.h"
-#include "runtime/picturemenu.h"
+#include "forms/msgbox.h"
+#include "forms/picturemenu.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -5,10 +5,10 @@
 #include "legend/form1.h"
 
 #include "legend/legendview.h"
-#include "runtime/commandbutton.h"
-#include "runtime/controls.h"
-#include "runtime/focusring.h"
-#include "runtime/picturemenu.h"
+#include "forms/commandbutton.h"
+#include "forms/controls.h"
+#include "forms/focusring.h"
+#include "forms/picturemenu.h"
 #include "runtime/twips.h"
 
 #include <QPushButton>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "legend/legendpicture.h"
-#include "runtime/formwindow.h"
+#include "forms/formwindow.h"
 
 class LegendView;
 class PictureMenu;

@@ -6,10 +6,10 @@
 
 #include "params/colourcycle.h"
 #include "runtime/colors.h"
-#include "runtime/commandbutton.h"
-#include "runtime/controls.h"
+#include "forms/commandbutton.h"
+#include "forms/controls.h"
 #include "runtime/fonts.h"
-#include "runtime/msgbox.h"
+#include "forms/msgbox.h"
 #include "runtime/numbers.h"
 
 #include <QLabel>

@@ -4,8 +4,8 @@
 
 #pragma once
 
-#include "runtime/controls.h"
-#include "runtime/formwindow.h"
+#include "forms/controls.h"
+#include "forms/formwindow.h"
 #include "runtime/parametervalue.h"
 
 #include <QtGlobal>

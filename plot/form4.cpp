@@ -6,11 +6,11 @@
 
 #include "plot/curvetracer.h"
 #include "plot/plotinputs.h"
-#include "runtime/commandbutton.h"
-#include "runtime/controls.h"
-#include "runtime/drawingsurface.h"
-#include "runtime/msgbox.h"
-#include "runtime/picturemenu.h"
+#include "forms/commandbutton.h"
+#include "forms/controls.h"
+#include "forms/drawingsurface.h"
+#include "forms/msgbox.h"
+#include "forms/picturemenu.h"
 
 #include <QAction>
 #include <QKeySequence>

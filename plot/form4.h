@@ -5,7 +5,7 @@
 #pragma once
 
 #include "plot/plotpicture.h"
-#include "runtime/formwindow.h"
+#include "forms/formwindow.h"
 
 #include <vector>
 

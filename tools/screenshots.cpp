@@ -9,9 +9,9 @@
 // scripts/make-screenshots.sh runs it on Qt's offscreen platform, so it needs no display.
 #include "animation/animationwindow.h"
 #include "app/program.h"
-#include "runtime/application.h"
-#include "runtime/drawingsurface.h"
-#include "runtime/msgbox.h"
+#include "forms/application.h"
+#include "forms/drawingsurface.h"
+#include "forms/msgbox.h"
 
 #include <QAbstractButton>
 #include <QApplication>

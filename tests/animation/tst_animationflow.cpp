@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/program.h"
-#include "runtime/msgbox.h"
+#include "forms/msgbox.h"
 #include "tests/support/activation.h"
 #include "tests/support/programsteps.h"
 #include "tests/support/testmain.h"

@@ -5,7 +5,7 @@
 #include "animation/animationwindow.h"
 #include "animation/motionpicture.h"
 #include "plot/curvetracer.h"
-#include "runtime/formwindow.h"
+#include "forms/formwindow.h"
 #include "tests/animation/motionpoints.h"
 #include "tests/support/pixelcount.h"
 #include "tests/support/plotrecords.h"

@@ -4,8 +4,8 @@
 
 #include "app/program.h"
 #include "runtime/colors.h"
-#include "runtime/drawingsurface.h"
-#include "runtime/msgbox.h"
+#include "forms/drawingsurface.h"
+#include "forms/msgbox.h"
 #include "tests/support/activation.h"
 #include "tests/support/pixelcount.h"
 #include "tests/support/programsteps.h"

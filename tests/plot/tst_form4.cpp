@@ -4,9 +4,9 @@
 
 #include "plot/form4.h"
 #include "runtime/colors.h"
-#include "runtime/drawingsurface.h"
-#include "runtime/forms.h"
-#include "runtime/msgbox.h"
+#include "forms/drawingsurface.h"
+#include "forms/forms.h"
+#include "forms/msgbox.h"
 #include "runtime/twips.h"
 #include "tests/support/activation.h"
 #include "tests/support/fakeplotinputs.h"

@@ -4,9 +4,9 @@
 
 #include "export/picturefile.h"
 #include "plot/form4.h"
-#include "runtime/drawingsurface.h"
-#include "runtime/forms.h"
-#include "runtime/msgbox.h"
+#include "forms/drawingsurface.h"
+#include "forms/forms.h"
+#include "forms/msgbox.h"
 #include "tests/support/activation.h"
 #include "tests/support/fakeplotinputs.h"
 #include "tests/support/pixelcount.h"

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "runtime/forms.h"
+#include "forms/forms.h"
 
 #include <QTest>
 

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "runtime/application.h"
+#include "forms/application.h"
 
 #include <QApplication>
 #include <QTest>

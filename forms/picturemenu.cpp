@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runtime/picturemenu.h"
+#include "forms/picturemenu.h"
 
 #include <QAction>
 #include <QKeySequence>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runtime/commandbutton.h"
+#include "forms/commandbutton.h"
 #include "tests/support/testmain.h"
 
 #include <QApplication>

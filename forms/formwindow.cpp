@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runtime/formwindow.h"
+#include "forms/formwindow.h"
 
-#include "runtime/drawingsurface.h"
+#include "forms/drawingsurface.h"
 #include "runtime/fonts.h"
 #include "runtime/twips.h"
 

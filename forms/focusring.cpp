@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runtime/focusring.h"
+#include "forms/focusring.h"
 
 #include <QEvent>
 #include <QPainter>

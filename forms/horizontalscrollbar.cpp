@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runtime/horizontalscrollbar.h"
+#include "forms/horizontalscrollbar.h"
 
 #include <QKeyEvent>
 #include <QStyleOptionFocusRect>

@@ -2,13 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runtime/commandbutton.h"
-#include "runtime/controls.h"
-#include "runtime/drawingsurface.h"
+#include "forms/commandbutton.h"
+#include "forms/controls.h"
+#include "forms/drawingsurface.h"
 #include "runtime/fonts.h"
-#include "runtime/forms.h"
-#include "runtime/formwindow.h"
-#include "runtime/msgbox.h"
+#include "forms/forms.h"
+#include "forms/formwindow.h"
+#include "forms/msgbox.h"
 #include "runtime/twips.h"
 #include "tests/support/activation.h"
 #include "tests/support/testmain.h"

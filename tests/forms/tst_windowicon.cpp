@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runtime/formwindow.h"
+#include "forms/formwindow.h"
 #include "tests/support/testmain.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runtime/msgbox.h"
+#include "forms/msgbox.h"
 
 #include <QApplication>
 #include <QGridLayout>

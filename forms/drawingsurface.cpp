@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runtime/drawingsurface.h"
+#include "forms/drawingsurface.h"
 
 #include <QPaintEvent>
 #include <QPainter>

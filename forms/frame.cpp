@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runtime/frame.h"
+#include "forms/frame.h"
 
 #include <QPainter>
 

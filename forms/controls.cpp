@@ -2,12 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runtime/controls.h"
+#include "forms/controls.h"
 
-#include "runtime/commandbutton.h"
+#include "forms/commandbutton.h"
 #include "runtime/fonts.h"
-#include "runtime/frame.h"
-#include "runtime/horizontalscrollbar.h"
+#include "forms/frame.h"
+#include "forms/horizontalscrollbar.h"
 #include "runtime/twips.h"
 
 #include <QLabel>

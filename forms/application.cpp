@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runtime/application.h"
+#include "forms/application.h"
 
 #include "runtime/fonts.h"
 

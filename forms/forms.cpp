@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runtime/forms.h"
+#include "forms/forms.h"
 
-#include "runtime/drawingsurface.h"
-#include "runtime/formwindow.h"
+#include "forms/drawingsurface.h"
+#include "forms/formwindow.h"
 
 #include <QApplication>
 #include <QWindow>
