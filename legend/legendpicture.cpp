@@ -8,6 +8,8 @@
 
 #include <QPainter>
 
+#include <new>
+
 LegendPicture::LegendPicture(const LegendPainter &legend, QSize pixels, qreal dpi)
     : m_legend(legend), m_pixels(pixels), m_dpi(dpi)
 {
@@ -21,6 +23,9 @@ QSizeF LegendPicture::twips() const
 QImage LegendPicture::image(int scale) const
 {
     QImage picture(m_pixels * scale, QImage::Format_RGB32);
+    // QImage gives a null image, not an exception, when it cannot have the memory.
+    if (picture.isNull())
+        throw std::bad_alloc();
     picture.setDevicePixelRatio(scale);
     QPainter painter(&picture);
     paint(painter);

@@ -40,6 +40,8 @@ struct PlotPicture
     /// The picture at `scale` device pixels a logical pixel, dots and lines `scale` pixels wide:
     /// at 1 (or at the screen's ratio) the very pixels of the window's picture.
     /// With `reports`, how each plot ended as it was drawn again, in the records' order.
+    /// Throws std::bad_alloc when the image cannot be had: beyond maximumImageSide device
+    /// pixels a side, or short of memory.
     [[nodiscard]] QImage image(int scale = 1, std::vector<PlotReport> *reports = nullptr) const;
 
     /// The picture drawn with `painter`, from its origin, in logical pixels: curves as polylines,

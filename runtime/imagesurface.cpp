@@ -10,6 +10,7 @@
 #include <QPointF>
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 ImageSurface::ImageSurface(QSize pixels, qreal devicePixelRatio)
     : Surface(pixels)
@@ -20,10 +21,14 @@ ImageSurface::ImageSurface(QSize pixels, qreal devicePixelRatio)
 void ImageSurface::resize(QSize pixels, qreal devicePixelRatio)
 {
     pixels = pixels.expandedTo(QSize(0, 0));
-    setPixelSize(pixels);
     const QSize needed = m_image.size().expandedTo(pixels);
     if (needed != m_image.size()) {
+        // QImage gives a null image, not an exception, when it cannot have the memory.
+        if (std::max(needed.width(), needed.height()) > maximumImageSide)
+            throw std::bad_alloc();
         QImage grown(needed, QImage::Format_RGB32);
+        if (grown.isNull())
+            throw std::bad_alloc();
         grown.fill(toQRgb(backColor()));
         if (!m_image.isNull()) {
             QPainter painter(&grown);
@@ -31,6 +36,7 @@ void ImageSurface::resize(QSize pixels, qreal devicePixelRatio)
         }
         m_image = grown;
     }
+    setPixelSize(pixels);
     m_image.setDevicePixelRatio(devicePixelRatio);
     m_unitPen = std::max(1, int(std::lround(devicePixelRatio)));
     m_bits = m_image.bits();
@@ -39,16 +45,21 @@ void ImageSurface::resize(QSize pixels, qreal devicePixelRatio)
 
 QImage ImageSurface::takeAreaPicture()
 {
-    QImage picture = std::exchange(m_image, QImage());
+    const QSize area = pixelSize();
+    QImage picture;
+    if (m_image.size() == area) {
+        picture = std::exchange(m_image, QImage());
+    } else {
+        picture = m_image.copy(QRect(QPoint(0, 0), area));
+        if (picture.isNull() && !area.isEmpty())
+            throw std::bad_alloc();
+        picture.setDevicePixelRatio(m_image.devicePixelRatio());
+        m_image = QImage();
+    }
     m_bits = nullptr;
     m_bytesPerLine = 0;
-    const QSize area = pixelSize();
     setPixelSize(QSize());
-    if (picture.size() == area)
-        return picture;
-    QImage cut = picture.copy(QRect(QPoint(0, 0), area));
-    cut.setDevicePixelRatio(picture.devicePixelRatio());
-    return cut;
+    return picture;
 }
 
 void ImageSurface::paint(QPainter &painter, const QRectF &target, const QRectF &source) const

@@ -15,6 +15,11 @@
 #include <optional>
 #include <utility>
 
+/// The largest side of any image the program draws, in device pixels: the window's picture,
+/// the files made from it and the command line's alike. An image 16384 pixels a side holds a
+/// gigabyte of pixels.
+inline constexpr int maximumImageSide = 16384;
+
 /// A Surface that draws straight into the pixels of an image.
 ///
 /// The image can be larger than the drawing area: when the area shrinks, what was drawn
@@ -36,7 +41,8 @@ public:
     ImageSurface &operator=(ImageSurface &&) = default;
 
     /// Resizes the drawing area; the image grows to hold it, keeping what it holds, and new
-    /// pixels take the background colour.
+    /// pixels take the background colour. Throws std::bad_alloc, leaving the surface as it
+    /// was, when the image cannot grow: beyond maximumImageSide a side, or short of memory.
     void resize(QSize pixels, qreal devicePixelRatio = 1.0);
 
     void PSet(float x, float y, VbColor colour) override;
@@ -51,6 +57,8 @@ public:
     /// A copy of the picture, device pixels, with the image's device pixel ratio set.
     [[nodiscard]] QImage image() const { return m_image.copy(); }
     /// What the area shows, moved out rather than copied: the surface is empty afterwards.
+    /// Throws std::bad_alloc when the area is smaller than the image and there is no memory
+    /// for the cut.
     [[nodiscard]] QImage takeAreaPicture();
 
     /// Paints the part `source` (device pixels) of the picture into `target` of `painter`.
