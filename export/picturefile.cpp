@@ -11,10 +11,11 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
+#include <algorithm>
 #include <cmath>
+#include <new>
 
 #include <zlib.h>
 
@@ -75,15 +76,19 @@ void appendChunk(QByteArray &png, const char *type, const QByteArray &data)
 QByteArray indexedPng(QSize size, int dotsPerMeter, const QList<QRgb> &table, const QByteArray &rows)
 {
     z_stream stream {};
-    deflateInit2(&stream, 1, Z_DEFLATED, 15, 8, Z_RLE);
+    // zlib's only failures here are for want of memory.
+    if (deflateInit2(&stream, 1, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK)
+        throw std::bad_alloc();
     QByteArray compressed(qsizetype(deflateBound(&stream, uLong(rows.size()))), Qt::Uninitialized);
     stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(rows.constData()));
     stream.avail_in = uInt(rows.size());
     stream.next_out = reinterpret_cast<Bytef *>(compressed.data());
     stream.avail_out = uInt(compressed.size());
-    deflate(&stream, Z_FINISH);
+    const int finished = deflate(&stream, Z_FINISH);
     compressed.resize(qsizetype(stream.total_out));
     deflateEnd(&stream);
+    if (finished != Z_STREAM_END)
+        throw std::bad_alloc();
 
     QByteArray png("\x89PNG\r\n\x1a\n", 8);
     QByteArray header;
@@ -135,10 +140,29 @@ QString extensionOf(Format format)
     return {};
 }
 
+bool withinMaximumSide(QSize pixels)
+{
+    return std::max(pixels.width(), pixels.height()) <= maximumImageSide;
+}
+
+QString notDrawn(QSize pixels)
+{
+    const QString picture = QStringLiteral("Impossibile disegnare l'immagine di %1 × %2 pixel: ")
+                                .arg(pixels.width())
+                                .arg(pixels.height());
+    if (!withinMaximumSide(pixels))
+        return picture + QStringLiteral("un lato può avere al più %1 pixel").arg(maximumImageSide);
+    return picture + QStringLiteral("la memoria non basta");
+}
+
 QByteArray png(const QImage &image)
 {
+    if (image.isNull())
+        throw std::bad_alloc();
     // Read as it is, not copied: a copy of a large picture costs more than its whole file.
     QImage picture = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+    if (picture.isNull())
+        throw std::bad_alloc();
     const int dotsPerMeter = int(std::lround(logicalDpi * image.devicePixelRatio() / 0.0254));
     QList<QRgb> table;
     if (const std::optional<QByteArray> rows = indexedRows(picture, table))
@@ -188,23 +212,6 @@ QByteArray pdf(QSize size, const QString &title, const Painting &paint)
         paint(painter);
     }
     return bytes;
-}
-
-QString write(const QString &fileName, const QByteArray &contents)
-{
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("Impossibile salvare «%1»: %2").arg(fileName, file.errorString());
-    // Flushed here, since QSaveFile::commit() writes out what it still holds without looking
-    // at whether that worked, and puts a file cut short in the place of the one that was there.
-    if (file.write(contents) != contents.size() || !file.flush()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return QStringLiteral("Impossibile salvare «%1»: %2").arg(fileName, why);
-    }
-    if (!file.commit())
-        return QStringLiteral("Impossibile salvare «%1»: %2").arg(fileName, file.errorString());
-    return {};
 }
 
 } // namespace PictureFile

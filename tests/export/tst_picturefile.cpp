@@ -6,13 +6,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(PictureFile::Format)
 
@@ -33,6 +37,10 @@ private slots:
     void aFailedWriteKeepsTheFileThatWasThere_data();
     void aFailedWriteKeepsTheFileThatWasThere();
     void aWriteCutShortKeepsTheFileThatWasThere();
+    void devicesAreWrittenIntoOnlyWhenAllowed_data();
+    void devicesAreWrittenIntoOnlyWhenAllowed();
+    void aReplacedFileKeepsItsPermissions_data();
+    void aReplacedFileKeepsItsPermissions();
 };
 
 void PictureFileTest::tellsTheFormatFromTheName_data()
@@ -166,11 +174,78 @@ void PictureFileTest::aWriteCutShortKeepsTheFileThatWasThere()
     setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousHandler);
 
-    QVERIFY2(why.startsWith(u"Impossibile salvare"), qPrintable(why));
+    // The system's own reason, not an unknown error.
+    QCOMPARE(why, QStringLiteral("Impossibile salvare «%1»: %2").arg(name, QString::fromLocal8Bit(std::strerror(EFBIG))));
     QFile file(name);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("com'era"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "curva.png" });
+}
+
+void PictureFileTest::devicesAreWrittenIntoOnlyWhenAllowed_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<bool>("intoStreams");
+    QTest::addColumn<QString>("says"); // empty: written
+    const QString refused = QStringLiteral("è un dispositivo, non un file");
+    QTest::newRow("null, refused") << "/dev/null" << false << refused;
+    QTest::newRow("null, written into") << "/dev/null" << true << "";
+    QTest::newRow("full, refused") << "/dev/full" << false << refused;
+    QTest::newRow("full, out of space") << "/dev/full" << true << QString::fromLocal8Bit(std::strerror(ENOSPC));
+}
+
+// A device named through a link in a scratch folder: refused, or written into when allowed,
+// and never replaced: the link still leads to the device.
+void PictureFileTest::devicesAreWrittenIntoOnlyWhenAllowed()
+{
+    QFETCH(QString, device);
+    QFETCH(bool, intoStreams);
+    QFETCH(QString, says);
+    QTemporaryDir folder;
+    const QString name = folder.filePath(QStringLiteral("curva.png"));
+    QVERIFY(QFile::link(device, name));
+    QCOMPARE(PictureFile::targetKind(name), PictureFile::TargetKind::CharacterDevice);
+
+    const QString why = PictureFile::write(name, "nuovo", { .intoStreams = intoStreams });
+    QCOMPARE(why, says.isEmpty() ? QString() : QStringLiteral("Impossibile salvare «%1»: %2").arg(name, says));
+    QCOMPARE(QFileInfo(name).symLinkTarget(), device);
+    QCOMPARE(PictureFile::targetKind(device), PictureFile::TargetKind::CharacterDevice);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList { "curva.png" });
+}
+
+void PictureFileTest::aReplacedFileKeepsItsPermissions_data()
+{
+    QTest::addColumn<uint>("mode");
+    QTest::addColumn<bool>("replaceReadOnly");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("0640") << 0640u << false << true;
+    QTest::newRow("0444, refused") << 0444u << false << false;
+    QTest::newRow("0444, replaced as the user said") << 0444u << true << true;
+}
+
+// A file is replaced by one with its permissions, and a read-only one only when the user said
+// so: not silently by the superuser either.
+void PictureFileTest::aReplacedFileKeepsItsPermissions()
+{
+    QFETCH(uint, mode);
+    QFETCH(bool, replaceReadOnly);
+    QFETCH(bool, replaced);
+    QTemporaryDir folder;
+    const QString name = folder.filePath(QStringLiteral("curva.png"));
+    QVERIFY(PictureFile::write(name, "com'era").isEmpty());
+    QCOMPARE(::chmod(QFile::encodeName(name).constData(), mode_t(mode)), 0);
+
+    const QString why = PictureFile::write(name, "nuovo", { .replaceReadOnly = replaceReadOnly });
+    QCOMPARE(why.isEmpty(), replaced);
+    if (!replaced)
+        QCOMPARE(why, QStringLiteral("Impossibile salvare «%1»: il file è in sola lettura e non viene sostituito").arg(name));
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray(replaced ? "nuovo" : "com'era"));
+    struct stat status {};
+    QCOMPARE(::stat(QFile::encodeName(name).constData(), &status), 0);
+    QCOMPARE(uint(status.st_mode & 07777), mode);
 }
 
 // Text needs the font database, which a GUI application brings.
