@@ -5,6 +5,7 @@
 #include "render/renderarguments.h"
 
 #include "runtime/numbers.h"
+#include "runtime/shortening.h"
 
 #include <QCommandLineParser>
 #include <QLocale>
@@ -13,6 +14,10 @@
 #include <optional>
 
 namespace {
+
+// Far beyond any path the system takes (4096 bytes), yet short enough to be read and refused
+// at once rather than handed to the system.
+constexpr qsizetype longestFileName = 64000;
 
 const QString usage = QStringLiteral(
     "Uso: orvanta-render [--size LxA] [--incr F] [--scale K] --plot MAG1,MIN1,MAG2,MIN2,PR [--plot …] -o FILE\n");
@@ -32,13 +37,16 @@ const QString help = QStringLiteral(
     "  --incr F              il fattore d'aspetto (altezza / larghezza: i cerchi restano tondi)\n"
     "  --scale K             pixel del PNG per pixel logico: 1, 2 o 4 (1)\n"
     "  -o, --output FILE     il file da scrivere: .png, .svg o .pdf; «-» scrive un PNG sullo\n"
-    "                        standard output\n"
+    "                        standard output; una FIFO o un dispositivo (/dev/stdout) si\n"
+    "                        scrivono così come sono, in PNG se il nome non ha estensione;\n"
+    "                        un file in sola lettura non si sostituisce\n"
     "  -h, --help            mostra questo aiuto ed esce\n"
     "      --version         mostra la versione ed esce\n"
     "\n"
     "Stato d'uscita: 0 se l'immagine è scritta; 1 se gli argomenti sono errati; 2 se un grafico\n"
     "è rifiutato (nessun file è scritto); 3 se un grafico è fermato dal secondo controllo di\n"
-    "campo (l'immagine è scritta con quanto tracciato); 4 se il file non si può scrivere.\n");
+    "campo (l'immagine è scritta con quanto tracciato); 4 se il file non si può scrivere o se\n"
+    "la memoria non basta per disegnare l'immagine.\n");
 
 struct Options
 {
@@ -75,7 +83,7 @@ QString grammarError(const QCommandLineParser &parser, const Options &options, c
 {
     if (!parser.unknownOptionNames().isEmpty()) {
         const QString name = parser.unknownOptionNames().constFirst();
-        return QStringLiteral("opzione sconosciuta: %1%2").arg(name.size() == 1 ? u"-" : u"--", name);
+        return QStringLiteral("opzione sconosciuta: %1%2").arg(name.size() == 1 ? u"-" : u"--", shortened(name));
     }
     const auto isFlag = [&options](const QString &name) {
         const QList<QCommandLineOption> all = options.all();
@@ -85,8 +93,8 @@ QString grammarError(const QCommandLineParser &parser, const Options &options, c
     };
     for (const QString &argument : arguments.sliced(1))
         if (argument.startsWith(u'-') && argument.contains(u'=') && isFlag(nameIn(argument)))
-            return QStringLiteral("%1 non vuole un valore").arg(argument.left(argument.indexOf(u'=')));
-    return QStringLiteral("manca il valore di %1").arg(arguments.constLast());
+            return QStringLiteral("%1 non vuole un valore").arg(shortened(argument.left(argument.indexOf(u'='))));
+    return QStringLiteral("manca il valore di %1").arg(shortened(arguments.constLast()));
 }
 
 // "W" of "WxH": ASCII digits only, from 1 to maximumSide.
@@ -120,12 +128,12 @@ std::variant<CurveParameters, QString> plotOf(const QString &text)
 {
     const QStringList fields = text.split(u',');
     if (fields.size() != 5)
-        return QStringLiteral("--plot vuole cinque numeri separati da virgole: «%1»").arg(text);
+        return QStringLiteral("--plot vuole cinque numeri separati da virgole: «%1»").arg(shortened(text));
     double values[5] {};
     for (qsizetype i = 0; i < 5; ++i) {
         const std::optional<double> value = Numbers::read(fields[i], QLocale::c());
         if (!value)
-            return QStringLiteral("--plot: «%1» non è un numero").arg(fields[i]);
+            return QStringLiteral("--plot: «%1» non è un numero").arg(shortened(fields[i]));
         values[i] = *value;
     }
     return CurveParameters { values[0], values[1], values[2], values[3], values[4] };
@@ -147,7 +155,7 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
     if (parser.isSet(options.version))
         return ArgumentsAnswer { QStringLiteral("orvanta-render " ORVANTA_VERSION "\n"), 0 };
     if (!parser.positionalArguments().isEmpty())
-        return refusal(QStringLiteral("argomento inatteso: %1").arg(parser.positionalArguments().constFirst()));
+        return refusal(QStringLiteral("argomento inatteso: %1").arg(shortened(parser.positionalArguments().constFirst())));
 
     RenderRequest request;
     if (parser.isSet(options.size)) {
@@ -156,7 +164,7 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
         if (!size)
             return refusal(QStringLiteral("--size vuole LARGHEZZAxALTEZZA, da 1 a %1 pixel per lato: «%2»")
                                .arg(maximumSide)
-                               .arg(text));
+                               .arg(shortened(text)));
         request.size = *size;
     }
     request.incr = double(request.size.height()) / request.size.width();
@@ -164,13 +172,13 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
         const QString text = parser.value(options.incr);
         const std::optional<double> incr = Numbers::read(text, QLocale::c());
         if (!incr)
-            return refusal(QStringLiteral("--incr: «%1» non è un numero").arg(text));
+            return refusal(QStringLiteral("--incr: «%1» non è un numero").arg(shortened(text)));
         request.incr = *incr;
     }
     if (parser.isSet(options.scale)) {
         const QString text = parser.value(options.scale);
         if (text != u"1" && text != u"2" && text != u"4")
-            return refusal(QStringLiteral("--scale vuole 1, 2 o 4: «%1»").arg(text));
+            return refusal(QStringLiteral("--scale vuole 1, 2 o 4: «%1»").arg(shortened(text)));
         request.scale = text.toInt();
     }
 
@@ -193,10 +201,22 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
     if (!parser.isSet(options.output))
         return refusal(QStringLiteral("manca il file da scrivere: -o FILE"));
     request.output = parser.value(options.output);
+    // Whatever standard output is, a pipe, a terminal or a file that the shell opened, this
+    // name is it: written into as "-" is, never replaced.
+    if (request.output == u"/dev/stdout")
+        request.output = QStringLiteral("-");
+    if (request.output.size() > longestFileName)
+        return refusal(QStringLiteral("-o: il nome del file è troppo lungo: %1 caratteri, al più %2")
+                           .arg(request.output.size())
+                           .arg(longestFileName));
     if (request.output != u"-") {
-        const std::optional<PictureFile::Format> format = PictureFile::formatOf(request.output);
+        std::optional<PictureFile::Format> format = PictureFile::formatOf(request.output);
+        // A pipe or a device has no extension to tell the format: it gets a PNG, as "-" does.
+        const PictureFile::TargetKind kind = PictureFile::targetKind(request.output);
+        if (!format && (kind == PictureFile::TargetKind::Fifo || kind == PictureFile::TargetKind::CharacterDevice))
+            format = PictureFile::Format::Png;
         if (!format)
-            return refusal(QStringLiteral("-o: «%1» non finisce in .png, .svg o .pdf").arg(request.output));
+            return refusal(QStringLiteral("-o: «%1» non finisce in .png, .svg o .pdf").arg(shortened(request.output)));
         request.format = *format;
     }
     if (request.format == PictureFile::Format::Png

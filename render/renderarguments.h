@@ -5,6 +5,7 @@
 #pragma once
 
 #include "render/renderrequest.h"
+#include "runtime/imagesurface.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,9 +21,8 @@ struct ArgumentsAnswer
     int exitStatus = 0;
 };
 
-/// The largest side of a picture, in device pixels: a PNG file 16384 pixels a side holds a
-/// gigabyte of pixels while it is made.
-inline constexpr int maximumSide = 16384;
+/// The largest side of a picture, in device pixels: the program's one limit.
+inline constexpr int maximumSide = maximumImageSide;
 
 /// Reads orvanta-render's arguments, the program's name first, as `argv` holds them:
 ///   --plot MAG1,MIN1,MAG2,MIN2,PR   one plot, its five numbers with a point as the decimal
@@ -31,7 +31,9 @@ inline constexpr int maximumSide = 16384;
 ///   --size WxH                      1 to 16384 logical pixels a side (1920x1080)
 ///   --incr F                        the aspect factor, any number (height / width)
 ///   --scale K                       1, 2 or 4 device pixels a logical pixel, for PNG (1)
-///   -o, --output FILE               .png, .svg or .pdf, or "-" for PNG on standard output
+///   -o, --output FILE               .png, .svg or .pdf, or "-" for PNG on standard output;
+///                                   a FIFO or a character device without an extension takes
+///                                   PNG; a name over 64,000 characters is refused
 ///   -h, --help; --version
 /// An option takes one dash or two, and its value as the next argument, whatever it looks
 /// like, or after "="; "--plot" and "--sample" may be repeated and mixed, and the plots are

@@ -9,11 +9,13 @@
 #include "plot/plotpicture.h"
 #include "render/picturememory.h"
 #include "render/renderarguments.h"
+#include "runtime/shortening.h"
 
 #include <QFont>
 #include <QIODevice>
 #include <QPainter>
 
+#include <new>
 #include <vector>
 
 namespace {
@@ -83,7 +85,14 @@ RenderStatus render(const RenderRequest &request, QIODevice &standardOutput, QIO
     }
 
     std::vector<PlotReport> reports;
-    const QByteArray file = fileOf(picture, request, reports);
+    QByteArray file;
+    try {
+        file = fileOf(picture, request, reports);
+    } catch (const std::bad_alloc &) {
+        const QSize pixels = request.format == PictureFile::Format::Png ? request.size * request.scale : request.size;
+        say(standardError, QStringLiteral("orvanta-render: %1; nessun file scritto\n").arg(PictureFile::notDrawn(pixels)));
+        return RenderStatus::NotWritten;
+    }
     bool stopped = false;
     for (std::size_t i = 0; i < reports.size(); ++i) {
         if (reports[i].outcome != PlotOutcome::Completed) {
@@ -101,11 +110,14 @@ RenderStatus render(const RenderRequest &request, QIODevice &standardOutput, QIO
         }
         where = QStringLiteral("sullo standard output");
     } else {
-        if (const QString why = PictureFile::write(request.output, file); !why.isEmpty()) {
+        // A FIFO or a device named on the command line is where the user wants the picture to
+        // go, as `-o /dev/stdout` or a pipe that a viewer reads; a read-only file stays.
+        const PictureFile::WriteRules rules { .intoStreams = true, .replaceReadOnly = false };
+        if (const QString why = PictureFile::write(request.output, file, rules); !why.isEmpty()) {
             say(standardError, QStringLiteral("orvanta-render: %1\n").arg(why));
             return RenderStatus::NotWritten;
         }
-        where = QStringLiteral("in «%1»").arg(request.output);
+        where = QStringLiteral("in «%1»").arg(shortened(request.output));
     }
     if (!stopped)
         return RenderStatus::Written;

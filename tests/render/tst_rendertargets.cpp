@@ -1,0 +1,208 @@
+// SPDX-FileCopyrightText: 2026 The Orvanta developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "tests/support/addressspace.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// What orvanta-render does at the edges: names that lead to something other than a regular
+// file, read-only files, names too long to be names, and pictures too large for the memory.
+class RenderTargetsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void streamsAreWrittenIntoAsTheyAre_data();
+    void streamsAreWrittenIntoAsTheyAre();
+    void whatCannotBeReplacedIsRefused_data();
+    void whatCannotBeReplacedIsRefused();
+    void aNameTooLongIsRefusedAsSuch();
+    void aPictureTooLargeForTheMemoryIsNotWritten_data();
+    void aPictureTooLargeForTheMemoryIsNotWritten();
+
+private:
+    [[nodiscard]] QString file(const QString &name) const { return m_folder.filePath(name); }
+
+    QTemporaryDir m_folder;
+};
+
+namespace {
+
+const QStringList small { "--size", "64x32", "--sample" };
+
+struct Run
+{
+    int exitCode = -1;
+    QString error;
+    // What a reader of the FIFO got, when there is one.
+    QByteArray read;
+};
+
+// orvanta-render with `arguments`; with `fifo`, what it writes there is read as it comes.
+Run run(const QStringList &arguments, const QString &fifo = {}, std::function<void()> prepare = {})
+{
+    const int reader = fifo.isEmpty() ? -1 : ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+    QProcess process;
+    if (prepare)
+        process.setChildProcessModifier(prepare);
+    process.start(QStringLiteral(ORVANTA_RENDER), arguments);
+    Run result;
+    const auto drain = [&] {
+        char buffer[4096];
+        for (ssize_t got; reader >= 0 && (got = ::read(reader, buffer, sizeof buffer)) > 0;)
+            result.read.append(buffer, got);
+    };
+    while (!process.waitForFinished(20)) {
+        drain();
+        if (process.state() == QProcess::NotRunning)
+            break;
+    }
+    drain();
+    if (reader >= 0)
+        ::close(reader);
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.error = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+QByteArray contentsOf(const QString &name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+void RenderTargetsTest::streamsAreWrittenIntoAsTheyAre_data()
+{
+    QTest::addColumn<QString>("name");     // what -o names, in the folder
+    QTest::addColumn<bool>("throughLink"); // a symbolic link that leads to the FIFO
+    QTest::newRow("a FIFO") << "vista" << false;
+    QTest::newRow("a FIFO with an extension") << "vista.png" << false;
+    QTest::newRow("a link to a FIFO") << "collegamento" << true;
+}
+
+// A FIFO named by -o is where the user wants the picture: its reader gets the very file that
+// -o would write, and the FIFO is still a FIFO afterwards.
+void RenderTargetsTest::streamsAreWrittenIntoAsTheyAre()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, throughLink);
+    const QString fifo = file(throughLink ? QStringLiteral("fifo") : name);
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    if (throughLink)
+        QVERIFY(QFile::link(fifo, file(name)));
+
+    const Run expected = run(small + QStringList { "-o", file("atteso.png") });
+    QCOMPARE(expected.exitCode, 0);
+    const Run cli = run(small + QStringList { "-o", file(name) }, fifo);
+    QVERIFY2(cli.exitCode == 0, qPrintable(cli.error));
+    QCOMPARE(cli.read, contentsOf(file("atteso.png")));
+    struct stat status {};
+    QCOMPARE(::stat(QFile::encodeName(fifo).constData(), &status), 0);
+    QVERIFY(S_ISFIFO(status.st_mode));
+    QCOMPARE(QFileInfo(file(name)).isSymLink(), throughLink);
+    QFile::remove(file(name));
+    QFile::remove(fifo);
+}
+
+void RenderTargetsTest::whatCannotBeReplacedIsRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("a folder") << "folder" << "è una cartella, non un file";
+    QTest::newRow("a read-only file") << "read-only" << "il file è in sola lettura e non viene sostituito";
+    QTest::newRow("a socket") << "socket" << "è un socket, non un file";
+}
+
+// A name that leads to a folder, a socket or a read-only file is refused with exit status 4,
+// saying what it is, and what is there stays as it was, its permissions too.
+void RenderTargetsTest::whatCannotBeReplacedIsRefused()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, says);
+    QTemporaryDir folder;
+    const QString name = folder.filePath(QStringLiteral("curva.png"));
+    if (kind == u"folder") {
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("curva.png")));
+    } else if (kind == u"read-only") {
+        QFile before(name);
+        QVERIFY(before.open(QIODevice::WriteOnly));
+        before.write("com'era");
+        before.close();
+        QVERIFY(QFile::setPermissions(name, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    } else {
+        QProcess listener; // a socket made by a program that binds one
+        listener.start(QStringLiteral("python3"),
+                       { "-c", "import socket,sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])", name });
+        if (!listener.waitForFinished(30000) || listener.exitCode() != 0)
+            QSKIP("no program at hand to make a socket");
+    }
+    struct stat before {};
+    QCOMPARE(::stat(QFile::encodeName(name).constData(), &before), 0);
+
+    const Run cli = run(small + QStringList { "-o", name });
+    QCOMPARE(cli.exitCode, 4);
+    QCOMPARE(cli.error, QStringLiteral("orvanta-render: Impossibile salvare «%1»: %2\n").arg(name, says));
+    struct stat after {};
+    QCOMPARE(::stat(QFile::encodeName(name).constData(), &after), 0);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_ino, before.st_ino);
+    if (kind == u"read-only")
+        QCOMPARE(contentsOf(name), QByteArray("com'era"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList { "curva.png" });
+}
+
+// A name of 70,000 characters is refused as too long, before anything else is said of it, and
+// the message quotes none of it.
+void RenderTargetsTest::aNameTooLongIsRefusedAsSuch()
+{
+    const QString name = QString(70000, u'a') + QStringLiteral(".png");
+    const Run cli = run(small + QStringList { "-o", name });
+    QCOMPARE(cli.exitCode, 1);
+    QVERIFY2(cli.error.contains(u"il nome del file è troppo lungo: 70004 caratteri, al più 64000"), qPrintable(cli.error.left(300)));
+    QVERIFY(cli.error.size() < 1000);
+}
+
+void RenderTargetsTest::aPictureTooLargeForTheMemoryIsNotWritten_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("pixels");
+    QTest::newRow("16384 a side") << QStringList { "--size", "16384x16384", "-o", "curva.png" } << "16384 × 16384";
+    QTest::newRow("14000 a side") << QStringList { "--size", "14000x14000", "-o", "curva.png" } << "14000 × 14000";
+    QTest::newRow("8192 a side at 2×")
+        << QStringList { "--size", "8192x8192", "--scale", "2", "-o", "curva.png" } << "16384 × 16384";
+}
+
+// Under a limit of 512 MB of address space the picture's pixels cannot be had: the renderer
+// says so, with the picture's size, exits with 4 and writes nothing, where it used to crash.
+void RenderTargetsTest::aPictureTooLargeForTheMemoryIsNotWritten()
+{
+    if (underAddressSanitizer)
+        QSKIP("AddressSanitizer reserves address space of its own and aborts when memory runs out");
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, pixels);
+    QTemporaryDir folder;
+    arguments.replace(arguments.indexOf(u"curva.png"), folder.filePath(QStringLiteral("curva.png")));
+
+    const Run cli = run(arguments << "--sample", {}, [] { limitAddressSpace(rlim_t(512) << 20); });
+    QCOMPARE(cli.exitCode, 4);
+    QCOMPARE(cli.error, QStringLiteral("orvanta-render: Impossibile disegnare l'immagine di %1 pixel: la memoria non "
+                                       "basta; nessun file scritto\n")
+                            .arg(pixels));
+    QVERIFY(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+}
+
+QTEST_GUILESS_MAIN(RenderTargetsTest)
+#include "tst_rendertargets.moc"
