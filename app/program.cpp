@@ -35,5 +35,6 @@ Program::Program()
 
 void Program::start()
 {
+    m_forms.endWithTheLastWindow();
     m_forms.Show(m_form1);
 }

@@ -11,6 +11,8 @@
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 
+#include <algorithm>
+
 namespace {
 
 bool isUserInput(QEvent::Type type)
@@ -79,6 +81,28 @@ void Forms::End()
     QCoreApplication::exit(0);
 }
 
+void Forms::endWithTheLastWindow()
+{
+    m_endWithTheLastWindow = true;
+}
+
+// Qt ends a program when its last window closes, but not when the window goes while one of
+// its menus or message boxes is still up, or while an activation holds the input: the
+// program's own check covers those.
+void Forms::endIfNoWindowIsLeft()
+{
+    if (m_pending)
+        return;
+    const auto windows = QApplication::topLevelWidgets();
+    const bool anyLeft = std::any_of(windows.begin(), windows.end(), [](const QWidget *window) {
+        const Qt::WindowType type = window->windowType();
+        return window->isVisible() && (type == Qt::Window || type == Qt::Dialog) && window->testAttribute(Qt::WA_QuitOnClose)
+            && !window->parentWidget();
+    });
+    if (!anyLeft)
+        End();
+}
+
 bool Forms::eventFilter(QObject *watched, QEvent *event)
 {
     // The window takes in the exposure only after its filters have seen it.
@@ -107,6 +131,8 @@ void Forms::formStateChanged(FormWindow &form, const QEvent &event)
     case QEvent::Hide:
         if (m_active == &form)
             m_active = nullptr;
+        if (m_endWithTheLastWindow)
+            QMetaObject::invokeMethod(this, &Forms::endIfNoWindowIsLeft, Qt::QueuedConnection);
         break;
     case QEvent::Resize:
         // A window at the front that grows, as one being maximised does, hides more of the others.

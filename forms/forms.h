@@ -46,6 +46,12 @@ public:
     /// Hides every window and ends the program.
     void End();
 
+    /// Ends the program, as End() does, once no window of it is left on screen or minimised:
+    /// a program that the user can neither see nor close is never left running. Checked after
+    /// a window is hidden, when whatever hid it (a Show of the next window, a menu or a message
+    /// box of the closed window) has run.
+    void endWithTheLastWindow();
+
     /// The program's window that was activated last, while it stays on screen: a window that
     /// is minimised or hidden is no longer the active one.
     [[nodiscard]] FormWindow *activeForm() const { return m_active; }
@@ -68,6 +74,7 @@ private:
     void activateWhenDue();
     void setPending(FormWindow *form);
     void formStateChanged(FormWindow &form, const QEvent &event);
+    void endIfNoWindowIsLeft();
     static void bringToFront(FormWindow &form);
     static void coverOthers(const QWidget &top);
 
@@ -75,4 +82,5 @@ private:
     QPointer<FormWindow> m_pending;
     QTimer m_deadline;
     std::unique_ptr<InputHold> m_inputHold;
+    bool m_endWithTheLastWindow = false;
 };

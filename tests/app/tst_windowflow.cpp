@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 // The whole program: which window leads to which, and the values they share on the way.
 class WindowFlowTest : public QObject
@@ -35,6 +36,7 @@ private slots:
     void everyExitButtonEndsTheProgram_data();
     void everyExitButtonEndsTheProgram();
     void closingThePlotWindowKeepsItsPicture();
+    void closingTheLastWindowWithAMenuOpenEndsTheProgram();
 
 private:
     void switchTo(QWidget &window);
@@ -235,6 +237,33 @@ void WindowFlowTest::closingThePlotWindowKeepsItsPicture()
     QVERIFY(m_program->form4().isVisible());
     QVERIFY(plotPixels(QBColor(12)) > 1000);
     QVERIFY(plotPixels(QBColor(13)) > 1000);
+}
+
+// The windows closed one by one through their frames, the last while the context menu of one
+// of its fields is open: when the last window goes, the program ends, menu or not.
+void WindowFlowTest::closingTheLastWindowWithAMenuOpenEndsTheProgram()
+{
+    goToParameters(*m_program);
+    typeParameters(*m_program, { "200", "100", "50", "25", "5" });
+    pressButton(*m_program, m_program->form3(), "Command1");
+    QSignalSpy ended(&m_program->forms(), &Forms::ended);
+    for (QWidget *form : { static_cast<QWidget *>(&m_program->form4()), static_cast<QWidget *>(&m_program->form2()),
+                           static_cast<QWidget *>(&m_program->form1()) }) {
+        form->windowHandle()->close();
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(m_program->form3().isVisible());
+    QCOMPARE(ended.size(), 0);
+
+    switchTo(m_program->form3());
+    auto *field = m_program->form3().findChild<QLineEdit *>(QStringLiteral("Text3"));
+    QTest::mouseClick(m_program->form3().windowHandle(), Qt::RightButton, {},
+                      field->mapTo(&m_program->form3(), field->rect().center()));
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    m_program->form3().windowHandle()->close();
+    QTRY_COMPARE(ended.size(), 1);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY(!w->isVisible());
 }
 
 ORVANTA_TEST_MAIN(WindowFlowTest)
