@@ -7,6 +7,7 @@
 #include "export/printing.h"
 #include "forms/msgbox.h"
 #include "forms/picturemenu.h"
+#include "runtime/shortening.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -19,6 +20,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
+#include <utility>
 
 namespace {
 
@@ -72,6 +75,46 @@ QByteArray contents(const ExportPicture &picture, const SaveFormats::Target &tar
     return {};
 }
 
+// The pixels a picture's file holds: PNG at its scale, SVG and PDF at 1.
+QSize pixelsOf(const ExportPicture &picture, const SaveFormats::Target &target)
+{
+    return target.format == PictureFile::Format::Png ? picture.size * target.scale : picture.size;
+}
+
+const QString svgType = QStringLiteral("image/svg+xml");
+
+// The clipboard's offer: the image at once, as the window holds it already, the SVG only when
+// an application asks for it, made again for each paste rather than kept: the SVG of a
+// picture with hundreds of plots is large, and most copies are pasted as an image, or never.
+class PictureOffer : public QMimeData
+{
+public:
+    explicit PictureOffer(ExportPicture picture) : m_picture(std::move(picture)) { }
+
+    [[nodiscard]] QStringList formats() const override { return QMimeData::formats() << svgType; }
+    [[nodiscard]] bool hasFormat(const QString &type) const override
+    {
+        return type == svgType || QMimeData::hasFormat(type);
+    }
+
+protected:
+    [[nodiscard]] QVariant retrieveData(const QString &type, QMetaType preferred) const override
+    {
+        if (type != svgType)
+            return QMimeData::retrieveData(type, preferred);
+        // Asked from another application, mid-paste: without the memory for it there is no
+        // SVG to give, and the image stays on offer.
+        try {
+            return PictureFile::svg(m_picture.size, m_picture.title, m_picture.paint);
+        } catch (const std::bad_alloc &) {
+            return {};
+        }
+    }
+
+private:
+    ExportPicture m_picture;
+};
+
 } // namespace
 
 PictureExport::PictureExport(QObject *parent)
@@ -90,9 +133,16 @@ void PictureExport::serve(PictureMenu &menu, QWidget &window, Source source)
 void PictureExport::copy(const ExportPicture &picture, qreal devicePixelRatio)
 {
     const int scale = std::max(1, int(std::lround(devicePixelRatio)));
-    auto *offer = new QMimeData;
-    offer->setImageData(picture.image(scale));
-    offer->setData(QStringLiteral("image/svg+xml"), PictureFile::svg(picture.size, picture.title, picture.paint));
+    QImage image;
+    try {
+        image = picture.image(scale);
+    } catch (const std::bad_alloc &) {
+        // What the clipboard held stays there.
+        MsgBox(PictureFile::notDrawn(picture.size * scale));
+        return;
+    }
+    auto *offer = new PictureOffer(picture);
+    offer->setImageData(image);
     QGuiApplication::clipboard()->setMimeData(offer);
 }
 
@@ -108,7 +158,22 @@ bool PictureExport::save(QWidget &window, const ExportPicture &picture)
 
 bool PictureExport::saveAs(const ExportPicture &picture, const SaveFormats::Target &target)
 {
-    const QString failure = PictureFile::write(target.fileName, contents(picture, target));
+    // A window's picture goes to a file: a FIFO or a device chosen in the dialog is refused,
+    // saying what it is, and a read-only file is replaced only when the user says so.
+    PictureFile::WriteRules rules;
+    if (PictureFile::targetKind(target.fileName) == PictureFile::TargetKind::ReadOnlyFile) {
+        if (!MsgBoxYesNo(QStringLiteral("«%1» è in sola lettura. Sostituirlo?").arg(shortened(target.fileName))))
+            return false;
+        rules.replaceReadOnly = true;
+    }
+    QByteArray file;
+    try {
+        file = contents(picture, target);
+    } catch (const std::bad_alloc &) {
+        MsgBox(PictureFile::notDrawn(pixelsOf(picture, target)));
+        return false;
+    }
+    const QString failure = PictureFile::write(target.fileName, file, rules);
     if (!failure.isEmpty())
         MsgBox(failure);
     return failure.isEmpty();

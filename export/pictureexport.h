@@ -31,7 +31,9 @@ public:
     void serve(PictureMenu &menu, QWidget &window, Source source);
 
     /// Puts the picture on the clipboard, as an image at `devicePixelRatio` (the screen's,
-    /// rounded to a whole number, at least 1) and as SVG ("image/svg+xml"), in one offer.
+    /// rounded to a whole number, at least 1) and as SVG ("image/svg+xml"), in one offer; the
+    /// SVG is drawn only when an application asks for it. A picture too large for the memory
+    /// is told with MsgBox, and the clipboard keeps what it held.
     void copy(const ExportPicture &picture, qreal devicePixelRatio);
 
     /// Asks in a file dialog over `window` where to save the picture and in what kind of file
@@ -39,7 +41,9 @@ public:
     bool save(QWidget &window, const ExportPicture &picture);
 
     /// Writes the picture to `target`; when that fails, says why with MsgBox, and whatever was
-    /// there stays as it was. Returns whether the file was written.
+    /// there stays as it was: a picture too large for the memory, a FIFO, a device or a folder.
+    /// A read-only file is replaced only when the user answers Sì to MsgBoxYesNo. Returns
+    /// whether the file was written.
     bool saveAs(const ExportPicture &picture, const SaveFormats::Target &target);
 
     /// Asks in the print dialog over `window` where and how to print, then prints the picture

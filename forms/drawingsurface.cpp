@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <cmath>
+#include <new>
 
 DrawingSurface::DrawingSurface(QWidget *parent)
     : QWidget(parent)
@@ -46,7 +47,13 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
 
 void DrawingSurface::resizeEvent(QResizeEvent *event)
 {
-    m_surface.resize(size() * devicePixelRatioF(), devicePixelRatioF());
+    // A window grown past what an image can hold, beyond maximumImageSide a side or the memory
+    // at hand, keeps drawing on the area it had: its picture stays whole where the window's
+    // new part shows only the background, and a file made of it is refused with the reason.
+    try {
+        m_surface.resize(size() * devicePixelRatioF(), devicePixelRatioF());
+    } catch (const std::bad_alloc &) {
+    }
     QWidget::resizeEvent(event);
 }
 

@@ -9,10 +9,20 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <utility>
+
 namespace {
 MessageBoxInterceptor *currentInterceptor = nullptr;
 constexpr int minimumWidth = 240;
+
+// A box as narrow as a short message would cut its own caption in the title bar.
+void keepWideEnough(QMessageBox &box)
+{
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(minimumWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
 }
+} // namespace
 
 void MsgBox(const QString &text)
 {
@@ -24,15 +34,33 @@ void MsgBox(const QString &text)
                     QMessageBox::Ok, QApplication::activeWindow());
     box.setObjectName(QStringLiteral("MsgBox"));
     box.button(QMessageBox::Ok)->setIcon(QIcon());
-    // A box as narrow as a short message would cut its own caption in the title bar.
-    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
-        grid->addItem(new QSpacerItem(minimumWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
-                      grid->rowCount(), 0, 1, grid->columnCount());
+    keepWideEnough(box);
     box.exec();
 }
 
-MessageBoxInterceptor::MessageBoxInterceptor(std::function<void(const QString &)> answer)
-    : m_answer(std::move(answer)), m_previous(currentInterceptor)
+bool MsgBoxYesNo(const QString &text)
+{
+    if (currentInterceptor) {
+        if (currentInterceptor->m_question)
+            return currentInterceptor->m_question(text);
+        currentInterceptor->m_answer(text);
+        return false;
+    }
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf16(applicationTitle), text,
+                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("MsgBox"));
+    for (const auto &[button, label] : { std::pair { QMessageBox::Yes, u"Sì" }, std::pair { QMessageBox::No, u"No" } }) {
+        box.button(button)->setText(QString::fromUtf16(label));
+        box.button(button)->setIcon(QIcon());
+    }
+    box.setDefaultButton(QMessageBox::No);
+    keepWideEnough(box);
+    return box.exec() == QMessageBox::Yes;
+}
+
+MessageBoxInterceptor::MessageBoxInterceptor(std::function<void(const QString &)> answer,
+                                             std::function<bool(const QString &)> question)
+    : m_answer(std::move(answer)), m_question(std::move(question)), m_previous(currentInterceptor)
 {
     currentInterceptor = this;
 }
