@@ -12,8 +12,9 @@
 
 namespace {
 
-// Below this, a point adds nothing to the polyline that a reader could see.
-constexpr double keepingDistance = 0.5;
+// Below this, a point adds nothing that a reader could see to a polyline a pixel wide: the
+// curve drawn again from the points kept stays within a pixel of its dots.
+constexpr double keepingDistance = 1.0;
 
 bool isWithin(QPointF a, QPointF b, double distance)
 {
@@ -52,7 +53,7 @@ void VectorSurface::PSet(float x, float y, VbColor colour)
         return;
     }
     if (!isWithin(trace->last, at, joiningDistance * drawWidth())) {
-        draw(*trace);
+        endRun(*trace);
         trace->points = QPolygonF { at };
     } else if (!isWithin(trace->points.constLast(), at, keepingDistance)) {
         trace->points.append(at);
@@ -82,23 +83,41 @@ void VectorSurface::Cls()
 
 void VectorSurface::flush()
 {
-    for (const Trace &trace : m_traces)
+    for (Trace &trace : m_traces) {
+        endRun(trace);
         draw(trace);
+    }
     m_traces.clear();
+}
+
+void VectorSurface::endRun(Trace &trace) const
+{
+    if (trace.points.size() == 1) {
+        const QPointF at = trace.points.constFirst();
+        const double side = drawWidth();
+        // Two dots in one pixel are one square twice: filled by the winding rule, not cut out
+        // by the even-odd one.
+        trace.squares.setFillRule(Qt::WindingFill);
+        trace.squares.addRect(QRectF(std::floor(at.x()), std::floor(at.y()), side, side));
+    } else if (trace.points.size() > 1) {
+        trace.lines.addPolygon(trace.points);
+    }
+    trace.points.clear();
 }
 
 void VectorSurface::draw(const Trace &trace)
 {
     const QColor colour = toQColor(trace.colour);
     m_painter.save();
-    if (trace.points.size() == 1) {
-        const QPointF at = trace.points.constFirst();
-        const double side = drawWidth();
-        m_painter.fillRect(QRectF(std::floor(at.x()), std::floor(at.y()), side, side), colour);
-    } else {
+    if (!trace.lines.isEmpty()) {
         m_painter.setPen(QPen(colour, drawWidth(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         m_painter.setBrush(Qt::NoBrush);
-        m_painter.drawPolyline(trace.points);
+        m_painter.drawPath(trace.lines);
+    }
+    if (!trace.squares.isEmpty()) {
+        m_painter.setPen(Qt::NoPen);
+        m_painter.setBrush(colour);
+        m_painter.drawPath(trace.squares);
     }
     m_painter.restore();
 }

@@ -6,6 +6,7 @@
 
 #include "runtime/surface.h"
 
+#include <QPainterPath>
 #include <QPointF>
 #include <QPolygonF>
 
@@ -18,10 +19,12 @@ class QPainter;
 /// everything is drawn within it, in logical pixels, whatever the device's resolution.
 ///
 /// Dots are not drawn one by one: successive dots of one colour within about a pixel and a
-/// half of each other join into one polyline, a pixel wide, so that a plot's tens of thousands
-/// of dots become a few paths; a dot with no such neighbour is drawn as a square a pixel wide.
-/// Points closer than half a pixel to the last one kept add nothing a reader could see, and are
-/// left out. Lines are drawn as lines, DrawWidth pixels wide.
+/// half of each other join into one polyline, a pixel wide; a dot with no such neighbour is a
+/// square a pixel wide. Until the next line, Cls, resize or flush, all the polylines of a
+/// colour are one path and all its squares another, so that a plot's tens of thousands of dots
+/// become two elements a colour in an SVG file, whatever the breaks in its curve.
+/// Points closer than a pixel to the last one kept add nothing a reader could see on a line a
+/// pixel wide, and are left out. Lines are drawn as lines, DrawWidth pixels wide.
 class VectorSurface : public Surface
 {
 public:
@@ -52,8 +55,13 @@ private:
         QPolygonF points;
         /// The last dot, even where it was too close to be kept.
         QPointF last;
+        /// The polylines ended so far, one subpath each, and the lone dots' squares.
+        QPainterPath lines;
+        QPainterPath squares;
     };
 
+    /// Moves the polyline being built into the trace's paths.
+    void endRun(Trace &trace) const;
     void draw(const Trace &trace);
 
     QPainter &m_painter;
