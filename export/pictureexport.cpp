@@ -153,10 +153,10 @@ bool PictureExport::save(QWidget &window, const ExportPicture &picture)
         return false;
     const SaveFormats::Target target = dialog.target();
     m_lastFolder = QFileInfo(target.fileName).absolutePath();
-    return saveAs(picture, target);
+    return saveAs(window, picture, target);
 }
 
-bool PictureExport::saveAs(const ExportPicture &picture, const SaveFormats::Target &target)
+bool PictureExport::saveAs(QWidget &window, const ExportPicture &picture, const SaveFormats::Target &target)
 {
     // A window's picture goes to a file: a FIFO or a device chosen in the dialog is refused,
     // saying what it is, and a read-only file is replaced only when the user says so.
@@ -166,14 +166,16 @@ bool PictureExport::saveAs(const ExportPicture &picture, const SaveFormats::Targ
             return false;
         rules.replaceReadOnly = true;
     }
-    QByteArray file;
-    try {
-        file = contents(picture, target);
-    } catch (const std::bad_alloc &) {
+    const std::optional<ExportProgress::Outcome> made = m_progress.run(
+        window, QStringLiteral("Salvataggio di «%1»…").arg(shortened(QFileInfo(target.fileName).fileName())),
+        [picture, target] { return contents(picture, target); });
+    if (!made)
+        return false;
+    if (made->outOfMemory) {
         MsgBox(PictureFile::notDrawn(pixelsOf(picture, target)));
         return false;
     }
-    const QString failure = PictureFile::write(target.fileName, file, rules);
+    const QString failure = PictureFile::write(target.fileName, made->file, rules);
     if (!failure.isEmpty())
         MsgBox(failure);
     return failure.isEmpty();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "export/exportpicture.h"
+#include "export/exportprogress.h"
 #include "export/saveformats.h"
 
 #include <QObject>
@@ -40,11 +41,12 @@ public:
     /// (SaveFormats), then saves it with saveAs(). Returns whether a file was written.
     bool save(QWidget &window, const ExportPicture &picture);
 
-    /// Writes the picture to `target`; when that fails, says why with MsgBox, and whatever was
-    /// there stays as it was: a picture too large for the memory, a FIFO, a device or a folder.
-    /// A read-only file is replaced only when the user answers Sì to MsgBoxYesNo. Returns
-    /// whether the file was written.
-    bool saveAs(const ExportPicture &picture, const SaveFormats::Target &target);
+    /// Writes the picture to `target`, drawn away from the window's thread with a progress
+    /// dialog over `window` (ExportProgress); when that fails, says why with MsgBox, and
+    /// whatever was there stays as it was: a picture too large for the memory, a FIFO, a device
+    /// or a folder. A read-only file is replaced only when the user answers Sì to MsgBoxYesNo;
+    /// Annulla in the progress dialog writes nothing. Returns whether the file was written.
+    bool saveAs(QWidget &window, const ExportPicture &picture, const SaveFormats::Target &target);
 
     /// Asks in the print dialog over `window` where and how to print, then prints the picture
     /// on one page (Printing::print); a failure is told with MsgBox.
@@ -55,4 +57,5 @@ public:
 
 private:
     QString m_lastFolder;
+    ExportProgress m_progress;
 };

@@ -13,8 +13,12 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -38,12 +42,14 @@ private slots:
     void aReadOnlyFileIsReplacedOnlyWhenTheUserSaysSo();
     void streamsAreRefusedSayingWhatTheyAre_data();
     void streamsAreRefusedSayingWhatTheyAre();
+    void longWorkShowsProgressAndCanBeCancelled();
 
 private:
     QStringList m_messages;
     QStringList m_questions;
     bool m_reply = false;
     std::unique_ptr<MessageBoxInterceptor> m_answer;
+    QWidget m_window;
 };
 
 namespace {
@@ -147,7 +153,7 @@ void ExportEdgesTest::aPictureTooLargeIsToldAndLosesNothing()
     if (kind == 0)
         exporter.copy(plotPicture(area), 1.0);
     else
-        QVERIFY(!exporter.saveAs(plotPicture(area), { name, PictureFile::Format::Png, kind }));
+        QVERIFY(!exporter.saveAs(m_window, plotPicture(area), { name, PictureFile::Format::Png, kind }));
     QCOMPARE(m_messages, QStringList { "Impossibile disegnare l'immagine di " + says });
     QCOMPARE(contentsOf(name), QByteArray("com'era"));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("di prima"));
@@ -168,7 +174,7 @@ void ExportEdgesTest::aPictureTooLargeForTheMemoryIsToldAndLosesNothing()
     if (child == 0) {
         limitAddressSpace(rlim_t(512) << 20);
         PictureExport exporter;
-        const bool saved = exporter.saveAs(plotPicture(QSize(8000, 8000)), { name, PictureFile::Format::Png, 2 });
+        const bool saved = exporter.saveAs(m_window, plotPicture(QSize(8000, 8000)), { name, PictureFile::Format::Png, 2 });
         const QStringList expected { "Impossibile disegnare l'immagine di 16000 × 16000 pixel: la memoria non basta" };
         _exit(!saved && m_messages == expected ? 0 : 1);
     }
@@ -198,7 +204,7 @@ void ExportEdgesTest::aReadOnlyFileIsReplacedOnlyWhenTheUserSaysSo()
 
     int drawn = 0;
     PictureExport exporter;
-    QCOMPARE(exporter.saveAs(countedPicture(QSize(40, 20), drawn), { name, PictureFile::Format::Svg, 1 }), reply);
+    QCOMPARE(exporter.saveAs(m_window, countedPicture(QSize(40, 20), drawn), { name, PictureFile::Format::Svg, 1 }), reply);
     QCOMPARE(m_questions, QStringList { QStringLiteral("«%1» è in sola lettura. Sostituirlo?").arg(name) });
     QCOMPARE(m_messages, QStringList());
     QCOMPARE(contentsOf(name).startsWith("com'era"), !reply);
@@ -229,9 +235,53 @@ void ExportEdgesTest::streamsAreRefusedSayingWhatTheyAre()
 
     int drawn = 0;
     PictureExport exporter;
-    QVERIFY(!exporter.saveAs(countedPicture(QSize(40, 20), drawn), { name, PictureFile::Format::Png, 1 }));
+    QVERIFY(!exporter.saveAs(m_window, countedPicture(QSize(40, 20), drawn), { name, PictureFile::Format::Png, 1 }));
     QCOMPARE(m_messages, QStringList { QStringLiteral("Impossibile salvare «%1»: %2").arg(name, says) });
     QCOMPARE(modeOf(name), before);
+}
+
+// A picture that takes long to draw: the window's thread goes on meanwhile, the dialog shows
+// with Annulla, and Annulla writes nothing, though the drawing ends only afterwards.
+void ExportEdgesTest::longWorkShowsProgressAndCanBeCancelled()
+{
+    QTemporaryDir folder;
+    const QString name = folder.filePath(QStringLiteral("curva.svg"));
+    QVERIFY(PictureFile::write(name, "com'era").isEmpty());
+    QSemaphore drawing;
+    QSemaphore release;
+    const QSize size(40, 20);
+    const ExportPicture slow { QStringLiteral("Orvanta"), size, {},
+                               [&](QPainter &painter) {
+                                   drawing.release();
+                                   release.acquire();
+                                   painter.fillRect(QRect(QPoint(0, 0), size), Qt::red);
+                               },
+                               std::nullopt, std::nullopt };
+    m_window.show();
+    bool cancelled = false;
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY(drawing.available() == 1);
+        auto *dialog = m_window.findChild<QProgressDialog *>(QStringLiteral("ExportProgress"));
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->isVisible());
+        QCOMPARE(dialog->labelText(), QStringLiteral("Salvataggio di «curva.svg»…"));
+        auto *cancel = dialog->findChild<QPushButton *>();
+        QVERIFY(cancel);
+        QCOMPARE(cancel->text(), QStringLiteral("Annulla"));
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        cancelled = true;
+    });
+    {
+        PictureExport exporter;
+        QVERIFY(!exporter.saveAs(m_window, slow, { name, PictureFile::Format::Svg, 1 }));
+        QVERIFY(cancelled);
+        QCOMPARE(contentsOf(name), QByteArray("com'era"));
+        // The drawing goes on after Annulla; the exporter waits for it before it goes.
+        release.release();
+    }
+    QCOMPARE(contentsOf(name), QByteArray("com'era"));
+    QCOMPARE(m_messages, QStringList());
+    m_window.hide();
 }
 
 ORVANTA_TEST_MAIN(ExportEdgesTest)

@@ -448,7 +448,7 @@ void PictureExportTest::aFailedWriteKeepsTheFileAndSaysWhy()
         });
     } else {
         const ExportPicture picture = ExportedPictures::plot(m_program->form4().picture());
-        QVERIFY(!m_program->pictureExport().saveAs(picture, { target, PictureFile::Format::Png, 1 }));
+        QVERIFY(!m_program->pictureExport().saveAs(m_program->form4(), picture, { target, PictureFile::Format::Png, 1 }));
     }
     QCOMPARE(m_messages.size(), 1);
     QVERIFY2(m_messages.constFirst().startsWith(QStringLiteral("Impossibile salvare «%1»").arg(target)),
