@@ -298,6 +298,10 @@ void OrvantaRenderTest::exitStatusesAndMessages_data()
                                      << false;
     QTest::newRow("four numbers") << QStringList { "--plot", "1,2,3,4", "-o", "OUT" } << 1
                                   << refused("--plot vuole cinque numeri separati da virgole: «1,2,3,4»") << false;
+    // A value of thousands of characters is quoted by its beginning and its end.
+    QTest::newRow("a long value quoted in part")
+        << QStringList { "--plot", "1,2," + QString(5000, u'7') + "x,4,5", "-o", "OUT" } << 1
+        << refused("--plot: «" + QString(80, u'7') + u'…' + QString(29, u'7') + "x» non è un numero") << false;
     QTest::newRow("too large for a double") << QStringList { "--plot", "1E400,1,1,1,1", "-o", "OUT" } << 1
                                             << refused("--plot: «1E400» non è un numero") << false;
     QTest::newRow("an aspect factor that is no number")
@@ -447,7 +451,12 @@ void OrvantaRenderTest::writesPngToStandardOutput()
     QCOMPARE(toOutput.error, QString());
     QFile written(file("plot.png"));
     QVERIFY(written.open(QIODevice::ReadOnly));
-    QCOMPARE(toOutput.output, written.readAll());
+    const QByteArray png = written.readAll();
+    QCOMPARE(toOutput.output, png);
+    // /dev/stdout is standard output, whatever that is: a pipe here, never a file put in its place.
+    const Run toDevice = run(QStringList(arguments) << "-o" << "/dev/stdout");
+    QCOMPARE(toDevice.exitCode, 0);
+    QCOMPARE(toDevice.output, png);
     QCOMPARE(filesIn(m_folder), QStringList { "plot.png" });
 
     QProcess full;
