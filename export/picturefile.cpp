@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <new>
 
 #include <zlib.h>
@@ -113,6 +114,33 @@ QByteArray indexedPng(QSize size, int dotsPerMeter, const QList<QRgb> &table, co
     return png;
 }
 
+// A paint device whose painting can be given up halfway, when the memory runs out: the
+// painter is let go without being ended, since its end would ask for more memory from a
+// destructor that cannot throw, and the device no longer counts it. One painter is lost; the
+// device and its buffers are freed.
+template<class Device>
+class Abandonable : public Device
+{
+public:
+    using Device::Device;
+
+    // Paints and ends the painting, which writes out the file.
+    void paintWhole(const Painting &paint)
+    {
+        auto painter = std::make_unique<QPainter>(this);
+        try {
+            paint(*painter);
+            // Into a buffer in memory, an end fails only for want of memory.
+            if (!painter->end())
+                throw std::bad_alloc();
+        } catch (const std::bad_alloc &) {
+            (void)painter.release();
+            this->painters = 0;
+            throw;
+        }
+    }
+};
+
 } // namespace
 
 std::optional<Format> formatOf(const QString &fileName)
@@ -181,16 +209,13 @@ QByteArray svg(QSize size, const QString &title, const Painting &paint)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
-    QSvgGenerator generator;
+    Abandonable<QSvgGenerator> generator;
     generator.setOutputDevice(&buffer);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
     generator.setResolution(int(logicalDpi));
     generator.setTitle(title);
-    {
-        QPainter painter(&generator);
-        paint(painter);
-    }
+    generator.paintWhole(paint);
     return bytes;
 }
 
@@ -200,16 +225,17 @@ QByteArray pdf(QSize size, const QString &title, const Painting &paint)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&buffer);
+        Abandonable<QPdfWriter> writer(&buffer);
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("Orvanta"));
         writer.setPageLayout(QPageLayout(QPageSize(QSizeF(size) / logicalDpi, QPageSize::Inch), QPageLayout::Portrait,
                                          QMarginsF()));
         writer.setResolution(int(logicalDpi) * 4);
-        QPainter painter(&writer);
-        // The painter draws in logical pixels; the file keeps them as vectors.
-        painter.scale(writer.resolution() / logicalDpi, writer.resolution() / logicalDpi);
-        paint(painter);
+        writer.paintWhole([&writer, &paint](QPainter &painter) {
+            // The painter draws in logical pixels; the file keeps them as vectors.
+            painter.scale(writer.resolution() / logicalDpi, writer.resolution() / logicalDpi);
+            paint(painter);
+        });
     }
     return bytes;
 }

@@ -179,24 +179,33 @@ void RenderTargetsTest::aPictureTooLargeForTheMemoryIsNotWritten_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("pixels");
-    QTest::newRow("16384 a side") << QStringList { "--size", "16384x16384", "-o", "curva.png" } << "16384 × 16384";
-    QTest::newRow("14000 a side") << QStringList { "--size", "14000x14000", "-o", "curva.png" } << "14000 × 14000";
+    QTest::addColumn<int>("megabytes"); // of address space
+    QTest::newRow("16384 a side") << QStringList { "--size", "16384x16384", "-o", "curva.png" } << "16384 × 16384" << 512;
+    QTest::newRow("14000 a side") << QStringList { "--size", "14000x14000", "-o", "curva.png" } << "14000 × 14000" << 512;
     QTest::newRow("8192 a side at 2×")
-        << QStringList { "--size", "8192x8192", "--scale", "2", "-o", "curva.png" } << "16384 × 16384";
+        << QStringList { "--size", "8192x8192", "--scale", "2", "-o", "curva.png" } << "16384 × 16384" << 512;
+    // The file is made in memory as a whole: sixty long curves are more than 200 MB hold.
+    QStringList plots { "--size", "8000x8000", "-o", "curva.svg" };
+    for (int i = 0; i < 60; ++i)
+        plots << "--plot" << QStringLiteral("200,%1,50,25,%2").arg(100 + i).arg(3 + i % 7);
+    QTest::newRow("an SVG of sixty plots at 8000 a side") << plots << "8000 × 8000" << 200;
 }
 
-// Under a limit of 512 MB of address space the picture's pixels cannot be had: the renderer
-// says so, with the picture's size, exits with 4 and writes nothing, where it used to crash.
+// Under a limit of address space the picture's pixels, or the SVG file, cannot be
+// had: the renderer says so, with the picture's size, exits with 4 and writes nothing, where
+// it used to crash or abort.
 void RenderTargetsTest::aPictureTooLargeForTheMemoryIsNotWritten()
 {
     if (underAddressSanitizer)
         QSKIP("AddressSanitizer reserves address space of its own and aborts when memory runs out");
     QFETCH(QStringList, arguments);
     QFETCH(QString, pixels);
+    QFETCH(int, megabytes);
     QTemporaryDir folder;
-    arguments.replace(arguments.indexOf(u"curva.png"), folder.filePath(QStringLiteral("curva.png")));
+    const qsizetype output = arguments.indexOf(u"-o") + 1;
+    arguments[output] = folder.filePath(arguments[output]);
 
-    const Run cli = run(arguments << "--sample", {}, [] { limitAddressSpace(rlim_t(512) << 20); });
+    const Run cli = run(arguments << "--sample", {}, [megabytes] { limitAddressSpace(rlim_t(megabytes) << 20); });
     QCOMPARE(cli.exitCode, 4);
     QCOMPARE(cli.error, QStringLiteral("orvanta-render: Impossibile disegnare l'immagine di %1 pixel: la memoria non "
                                        "basta; nessun file scritto\n")
