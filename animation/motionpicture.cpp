@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <new>
 #include <optional>
 #include <span>
 #include <utility>
@@ -115,9 +116,15 @@ MotionPicture::MotionPicture(VbColor background, const QFont &letters)
 
 void MotionPicture::resize(QSize area, qreal devicePixelRatio, const Motion &motion)
 {
-    m_area = area.expandedTo(QSize(0, 0));
+    area = area.expandedTo(QSize(0, 0));
+    // A window grown past what an image can hold keeps the picture of the area it had.
+    try {
+        m_surface.resize(area * devicePixelRatio, devicePixelRatio);
+    } catch (const std::bad_alloc &) {
+        return;
+    }
+    m_area = area;
     m_ratio = devicePixelRatio;
-    m_surface.resize(m_area * devicePixelRatio, devicePixelRatio);
     redraw(motion);
 }
 

@@ -46,7 +46,8 @@ public:
     static constexpr VbColor centreColour = RGB(0, 0, 0);
 
     /// Gives the area its size in logical pixels at `devicePixelRatio`, and draws the image
-    /// again from the points at that size.
+    /// again from the points at that size; a size no image can hold (ImageSurface::resize)
+    /// leaves the area as it was.
     void resize(QSize area, qreal devicePixelRatio, const Motion &motion);
     /// Draws the image again, for a motion that is new.
     void redraw(const Motion &motion);

@@ -4,10 +4,12 @@
 
 #include "legend/legendpicture.h"
 
+#include "runtime/imagesurface.h"
 #include "runtime/twips.h"
 
 #include <QPainter>
 
+#include <algorithm>
 #include <new>
 
 LegendPicture::LegendPicture(const LegendPainter &legend, QSize pixels, qreal dpi)
@@ -22,7 +24,10 @@ QSizeF LegendPicture::twips() const
 
 QImage LegendPicture::image(int scale) const
 {
-    QImage picture(m_pixels * scale, QImage::Format_RGB32);
+    const QSize pixels = m_pixels * scale;
+    if (std::max(pixels.width(), pixels.height()) > maximumImageSide)
+        throw std::bad_alloc();
+    QImage picture(pixels, QImage::Format_RGB32);
     // QImage gives a null image, not an exception, when it cannot have the memory.
     if (picture.isNull())
         throw std::bad_alloc();

@@ -30,7 +30,8 @@ public:
     [[nodiscard]] QSizeF twips() const;
 
     /// The area at `scale` device pixels a logical pixel: at 1 the pixels the window shows.
-    /// Throws std::bad_alloc when there is no memory for it.
+    /// Throws std::bad_alloc when it cannot be had: beyond maximumImageSide device pixels a
+    /// side, or short of memory.
     [[nodiscard]] QImage image(int scale = 1) const;
 
     /// The area drawn with `painter`, from its origin, in logical pixels: text as text, the
