@@ -57,6 +57,7 @@ Forms::~Forms() = default;
 
 void Forms::Show(FormWindow &form)
 {
+    m_ended = false;
     if (!form.m_loaded) {
         form.m_loaded = true;
         form.installEventFilter(this);
@@ -73,6 +74,7 @@ void Forms::Show(FormWindow &form)
 
 void Forms::End()
 {
+    m_ended = true;
     setPending(nullptr);
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows)
@@ -91,7 +93,7 @@ void Forms::endWithTheLastWindow()
 // program's own check covers those.
 void Forms::endIfNoWindowIsLeft()
 {
-    if (m_pending)
+    if (m_pending || m_ended)
         return;
     const auto windows = QApplication::topLevelWidgets();
     const bool anyLeft = std::any_of(windows.begin(), windows.end(), [](const QWidget *window) {

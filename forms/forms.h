@@ -83,4 +83,6 @@ private:
     QTimer m_deadline;
     std::unique_ptr<InputHold> m_inputHold;
     bool m_endWithTheLastWindow = false;
+    // From End() to the next Show: the windows End hides ask for no second end.
+    bool m_ended = false;
 };

@@ -219,6 +219,9 @@ void WindowFlowTest::everyExitButtonEndsTheProgram()
     QWidget *forms[] = { nullptr, nullptr, &m_program->form2(), &m_program->form3(), &m_program->form4() };
     pressButton(*m_program, *forms[window], qPrintable(button));
     QCOMPARE(ended.size(), 1);
+    // The windows that End hides do not end the program a second time.
+    QTest::qWait(50);
+    QCOMPARE(ended.size(), 1);
     for (QWidget *w : QApplication::topLevelWidgets())
         QVERIFY(!w->isVisible());
 }
