@@ -17,6 +17,7 @@
 #include <cstring>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 Q_DECLARE_METATYPE(PictureFile::Format)
 
@@ -192,10 +193,14 @@ void PictureFileTest::devicesAreWrittenIntoOnlyWhenAllowed_data()
     QTest::newRow("null, written into") << "/dev/null" << true << "";
     QTest::newRow("full, refused") << "/dev/full" << false << refused;
     QTest::newRow("full, out of space") << "/dev/full" << true << QString::fromLocal8Bit(std::strerror(ENOSPC));
+    // The null device's own numbers, in a node of the scratch folder rather than a link.
+    QTest::newRow("a node made here, refused") << "node" << false << refused;
+    QTest::newRow("a node made here, written into") << "node" << true << "";
 }
 
-// A device named through a link in a scratch folder: refused, or written into when allowed,
-// and never replaced: the link still leads to the device.
+// A device named through a link in a scratch folder, or made there as a node: refused, or
+// written into when allowed, and never replaced: the link still leads to the device, the node
+// is still a device.
 void PictureFileTest::devicesAreWrittenIntoOnlyWhenAllowed()
 {
     QFETCH(QString, device);
@@ -203,13 +208,17 @@ void PictureFileTest::devicesAreWrittenIntoOnlyWhenAllowed()
     QFETCH(QString, says);
     QTemporaryDir folder;
     const QString name = folder.filePath(QStringLiteral("curva.png"));
-    QVERIFY(QFile::link(device, name));
+    const bool node = device == u"node";
+    if (node && ::mknod(QFile::encodeName(name).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        QSKIP("no leave to make device nodes here");
+    if (!node)
+        QVERIFY(QFile::link(device, name));
     QCOMPARE(PictureFile::targetKind(name), PictureFile::TargetKind::CharacterDevice);
 
     const QString why = PictureFile::write(name, "nuovo", { .intoStreams = intoStreams });
     QCOMPARE(why, says.isEmpty() ? QString() : QStringLiteral("Impossibile salvare «%1»: %2").arg(name, says));
-    QCOMPARE(QFileInfo(name).symLinkTarget(), device);
-    QCOMPARE(PictureFile::targetKind(device), PictureFile::TargetKind::CharacterDevice);
+    QCOMPARE(QFileInfo(name).symLinkTarget(), node ? QString() : device);
+    QCOMPARE(PictureFile::targetKind(name), PictureFile::TargetKind::CharacterDevice);
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              QStringList { "curva.png" });
 }
