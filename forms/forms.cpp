@@ -95,11 +95,12 @@ void Forms::endIfNoWindowIsLeft()
 {
     if (m_pending || m_ended)
         return;
+    // The program's own windows count, the forms and the animation; a message box, a dialog or
+    // a menu does not, since it goes with the window it came from, and a box left alone could
+    // be closed with nothing behind it.
     const auto windows = QApplication::topLevelWidgets();
     const bool anyLeft = std::any_of(windows.begin(), windows.end(), [](const QWidget *window) {
-        const Qt::WindowType type = window->windowType();
-        return window->isVisible() && (type == Qt::Window || type == Qt::Dialog) && window->testAttribute(Qt::WA_QuitOnClose)
-            && !window->parentWidget();
+        return window->isVisible() && window->windowType() == Qt::Window && !window->parentWidget();
     });
     if (!anyLeft)
         End();

@@ -13,10 +13,12 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 // The whole program: which window leads to which, and the values they share on the way.
@@ -37,6 +39,7 @@ private slots:
     void everyExitButtonEndsTheProgram();
     void closingThePlotWindowKeepsItsPicture();
     void closingTheLastWindowWithAMenuOpenEndsTheProgram();
+    void closingTheLastWindowWithAMessageBoxOpenEndsTheProgram();
 
 private:
     void switchTo(QWidget &window);
@@ -267,6 +270,19 @@ void WindowFlowTest::closingTheLastWindowWithAMenuOpenEndsTheProgram()
     QTRY_COMPARE(ended.size(), 1);
     for (QWidget *w : QApplication::topLevelWidgets())
         QVERIFY(!w->isVisible());
+}
+
+// A message box of no window, as one that opens while no window of the program is active,
+// still up when the last window is closed: the program ends, and the box goes with it.
+void WindowFlowTest::closingTheLastWindowWithAMessageBoxOpenEndsTheProgram()
+{
+    QSignalSpy ended(&m_program->forms(), &Forms::ended);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Orvanta"), QStringLiteral("Manca un Asse"), QMessageBox::Ok);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    m_program->form1().windowHandle()->close();
+    QTRY_COMPARE(ended.size(), 1);
+    QVERIFY(!box.isVisible());
 }
 
 ORVANTA_TEST_MAIN(WindowFlowTest)
