@@ -44,8 +44,8 @@ std::optional<ExportProgress::Outcome> ExportProgress::run(QWidget &window, cons
     dialog.setMinimumDuration(dialogDelay);
     dialog.setAutoReset(false);
     dialog.setAutoClose(false);
-    // Its own timer would start only with a first step of progress, which a file that is
-    // drawn in one piece never reports.
+    // Its own timer keeps the four seconds it was made with until a first step of progress,
+    // which a file that is drawn in one piece never reports.
     QTimer::singleShot(dialogDelay, &dialog, [&dialog, &thread] {
         if (thread && thread->isRunning())
             dialog.show();
