@@ -13,7 +13,7 @@
 #include <new>
 
 LegendPicture::LegendPicture(const LegendPainter &legend, QSize pixels, qreal dpi)
-    : m_legend(legend), m_pixels(pixels), m_dpi(dpi)
+    : m_legend(std::make_shared<const LegendPainter>(legend)), m_pixels(pixels), m_dpi(dpi)
 {
 }
 
@@ -40,5 +40,5 @@ QImage LegendPicture::image(int scale) const
 void LegendPicture::paint(QPainter &painter) const
 {
     painter.fillRect(QRect(QPoint(0, 0), m_pixels), Qt::white);
-    m_legend.paint(painter, m_dpi, twips());
+    m_legend->paint(painter, m_dpi, twips());
 }

@@ -10,6 +10,8 @@
 #include <QSize>
 #include <QSizeF>
 
+#include <memory>
+
 class QPainter;
 
 /// The legend page as the legend window shows it, to be drawn again for a file, the clipboard
@@ -21,7 +23,10 @@ class QPainter;
 class LegendPicture
 {
 public:
-    /// The page that `legend` paints, in an area of `pixels` logical pixels at `dpi`.
+    /// The page that `legend` paints, in an area of `pixels` logical pixels at `dpi`. The
+    /// picture keeps a painter of its own, a copy of `legend`, so that it may be drawn away
+    /// from the window's thread, where the window's painter keeps its figure for the screen,
+    /// and after the window is gone, as a clipboard handed over when the program ends is.
     LegendPicture(const LegendPainter &legend, QSize pixels, qreal dpi);
 
     /// The area in logical pixels.
@@ -39,7 +44,8 @@ public:
     void paint(QPainter &painter) const;
 
 private:
-    const LegendPainter &m_legend;
+    // Shared by the copies of one picture, which are drawn in one thread at a time.
+    std::shared_ptr<const LegendPainter> m_legend;
     QSize m_pixels;
     qreal m_dpi;
 };

@@ -3,8 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/exportedpictures.h"
+#include "app/program.h"
 #include "export/pictureexport.h"
 #include "forms/msgbox.h"
+#include "tests/support/activation.h"
 #include "tests/support/addressspace.h"
 #include "tests/support/testmain.h"
 
@@ -35,6 +37,7 @@ private slots:
     void cleanup();
 
     void theClipboardDrawsTheSvgOnlyWhenAsked();
+    void theLegendOnTheClipboardOutlivesItsWindow();
     void aPictureTooLargeIsToldAndLosesNothing_data();
     void aPictureTooLargeIsToldAndLosesNothing();
     void aPictureTooLargeForTheMemoryIsToldAndLosesNothing();
@@ -122,6 +125,20 @@ void ExportEdgesTest::theClipboardDrawsTheSvgOnlyWhenAsked()
     QVERIFY2(svg.contains("<svg") && svg.contains("#ff0000"), svg.left(300).constData());
     QCOMPARE(qvariant_cast<QImage>(offer->imageData()).size(), QSize(40, 20));
     QCOMPARE(m_messages, QStringList());
+}
+
+// The legend page copied, then the program's windows gone, as when the program ends and the
+// clipboard is handed over: the SVG asked for then is still the page, text and all.
+void ExportEdgesTest::theLegendOnTheClipboardOutlivesItsWindow()
+{
+    auto program = std::make_unique<Program>();
+    program->start();
+    waitForActivation(program->forms());
+    program->pictureExport().copy(ExportedPictures::legend(program->form1().picture()), 1.0);
+    program.reset();
+    const QByteArray svg = QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("image/svg+xml"));
+    QVERIFY(svg.contains("<svg"));
+    QVERIFY(svg.contains("<text") || svg.contains("<path"));
 }
 
 void ExportEdgesTest::aPictureTooLargeIsToldAndLosesNothing_data()
