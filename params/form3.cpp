@@ -5,6 +5,7 @@
 #include "params/form3.h"
 
 #include "params/colourcycle.h"
+#include "params/sample.h"
 #include "runtime/colors.h"
 #include "forms/commandbutton.h"
 #include "forms/controls.h"
@@ -128,15 +129,12 @@ void Form3::Command3_Click()
 void Form3::Command4_Click()
 {
     // Only the texts: they become values at the next "CONTINUA", read by the user's locale.
-    // They are written with a decimal comma, which only a comma locale reads; elsewhere the
-    // locale's own separator takes its place, so that the sample means the same numbers.
-    const QString separator = QLocale().decimalPoint();
-    const auto sample = [&separator](QString text) { return text.replace(u',', separator); };
-    m_text1->setText(sample(QStringLiteral("149,6E6")));
-    m_text2->setText(sample(QStringLiteral("149,57E6")));
-    m_text3->setText(sample(QStringLiteral("0,3844E7")));
-    m_text4->setText(sample(QStringLiteral("0,3838E7")));
-    m_text6->setText(sample(QStringLiteral("13,421911")));
+    const QStringList texts = Sample::texts(QLocale().decimalPoint());
+    m_text1->setText(texts[0]);
+    m_text2->setText(texts[1]);
+    m_text3->setText(texts[2]);
+    m_text4->setText(texts[3]);
+    m_text6->setText(texts[4]);
 }
 
 void Form3::LeggiText1() { leggi(*m_text1, m_asseMag1); }

@@ -20,9 +20,9 @@ struct CurveParameters
     double PR = 0.0;
 };
 
-/// The Earth–Moon data of the parameter window's sample, as a comma locale reads its texts: the
-/// Earth's orbit around the Sun and the Moon's around the Earth, in km, and the Moon's turns in
-/// a year.
+/// The Earth–Moon data of the parameter window's sample, the numbers its texts (`Sample::texts`)
+/// read as: the Earth's orbit around the Sun and the Moon's around the Earth, in km, and the
+/// Moon's turns in a year.
 inline constexpr CurveParameters sampleParameters { 149.6e6, 149.57e6, 3.844e6, 3.838e6, 13.421911 };
 
 /// How a plot ended. Every outcome but Completed comes with a message for the user.

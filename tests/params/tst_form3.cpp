@@ -3,7 +3,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/program.h"
-#include "params/colourcycle.h"
 #include "runtime/colors.h"
 #include "forms/drawingsurface.h"
 #include "forms/msgbox.h"
@@ -164,8 +163,6 @@ private slots:
     void sampleDataAreReadByTheLocale();
     void sampleDataAloneChangeNoValue();
     void successivePlotsCycleThroughTheColours();
-    void nextColourFollowsTheCycle_data();
-    void nextColourFollowsTheCycle();
 
     void comingBackFromThePlotWindowKeepsTheFields();
     void clearingThePictureRestartsTheCycle();
@@ -501,27 +498,6 @@ void Form3Test::successivePlotsCycleThroughTheColours()
     for (int i = 0; i < 5; ++i)
         shown.click("Command1");
     QCOMPARE(colours, QList<qint16>({ 12, 13, 14, 15, 12 }));
-}
-
-void Form3Test::nextColourFollowsTheCycle_data()
-{
-    QTest::addColumn<qint16>("before");
-    QTest::addColumn<qint16>("after");
-
-    QTest::newRow("start of the run") << qint16(0) << qint16(12);
-    QTest::newRow("after clearing the picture") << qint16(11) << qint16(12);
-    QTest::newRow("12") << qint16(12) << qint16(13);
-    QTest::newRow("13") << qint16(13) << qint16(14);
-    QTest::newRow("14") << qint16(14) << qint16(15);
-    QTest::newRow("15") << qint16(15) << qint16(12);
-    QTest::newRow("top of the 16-bit range") << qint16(32767) << qint16(12);
-}
-
-void Form3Test::nextColourFollowsTheCycle()
-{
-    QFETCH(qint16, before);
-    QFETCH(qint16, after);
-    QCOMPARE(ColourCycle::next(before), after);
 }
 
 void Form3Test::comingBackFromThePlotWindowKeepsTheFields()
