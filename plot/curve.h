@@ -50,6 +50,13 @@ enum class PlotOutcome {
     TooManyPoints,
 };
 
+/// Whether a plot that ends with `outcome` draws its axes, base ellipses and curve, whole or
+/// up to the second range check: any outcome but the refusals of checkPlot().
+[[nodiscard]] constexpr bool drawsCurve(PlotOutcome outcome)
+{
+    return outcome == PlotOutcome::Completed || outcome == PlotOutcome::OutOfRange2;
+}
+
 /// The message box text for `outcome`; empty for Completed.
 [[nodiscard]] QString messageFor(PlotOutcome outcome);
 

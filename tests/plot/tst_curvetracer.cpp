@@ -262,6 +262,7 @@ void CurveTracerTest::firstCheckRefusesOnlyAboveItsLimit()
     QVERIFY(surface.setScaleWidth(7.0f));
     const PlotReport report = traceCurve({ asseMag1, 1.0, asseMag2, 1.0, 36.0 }, incr, 12, surface);
     QCOMPARE(report.outcome, refused ? PlotOutcome::OutOfRange1 : PlotOutcome::Completed);
+    QCOMPARE(drawsCurve(report.outcome), !refused);
     if (refused) {
         QVERIFY(surface.calls.isEmpty());
         QCOMPARE(surface.scaleWidth(), 7.0f);
@@ -298,6 +299,7 @@ void CurveTracerTest::secondCheckKeepsWhatWasDrawn()
     RecordingSurface surface(plotArea);
     const PlotReport report = traceCurve({ 1e11, 1.0, -1e11 + 1.0, 1.0, 3.0 }, incr, 12, surface);
     QCOMPARE(report.outcome, PlotOutcome::OutOfRange2);
+    QVERIFY(drawsCurve(report.outcome));
     QCOMPARE(messageFor(report.outcome), QStringLiteral("Valori fuori CAMPO2-Diminuire gli ASSI Maggiori"));
     QVERIFY(report.curvePoints > 0);
     QVERIFY(report.lastChunkEnd < 30.0);
@@ -349,6 +351,7 @@ void CurveTracerTest::refusesPlotsThatCannotBeDrawnWhole()
     const PlotReport report = traceCurve(p, factor, 12, surface);
     QCOMPARE(report.outcome, outcome);
     QVERIFY(surface.calls.isEmpty());
+    QVERIFY(!drawsCurve(outcome));
     QVERIFY(!messageFor(outcome).isEmpty());
 }
 
