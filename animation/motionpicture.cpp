@@ -4,7 +4,7 @@
 
 #include "animation/motionpicture.h"
 
-#include "animation/clipping.h"
+#include "runtime/clipping.h"
 #include "animation/motion.h"
 #include "plot/curvepoints.h"
 #include "plot/curvetracer.h"
