@@ -12,7 +12,7 @@
 /// Moon's turns in a year. The plot's `sampleParameters` are the numbers they read as.
 namespace Sample {
 
-/// The five texts, for Text1, Text2, Text3, Text4 and Text6. They are written with a decimal
+/// The five texts, for the fields of `ParameterFields::names` in their order. They are written with a decimal
 /// comma, which only a comma locale reads; `decimalPoint`, the locale's own separator, takes
 /// its place, so that the texts mean the same numbers in any locale.
 [[nodiscard]] QStringList texts(const QString &decimalPoint);

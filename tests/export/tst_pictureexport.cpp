@@ -154,12 +154,7 @@ void PictureExportTest::plotTheSample()
 void PictureExportTest::plot(const QStringList &texts)
 {
     goToParameters(*m_program);
-    const char *fields[] = { "Text1", "Text2", "Text3", "Text4", "Text6" };
-    for (int i = 0; i < 5; ++i) {
-        auto *field = m_program->form3().findChild<QLineEdit *>(QLatin1StringView(fields[i]));
-        field->clear();
-        QTest::keyClicks(field, texts[i]);
-    }
+    typeParameters(*m_program, texts);
     QTest::mouseClick(m_program->form3().findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
     waitForActivation(m_program->forms());
     QVERIFY(QTest::qWaitForWindowActive(&m_program->form4()));

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/program.h"
+#include "params/fields.h"
 #include "runtime/colors.h"
 #include "forms/drawingsurface.h"
 #include "forms/msgbox.h"
@@ -25,7 +26,12 @@
 
 namespace {
 
-const QStringList fieldNames = { "Text1", "Text2", "Text3", "Text4", "Text6" };
+const QStringList fieldNames = [] {
+    QStringList names;
+    for (const char *name : ParameterFields::names)
+        names << QString::fromLatin1(name);
+    return names;
+}();
 
 // The parameter window, loaded and shown as the program shows it.
 struct ShownForm3
