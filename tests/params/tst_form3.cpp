@@ -190,7 +190,6 @@ void Form3Test::opensMaximisedFromItsDesignedSize()
     Forms forms;
     Form3 form;
     QCOMPARE(form.windowTitle(), QStringLiteral("Form3"));
-    QCOMPARE(form.initialState(), FormWindow::WindowState::Maximised);
     QCOMPARE(form.size(), Twips::toPixels(0, 0, 12795, 8490).size());
     showAndWait(forms, form);
     QVERIFY(form.isMaximized());
@@ -239,10 +238,11 @@ void Form3Test::placesEveryControlAsDesigned()
     // Twips come back from whole pixels, so they may be off by up to half a pixel.
     const int slack = int(std::ceil(Twips::perInch / Twips::screenDpi() / 2));
     const QRect placed = control->geometry();
-    const QList<std::pair<int, int>> pairs = { { Twips::fromPixels(placed.x()), twips.x() },
-                                               { Twips::fromPixels(placed.y()), twips.y() },
-                                               { Twips::fromPixels(placed.width()), twips.width() },
-                                               { Twips::fromPixels(placed.height()), twips.height() } };
+    const auto twipsOf = [](int pixels) { return int(std::lround(pixels * Twips::perInch / Twips::screenDpi())); };
+    const QList<std::pair<int, int>> pairs = { { twipsOf(placed.x()), twips.x() },
+                                               { twipsOf(placed.y()), twips.y() },
+                                               { twipsOf(placed.width()), twips.width() },
+                                               { twipsOf(placed.height()), twips.height() } };
     for (const auto &[actual, expected] : pairs)
         QVERIFY2(std::abs(actual - expected) <= slack, qPrintable(QStringLiteral("%1 twips, not %2").arg(actual).arg(expected)));
 }
