@@ -8,6 +8,7 @@
 #include "forms/msgbox.h"
 #include "tests/support/activation.h"
 #include "tests/support/fakeplotinputs.h"
+#include "tests/support/stagedplotwindow.h"
 #include "tests/support/testmain.h"
 
 #include <QBuffer>
@@ -16,6 +17,8 @@
 #include <QSvgGenerator>
 #include <QSvgRenderer>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -51,7 +54,7 @@ const CurveParameters sample = sampleParameters;
 
 // The plot window's picture drawn again from the records of its plots: to the pixel at 1×,
 // finer at 2× and 4×, and as polylines for vector devices.
-class PlotPictureTest : public QObject
+class RedrawnPictureTest : public QObject
 {
     Q_OBJECT
 
@@ -66,47 +69,31 @@ private slots:
     void vectorPictureIsAFewPathsThatCoverTheCurve();
 
 private:
-    void plot(const CurveParameters &values, int colour);
+    void plot(const CurveParameters &values, qint16 colour) { m_staged->plot(values, colour); }
     [[nodiscard]] QImage windowPicture() const;
 
-    FakePlotInputs m_inputs;
-    Forms *m_forms = nullptr;
-    Form4 *m_form4 = nullptr;
-    FormWindow *m_other = nullptr;
+    [[nodiscard]] Form4 &form4() const { return m_staged->form4(); }
+
+    std::unique_ptr<StagedPlotWindow> m_staged;
 };
 
-void PlotPictureTest::init()
+void RedrawnPictureTest::init()
 {
-    m_inputs = FakePlotInputs();
-    m_forms = new Forms;
-    m_form4 = new Form4(m_inputs);
-    m_other = new FormWindow(QStringLiteral("Form3"), QSize(3000, 3000), FormWindow::WindowState::Normal);
-    showAndWait(*m_forms, *m_other);
+    m_staged = std::make_unique<StagedPlotWindow>();
 }
 
-void PlotPictureTest::cleanup()
+void RedrawnPictureTest::cleanup()
 {
-    delete m_form4;
-    delete m_other;
-    delete m_forms;
+    m_staged.reset();
 }
 
-// One more plot: the values, then the plot window brought in front.
-void PlotPictureTest::plot(const CurveParameters &values, int colour)
+QImage RedrawnPictureTest::windowPicture() const
 {
-    m_inputs.values = values;
-    m_inputs.colour = qint16(colour);
-    showAndWait(*m_forms, *m_form4);
-    showAndWait(*m_forms, *m_other);
-}
-
-QImage PlotPictureTest::windowPicture() const
-{
-    const ImageSurface &surface = m_form4->drawingSurface()->surface();
+    const ImageSurface &surface = form4().drawingSurface()->surface();
     return surface.image().copy(QRect(QPoint(0, 0), surface.pixelSize()));
 }
 
-void PlotPictureTest::imageAtOneIsTheWindowsPicture()
+void RedrawnPictureTest::imageAtOneIsTheWindowsPicture()
 {
     const MessageBoxInterceptor answer([](const QString &) {});
     plot({ 200.0, 100.0, 50.0, 25.0, 5.0 }, 12);
@@ -114,38 +101,38 @@ void PlotPictureTest::imageAtOneIsTheWindowsPicture()
     plot({ 3e9, 1.0, 1.0, 1.0, 5.0 }, 14);               // refused: nothing drawn
     plot({ 1e11, 1.0, -1e11 + 1.0, 1.0, 3.0 }, 15);     // stopped by the second range check
     // A smaller window, a plot there, then the window back at its full size.
-    m_form4->showNormal();
-    QTRY_VERIFY(!m_form4->isMaximized());
+    form4().showNormal();
+    QTRY_VERIFY(!form4().isMaximized());
     plot({ 100.0, 100.0, 10.0, 10.0, 36.0 }, 12);
-    m_form4->showMaximized();
-    QTRY_VERIFY(m_form4->isMaximized());
+    form4().showMaximized();
+    QTRY_VERIFY(form4().isMaximized());
     plot({ 100.0, 30.0, 40.0, 40.0, 0.05 }, 13);
 
-    const std::vector<PlotRecord> &records = m_form4->records();
+    const std::vector<PlotRecord> &records = form4().records();
     QCOMPARE(records.size(), std::size_t(6));
     QCOMPARE(records[2].report.outcome, PlotOutcome::OutOfRange1);
     QCOMPARE(records[3].report.outcome, PlotOutcome::OutOfRange2);
     QVERIFY(records[3].report.curvePoints > 0);
     QVERIFY(records[4].area != records[5].area);
 
-    const QImage exported = m_form4->picture().image(1);
+    const QImage exported = form4().picture().image(1);
     QCOMPARE(exported.size(), windowPicture().size());
     QCOMPARE(exported.convertToFormat(QImage::Format_RGB32), windowPicture().convertToFormat(QImage::Format_RGB32));
 }
 
-void PlotPictureTest::largerImagesCoverEveryInkPixel_data()
+void RedrawnPictureTest::largerImagesCoverEveryInkPixel_data()
 {
     QTest::addColumn<int>("scale");
     QTest::newRow("2×") << 2;
     QTest::newRow("4×") << 4;
 }
 
-void PlotPictureTest::largerImagesCoverEveryInkPixel()
+void RedrawnPictureTest::largerImagesCoverEveryInkPixel()
 {
     QFETCH(int, scale);
     plot(sample, 12);
     plot({ 100.0, 100.0, 10.0, 10.0, 1000.0 }, 13);
-    const PlotPicture picture = m_form4->picture();
+    const PlotPicture picture = form4().picture();
     const QImage one = picture.image(1);
     const QImage large = picture.image(scale);
     QCOMPARE(large.size(), one.size() * scale);
@@ -157,19 +144,19 @@ void PlotPictureTest::largerImagesCoverEveryInkPixel()
     QVERIFY(all > 3000);
 }
 
-void PlotPictureTest::clearingEmptiesThePicture()
+void RedrawnPictureTest::clearingEmptiesThePicture()
 {
     plot(sample, 12);
-    QTest::mouseClick(m_form4->findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
-    QVERIFY(m_form4->records().empty());
-    const PlotPicture picture = m_form4->picture();
+    QTest::mouseClick(form4().findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
+    QVERIFY(form4().records().empty());
+    const PlotPicture picture = form4().picture();
     const QImage empty = picture.image(1);
     QImage background(empty.size(), QImage::Format_RGB32);
     background.fill(toQRgb(picture.background));
     QCOMPARE(empty.convertToFormat(QImage::Format_RGB32), background);
 }
 
-void PlotPictureTest::vectorPictureIsAFewPathsThatCoverTheCurve()
+void RedrawnPictureTest::vectorPictureIsAFewPathsThatCoverTheCurve()
 {
     PlotPicture picture { QSize(1920, 1080), RGB(255, 255, 255), {} };
     picture.records.push_back({ sample, 0.5625, 12, picture.area, {} });
@@ -203,5 +190,5 @@ void PlotPictureTest::vectorPictureIsAFewPathsThatCoverTheCurve()
     QVERIFY2(covered >= all * 97 / 100, qPrintable(QStringLiteral("%1 of %2").arg(covered).arg(all)));
 }
 
-ORVANTA_TEST_MAIN(PlotPictureTest)
-#include "tst_plotpicture.moc"
+ORVANTA_TEST_MAIN(RedrawnPictureTest)
+#include "tst_redrawnpicture.moc"
