@@ -193,7 +193,7 @@ MotionPicture::MovingParts MotionPicture::movingParts(const Motion &motion) cons
     const CurvePoint &point = *motion.current();
     const CurveParameters &p = motion.record().parameters;
     const QPointF o = toArea(scale, scale.XC, scale.YC);
-    const QPointF c = toArea(scale, scale.XC + point.XCentre, scale.YC + point.YCentre);
+    const QPointF c = toArea(scale, scale.XC + point.secondCentreX, scale.YC + point.secondCentreY);
     // P on the trace's last dot, where the plot put it.
     const QPointF at = toArea(scale, point.dot.x, point.dot.y);
     const QRectF bounds = QRectF(wholeArea()).adjusted(-margin, -margin, margin, margin);

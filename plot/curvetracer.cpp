@@ -60,6 +60,6 @@ PlotReport traceCurve(const CurveParameters &p, double incr, int colourIndex, Su
     report.curvePoints = end.points;
     report.lastChunkEnd = end.lastChunkEnd;
     if (end.stopped)
-        report.outcome = PlotOutcome::OutOfRange2;
+        report.outcome = PlotOutcome::CurveTooFarRight;
     return report;
 }

@@ -162,7 +162,7 @@ void AnimationFlowTest::aPlotStoppedByTheSecondRangeCheckMovesUpToWhereItStopped
     plot({ "1E11", "1", "-99999999999", "1", "3" });
     QCOMPARE(messages(), QStringList({ QStringLiteral("Valori fuori CAMPO2-Diminuire gli ASSI Maggiori") }));
     const PlotReport report = program().form4().records().back().report;
-    QCOMPARE(report.outcome, PlotOutcome::OutOfRange2);
+    QCOMPARE(report.outcome, PlotOutcome::CurveTooFarRight);
     QVERIFY(report.curvePoints > 0);
 
     pressF5();

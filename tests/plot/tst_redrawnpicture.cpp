@@ -110,8 +110,8 @@ void RedrawnPictureTest::imageAtOneIsTheWindowsPicture()
 
     const std::vector<PlotRecord> &records = form4().records();
     QCOMPARE(records.size(), std::size_t(6));
-    QCOMPARE(records[2].report.outcome, PlotOutcome::OutOfRange1);
-    QCOMPARE(records[3].report.outcome, PlotOutcome::OutOfRange2);
+    QCOMPARE(records[2].report.outcome, PlotOutcome::AxesTooLarge);
+    QCOMPARE(records[3].report.outcome, PlotOutcome::CurveTooFarRight);
     QVERIFY(records[3].report.curvePoints > 0);
     QVERIFY(records[4].area != records[5].area);
 
