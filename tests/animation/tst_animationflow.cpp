@@ -3,7 +3,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/program.h"
-#include "forms/msgbox.h"
 #include "tests/support/activation.h"
 #include "tests/support/programsteps.h"
 #include "tests/support/startedprogram.h"
@@ -38,19 +37,20 @@ private:
     void pressF5();
     /// Waits until `window` is the active window, and any activation that starts has run.
     [[nodiscard]] bool becomesActive(QWidget &window);
-    [[nodiscard]] AnimationWindow &animation() { return program().animationWindow(); }
-    [[nodiscard]] qsizetype plots() const { return qsizetype(program().form4().records().size()); }
-
-    [[nodiscard]] Program &program() const { return m_started->program(); }
-    [[nodiscard]] QStringList &messages() const { return m_started->messages(); }
+    [[nodiscard]] AnimationWindow &animation() { return m_program->animationWindow(); }
+    [[nodiscard]] qsizetype plots() const { return qsizetype(m_program->form4().records().size()); }
 
     std::unique_ptr<StartedProgram> m_started;
+    Program *m_program = nullptr;
+    QStringList m_messages;
 };
 
 void AnimationFlowTest::init()
 {
-    m_started = std::make_unique<StartedProgram>();
-    goToParameters(program());
+    m_messages.clear();
+    m_started = std::make_unique<StartedProgram>(m_messages);
+    m_program = &m_started->program();
+    goToParameters(*m_program);
 }
 
 void AnimationFlowTest::cleanup()
@@ -61,15 +61,15 @@ void AnimationFlowTest::cleanup()
 // The five fields of the parameter window, then "CONTINUA".
 void AnimationFlowTest::plot(const QStringList &texts)
 {
-    typeParameters(program(), texts);
-    pressButton(program(), program().form3(), "Command1");
-    QCOMPARE(program().forms().activeForm(), &program().form4());
+    typeParameters(*m_program, texts);
+    pressButton(*m_program, m_program->form3(), "Command1");
+    QCOMPARE(m_program->forms().activeForm(), &m_program->form4());
 }
 
 void AnimationFlowTest::pressF5()
 {
     QWidget *focus = QApplication::focusWidget();
-    QVERIFY(focus && focus->window() == &program().form4());
+    QVERIFY(focus && focus->window() == &m_program->form4());
     QTest::keyClick(focus, Qt::Key_F5);
     QVERIFY(becomesActive(animation()));
 }
@@ -80,7 +80,7 @@ bool AnimationFlowTest::becomesActive(QWidget &window)
         return false;
     // Whatever the focus moving started has run.
     QTest::qWait(2 * Forms::activationDeadline);
-    return !program().forms().activationPending();
+    return !m_program->forms().activationPending();
 }
 
 void AnimationFlowTest::f5OpensTheMotionOfTheLastPlotWithoutReplotting()
@@ -96,12 +96,12 @@ void AnimationFlowTest::f5OpensTheMotionOfTheLastPlotWithoutReplotting()
     // Going back and forth between the plot and the animation is no activation of the plot:
     // the animation window is not one of the forms, so the plot window stays the active form.
     for (int i = 0; i < 2; ++i) {
-        program().form4().activateWindow();
-        QVERIFY(becomesActive(program().form4()));
+        m_program->form4().activateWindow();
+        QVERIFY(becomesActive(m_program->form4()));
         animation().activateWindow();
         QVERIFY(becomesActive(animation()));
     }
-    QCOMPARE(program().forms().activeForm(), &program().form4());
+    QCOMPARE(m_program->forms().activeForm(), &m_program->form4());
 
     // Closed at its end, it leaves the plot window in front, which the window manager makes active: the
     // plot window does not plot again.
@@ -109,10 +109,10 @@ void AnimationFlowTest::f5OpensTheMotionOfTheLastPlotWithoutReplotting()
     QVERIFY(animation().motion().complete());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!animation().isVisible());
-    program().form4().activateWindow();
-    QVERIFY(becomesActive(program().form4()));
+    m_program->form4().activateWindow();
+    QVERIFY(becomesActive(m_program->form4()));
     QCOMPARE(plots(), 1);
-    QVERIFY(messages().isEmpty());
+    QVERIFY(m_messages.isEmpty());
 
     // F5 again: the same window, from the start.
     pressF5();
@@ -139,10 +139,10 @@ void AnimationFlowTest::animatingAgainAfterAnotherPlotShowsTheNewValues()
     pressF5();
     if (closedBetween)
         animation().close();
-    program().form4().activateWindow();
-    QVERIFY(becomesActive(program().form4()));
-    pressButton(program(), program().form4(), "Command1"); // "RIPRENDI"
-    QCOMPARE(program().forms().activeForm(), &program().form3());
+    m_program->form4().activateWindow();
+    QVERIFY(becomesActive(m_program->form4()));
+    pressButton(*m_program, m_program->form4(), "Command1"); // "RIPRENDI"
+    QCOMPARE(m_program->forms().activeForm(), &m_program->form3());
 
     plot({ "300", "150", "40", "20", "8" });
     QCOMPARE(plots(), 2);
@@ -160,8 +160,8 @@ void AnimationFlowTest::aPlotStoppedByTheSecondRangeCheckMovesUpToWhereItStopped
     // The major semi-axes nearly cancel: the scale is small, and from about 22 degrees on the
     // point lies more than 5e10 to the right of the centre.
     plot({ "1E11", "1", "-99999999999", "1", "3" });
-    QCOMPARE(messages(), QStringList({ QStringLiteral("Valori fuori CAMPO2-Diminuire gli ASSI Maggiori") }));
-    const PlotReport report = program().form4().records().back().report;
+    QCOMPARE(m_messages, QStringList({ QStringLiteral("Valori fuori CAMPO2-Diminuire gli ASSI Maggiori") }));
+    const PlotReport report = m_program->form4().records().back().report;
     QCOMPARE(report.outcome, PlotOutcome::CurveTooFarRight);
     QVERIFY(report.curvePoints > 0);
 
@@ -178,7 +178,7 @@ void AnimationFlowTest::endingTheProgramStopsTheAnimation()
     plot({ "200", "100", "50", "25", "5" });
     pressF5();
     QVERIFY(animation().motion().playing());
-    program().forms().End();
+    m_program->forms().End();
     QVERIFY(!animation().isVisible());
     QVERIFY(!animation().motion().playing());
 }

@@ -6,7 +6,6 @@
 #include "app/program.h"
 #include "legend/legendview.h"
 #include "forms/drawingsurface.h"
-#include "forms/msgbox.h"
 #include "forms/picturemenu.h"
 #include "tests/support/activation.h"
 #include "tests/support/programsteps.h"
@@ -114,10 +113,9 @@ private:
     [[nodiscard]] QWidget &window(const QString &name);
 
     QTemporaryDir m_home;
-    [[nodiscard]] Program &program() const { return m_started->program(); }
-    [[nodiscard]] QStringList &messages() const { return m_started->messages(); }
-
     std::unique_ptr<StartedProgram> m_started;
+    Program *m_program = nullptr;
+    QStringList m_messages;
     bool m_answered = false;
 };
 
@@ -130,7 +128,9 @@ void PictureExportTest::initTestCase()
 
 void PictureExportTest::init()
 {
-    m_started = std::make_unique<StartedProgram>();
+    m_messages.clear();
+    m_started = std::make_unique<StartedProgram>(m_messages);
+    m_program = &m_started->program();
 }
 
 void PictureExportTest::cleanup()
@@ -141,21 +141,21 @@ void PictureExportTest::cleanup()
 
 void PictureExportTest::plotTheSample()
 {
-    goToParameters(program());
-    QTest::mouseClick(program().form3().findChild<QPushButton *>(QStringLiteral("Command4")), Qt::LeftButton);
-    QTest::mouseClick(program().form3().findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
-    waitForActivation(program().forms());
-    QCOMPARE(program().forms().activeForm(), &program().form4());
-    QVERIFY(QTest::qWaitForWindowActive(&program().form4()));
+    goToParameters(*m_program);
+    QTest::mouseClick(m_program->form3().findChild<QPushButton *>(QStringLiteral("Command4")), Qt::LeftButton);
+    QTest::mouseClick(m_program->form3().findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    waitForActivation(m_program->forms());
+    QCOMPARE(m_program->forms().activeForm(), &m_program->form4());
+    QVERIFY(QTest::qWaitForWindowActive(&m_program->form4()));
 }
 
 void PictureExportTest::plot(const QStringList &texts)
 {
-    goToParameters(program());
-    typeParameters(program(), texts);
-    QTest::mouseClick(program().form3().findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
-    waitForActivation(program().forms());
-    QVERIFY(QTest::qWaitForWindowActive(&program().form4()));
+    goToParameters(*m_program);
+    typeParameters(*m_program, texts);
+    QTest::mouseClick(m_program->form3().findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    waitForActivation(m_program->forms());
+    QVERIFY(QTest::qWaitForWindowActive(&m_program->form4()));
 }
 
 void PictureExportTest::pressAndAnswer(QWidget &window, Qt::Key key, const Answer &answer)
@@ -204,7 +204,7 @@ PictureExportTest::Answer PictureExportTest::choose(int filterIndex, const QStri
 
 QWidget &PictureExportTest::window(const QString &name)
 {
-    return name == u"Form1" ? static_cast<QWidget &>(program().form1()) : program().form4();
+    return name == u"Form1" ? static_cast<QWidget &>(m_program->form1()) : m_program->form4();
 }
 
 void PictureExportTest::savesWhatTheNameAndTheKindSay_data()
@@ -233,22 +233,22 @@ void PictureExportTest::savesWhatTheNameAndTheKindSay()
     QFETCH(int, format);
     QFETCH(int, scale);
     plotTheSample();
-    const std::size_t plots = program().form4().records().size();
+    const std::size_t plots = m_program->form4().records().size();
     QTemporaryDir folder;
-    pressAndAnswer(program().form4(), Qt::Key_S, choose(filter, folder.path(), typed));
-    QVERIFY(messages().isEmpty());
+    pressAndAnswer(m_program->form4(), Qt::Key_S, choose(filter, folder.path(), typed));
+    QVERIFY(m_messages.isEmpty());
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList({ written }));
     // The dialog took the focus and gave it back: no plot again.
-    QCOMPARE(program().form4().records().size(), plots);
+    QCOMPARE(m_program->form4().records().size(), plots);
 
     const QByteArray file = contentsOf(folder.filePath(written));
-    const PlotPicture picture = program().form4().picture();
+    const PlotPicture picture = m_program->form4().picture();
     switch (PictureFile::Format(format)) {
     case PictureFile::Format::Png: {
         const QImage saved = QImage::fromData(file, "png");
         QCOMPARE(saved.size(), picture.area * scale);
         if (scale == 1) {
-            const ImageSurface &window = program().form4().drawingSurface()->surface();
+            const ImageSurface &window = m_program->form4().drawingSurface()->surface();
             QCOMPARE(rgb(saved), rgb(window.image().copy(QRect(QPoint(0, 0), window.pixelSize()))));
         } else {
             QCOMPARE(rgb(saved), rgb(picture.image(scale)));
@@ -285,12 +285,12 @@ void PictureExportTest::savesTheLegendPage()
 {
     QFETCH(int, filter);
     QFETCH(int, scale);
-    Form1 &form1 = program().form1();
+    Form1 &form1 = m_program->form1();
     QVERIFY(QTest::qWaitForWindowActive(&form1));
     auto *area = form1.findChild<LegendView *>(QStringLiteral("OLE1"));
     QTemporaryDir folder;
     pressAndAnswer(form1, Qt::Key_S, choose(filter, folder.path(), QStringLiteral("legenda")));
-    QVERIFY(messages().isEmpty());
+    QVERIFY(m_messages.isEmpty());
     if (scale == 0) {
         const QByteArray svg = contentsOf(folder.filePath(QStringLiteral("legenda.svg")));
         QVERIFY(QSvgRenderer(svg).isValid());
@@ -326,7 +326,7 @@ void PictureExportTest::savesTheLegendPage()
 
 void PictureExportTest::suggestsANameInThePicturesFolderThenTheLastFolder()
 {
-    Form1 &form1 = program().form1();
+    Form1 &form1 = m_program->form1();
     QVERIFY(QTest::qWaitForWindowActive(&form1));
     QString folder, name, kind;
     const auto look = [&](QFileDialog &dialog) {
@@ -351,7 +351,7 @@ void PictureExportTest::suggestsANameInThePicturesFolderThenTheLastFolder()
     pressAndAnswer(form1, Qt::Key_S, choose(0, elsewhere.path(), QStringLiteral("legenda.png")));
     QVERIFY(QFileInfo::exists(elsewhere.filePath(QStringLiteral("legenda.png"))));
     plotTheSample();
-    pressAndAnswer(program().form4(), Qt::Key_S, look);
+    pressAndAnswer(m_program->form4(), Qt::Key_S, look);
     QCOMPARE(folder, QDir(elsewhere.path()).absolutePath());
 }
 
@@ -366,7 +366,7 @@ void PictureExportTest::asksBeforeReplacingAFile()
 
     for (const bool replace : { false, true }) {
         QString question;
-        pressAndAnswer(program().form4(), Qt::Key_S, [&](QFileDialog &dialog) {
+        pressAndAnswer(m_program->form4(), Qt::Key_S, [&](QFileDialog &dialog) {
             QTimer::singleShot(0, &dialog, [&] {
                 QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
                 auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -383,16 +383,16 @@ void PictureExportTest::asksBeforeReplacingAFile()
         const QByteArray now = contentsOf(kept);
         QCOMPARE(now == "com'era", !replace);
         if (replace)
-            QCOMPARE(QImage::fromData(now, "png").size(), program().form4().picture().area);
+            QCOMPARE(QImage::fromData(now, "png").size(), m_program->form4().picture().area);
     }
-    QVERIFY(messages().isEmpty());
+    QVERIFY(m_messages.isEmpty());
 }
 
 void PictureExportTest::cancelWritesNothing()
 {
     plotTheSample();
     QTemporaryDir folder;
-    pressAndAnswer(program().form4(), Qt::Key_S, [&folder](QFileDialog &dialog) {
+    pressAndAnswer(m_program->form4(), Qt::Key_S, [&folder](QFileDialog &dialog) {
         dialog.setDirectory(folder.path());
         auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
@@ -400,7 +400,7 @@ void PictureExportTest::cancelWritesNothing()
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     QVERIFY(QDir(folder.path()).isEmpty());
-    QVERIFY(messages().isEmpty());
+    QVERIFY(m_messages.isEmpty());
 }
 
 void PictureExportTest::aFailedWriteKeepsTheFileAndSaysWhy_data()
@@ -431,7 +431,7 @@ void PictureExportTest::aFailedWriteKeepsTheFileAndSaysWhy()
     const QString target = folder.filePath(where);
     if (throughTheDialog) {
         // The file is there: the dialog asks, and the user says to replace it.
-        pressAndAnswer(program().form4(), Qt::Key_S, [&](QFileDialog &dialog) {
+        pressAndAnswer(m_program->form4(), Qt::Key_S, [&](QFileDialog &dialog) {
             QTimer::singleShot(0, &dialog, [] {
                 QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
                 auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -440,12 +440,12 @@ void PictureExportTest::aFailedWriteKeepsTheFileAndSaysWhy()
             choose(0, QFileInfo(target).absolutePath(), QFileInfo(target).fileName())(dialog);
         });
     } else {
-        const ExportPicture picture = ExportedPictures::plot(program().form4().picture());
-        QVERIFY(!program().pictureExport().saveAs(picture, { target, PictureFile::Format::Png, 1 }));
+        const ExportPicture picture = ExportedPictures::plot(m_program->form4().picture());
+        QVERIFY(!m_program->pictureExport().saveAs(picture, { target, PictureFile::Format::Png, 1 }));
     }
-    QCOMPARE(messages().size(), 1);
-    QVERIFY2(messages().constFirst().startsWith(QStringLiteral("Impossibile salvare «%1»").arg(target)),
-             qPrintable(messages().constFirst()));
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages.constFirst().startsWith(QStringLiteral("Impossibile salvare «%1»").arg(target)),
+             qPrintable(m_messages.constFirst()));
     QCOMPARE(contentsOf(kept), QByteArray("com'era"));
     QVERIFY(QFileInfo(folder.filePath(QStringLiteral("cartella.png/dentro"))).isDir());
     QCOMPARE(QDir(locked).entryList(QDir::Files | QDir::Hidden), QStringList({ QStringLiteral("curva.png") }));
@@ -464,11 +464,11 @@ void PictureExportTest::copiesTheImageAndTheSvg()
     QImage shown;
     if (window == u"Form4") {
         plotTheSample();
-        const ImageSurface &surface = program().form4().drawingSurface()->surface();
+        const ImageSurface &surface = m_program->form4().drawingSurface()->surface();
         shown = surface.image().copy(QRect(QPoint(0, 0), surface.pixelSize()));
     } else {
-        QVERIFY(QTest::qWaitForWindowActive(&program().form1()));
-        shown = program().form1().findChild<LegendView *>(QStringLiteral("OLE1"))->grab().toImage();
+        QVERIFY(QTest::qWaitForWindowActive(&m_program->form1()));
+        shown = m_program->form1().findChild<LegendView *>(QStringLiteral("OLE1"))->grab().toImage();
     }
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(&this->window(window), Qt::Key_C, Qt::ControlModifier);
@@ -489,9 +489,9 @@ void PictureExportTest::anEmptyPictureLeavesAsTheEmptyPicture()
 {
     plot({ QStringLiteral("3000000000"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"),
            QStringLiteral("5") });
-    QCOMPARE(messages().size(), 1);
-    messages().clear();
-    Form4 &form4 = program().form4();
+    QCOMPARE(m_messages.size(), 1);
+    m_messages.clear();
+    Form4 &form4 = m_program->form4();
     const QSize area = form4.picture().area;
     QImage empty(area, QImage::Format_RGB32);
     empty.fill(toQRgb(form4.picture().background));
@@ -504,13 +504,13 @@ void PictureExportTest::anEmptyPictureLeavesAsTheEmptyPicture()
 
     // Cleared, the window hidden behind the parameter window: its menu still answers.
     QTest::mouseClick(form4.findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
-    waitForActivation(program().forms());
+    waitForActivation(m_program->forms());
     QVERIFY(form4.records().empty());
     QAction *copy = form4.pictureMenu().menu()->actions().constFirst();
     QCOMPARE(copy->text(), QStringLiteral("Copia immagine"));
     copy->trigger();
     QCOMPARE(rgb(qvariant_cast<QImage>(QGuiApplication::clipboard()->mimeData()->imageData())), empty);
-    QVERIFY(messages().isEmpty());
+    QVERIFY(m_messages.isEmpty());
 }
 
 ORVANTA_TEST_MAIN(PictureExportTest)

@@ -61,19 +61,22 @@ private slots:
 
 private:
     void switchTo(QWidget &window);
-    [[nodiscard]] QImage picture() const { return form4().drawingSurface()->surface().image(); }
+    [[nodiscard]] QImage picture() const { return m_form4->drawingSurface()->surface().image(); }
 
-    [[nodiscard]] FakePlotInputs &inputs() const { return m_staged->inputs(); }
-    [[nodiscard]] Forms &forms() const { return m_staged->forms(); }
-    [[nodiscard]] Form4 &form4() const { return m_staged->form4(); }
-    [[nodiscard]] FormWindow &other() const { return m_staged->other(); }
-
+    FakePlotInputs m_inputs;
     std::unique_ptr<StagedPlotWindow> m_staged;
+    Forms *m_forms = nullptr;
+    Form4 *m_form4 = nullptr;
+    FormWindow *m_other = nullptr; // stands for the parameter window
 };
 
 void Form4Test::init()
 {
-    m_staged = std::make_unique<StagedPlotWindow>();
+    m_inputs = FakePlotInputs();
+    m_staged = std::make_unique<StagedPlotWindow>(m_inputs);
+    m_forms = &m_staged->forms();
+    m_form4 = &m_staged->form4();
+    m_other = &m_staged->other();
 }
 
 void Form4Test::cleanup()
@@ -85,7 +88,7 @@ void Form4Test::switchTo(QWidget &window)
 {
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    waitForActivation(forms());
+    waitForActivation(*m_forms);
 }
 
 void Form4Test::isLaidOutInTwips()
@@ -102,37 +105,37 @@ void Form4Test::isLaidOutInTwips()
         { "Command3", QStringLiteral("ESCI"), QRect(960, 1800, 1695, 615) },
     };
     for (const Expected &c : controls) {
-        auto *button = form4().findChild<QPushButton *>(QLatin1StringView(c.name));
+        auto *button = m_form4->findChild<QPushButton *>(QLatin1StringView(c.name));
         QVERIFY(button);
         QCOMPARE(button->text(), c.caption);
         QCOMPARE(button->geometry(), Twips::toPixels(c.twips.x(), c.twips.y(), c.twips.width(), c.twips.height()));
     }
-    auto *label = form4().findChild<QLabel *>(QStringLiteral("Label1"));
+    auto *label = m_form4->findChild<QLabel *>(QStringLiteral("Label1"));
     QVERIFY(label);
     QCOMPARE(label->text(), QStringLiteral("IN NERO LA CURVA") + QString(17, u' ') + QStringLiteral("BASE"));
     QCOMPARE(label->geometry(), Twips::toPixels(5160, 720, 2535, 615));
     QCOMPARE(label->font().pointSizeF(), 12.0);
     // "BASE" does not fit beside the first words and goes to a second line.
     QVERIFY(label->heightForWidth(label->width()) > label->fontMetrics().height() * 3 / 2);
-    QCOMPARE(form4().windowTitle(), QStringLiteral("Form4"));
+    QCOMPARE(m_form4->windowTitle(), QStringLiteral("Form4"));
 }
 
 void Form4Test::tabsFromEsciToRiprendi()
 {
-    showAndWait(forms(), form4());
+    showAndWait(*m_forms, *m_form4);
     QStringList order;
     for (int i = 0; i < 4; ++i) {
-        order << form4().focusWidget()->objectName();
-        QTest::keyClick(form4().focusWidget(), Qt::Key_Tab);
+        order << m_form4->focusWidget()->objectName();
+        QTest::keyClick(m_form4->focusWidget(), Qt::Key_Tab);
     }
     QCOMPARE(order, QStringList({ "Command3", "Command2", "Command1", "Command3" }));
 }
 
 void Form4Test::theFirstButtonShowsItHasTheFocus()
 {
-    showAndWait(forms(), form4());
-    QWidget *esci = form4().findChild<QPushButton *>(QStringLiteral("Command3"));
-    QCOMPARE(form4().focusWidget(), esci);
+    showAndWait(*m_forms, *m_form4);
+    QWidget *esci = m_form4->findChild<QPushButton *>(QStringLiteral("Command3"));
+    QCOMPARE(m_form4->focusWidget(), esci);
     const QImage focused = esci->grab().toImage();
     QTest::keyClick(esci, Qt::Key_Tab);
     QVERIFY(esci->grab().toImage() != focused);
@@ -140,82 +143,82 @@ void Form4Test::theFirstButtonShowsItHasTheFocus()
 
 void Form4Test::plotsOnEveryActivationOverEarlierPlots()
 {
-    showAndWait(forms(), form4());
-    QVERIFY(form4().isMaximized());
-    QCOMPARE(inputs().reads, 1);
+    showAndWait(*m_forms, *m_form4);
+    QVERIFY(m_form4->isMaximized());
+    QCOMPARE(m_inputs.reads, 1);
     const int red = countPixels(picture(), toQRgb(QBColor(12)));
     QVERIFY(red > 1000);
 
     // The axes cross in the middle of the area.
     const QImage &image = picture();
-    const QSize area = form4().drawingSurface()->size() * form4().devicePixelRatioF();
+    const QSize area = m_form4->drawingSurface()->size() * m_form4->devicePixelRatioF();
     QCOMPARE(image.pixel(area.width() / 2, area.height() - 1), qRgb(0, 0, 0));
     QCOMPARE(image.pixel(area.width() - 1, area.height() / 2), qRgb(0, 0, 0));
 
     // A second plot, smaller and in the next colour, lands on top of the first.
-    switchTo(other());
-    inputs().values = { 100.0, 100.0, 10.0, 10.0, 36.0 };
-    inputs().colour = 13;
-    switchTo(form4());
-    QCOMPARE(inputs().reads, 2);
+    switchTo(*m_other);
+    m_inputs.values = { 100.0, 100.0, 10.0, 10.0, 36.0 };
+    m_inputs.colour = 13;
+    switchTo(*m_form4);
+    QCOMPARE(m_inputs.reads, 2);
     QVERIFY(countPixels(picture(), toQRgb(QBColor(13))) > 1000);
     QVERIFY(countPixels(picture(), toQRgb(QBColor(12))) > red / 2);
 }
 
 void Form4Test::clearingStartsTheColourCycleAgain()
 {
-    showAndWait(forms(), form4());
-    QSignalSpy back(&form4(), &Form4::form3Requested);
-    QTest::mouseClick(form4().findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
+    showAndWait(*m_forms, *m_form4);
+    QSignalSpy back(m_form4, &Form4::form3Requested);
+    QTest::mouseClick(m_form4->findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
     QCOMPARE(back.size(), 1);
-    QCOMPARE(inputs().colour, qint16(11));
-    const QRgb background = toQRgb(form4().drawingSurface()->surface().backColor());
+    QCOMPARE(m_inputs.colour, qint16(11));
+    const QRgb background = toQRgb(m_form4->drawingSurface()->surface().backColor());
     QCOMPARE(countPixels(picture(), background), picture().width() * picture().height());
 
     // Back on the plot window without new values: the same curve, in colour 11.
-    switchTo(other());
-    switchTo(form4());
+    switchTo(*m_other);
+    switchTo(*m_form4);
     QVERIFY(countPixels(picture(), toQRgb(QBColor(11))) > 1000);
     QCOMPARE(countPixels(picture(), toQRgb(QBColor(12))), 0);
 }
 
 void Form4Test::resumingKeepsThePicture()
 {
-    showAndWait(forms(), form4());
+    showAndWait(*m_forms, *m_form4);
     const QImage before = picture().copy();
-    QSignalSpy back(&form4(), &Form4::form3Requested);
-    QTest::mouseClick(form4().findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    QSignalSpy back(m_form4, &Form4::form3Requested);
+    QTest::mouseClick(m_form4->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
     QCOMPARE(back.size(), 1);
     QCOMPARE(picture(), before);
-    QCOMPARE(inputs().colour, qint16(12));
+    QCOMPARE(m_inputs.colour, qint16(12));
 }
 
 void Form4Test::messageBoxesAndOtherApplicationsDoNotReplot()
 {
-    showAndWait(forms(), form4());
+    showAndWait(*m_forms, *m_form4);
     QWidget elsewhere;
     elsewhere.show();
     switchTo(elsewhere);
-    switchTo(form4());
-    QCOMPARE(inputs().reads, 1);
+    switchTo(*m_form4);
+    QCOMPARE(m_inputs.reads, 1);
 
     // A plot refused with a real message box: closing it gives the focus back, no plot follows.
-    switchTo(other());
-    inputs().values.AsseMag1 = 5e9;
+    switchTo(*m_other);
+    m_inputs.values.AsseMag1 = 5e9;
     answerNextMessageBox(this);
-    form4().activateWindow();
-    QTRY_COMPARE(inputs().reads, 2);
+    m_form4->activateWindow();
+    QTRY_COMPARE(m_inputs.reads, 2);
     QTRY_VERIFY(!QApplication::activeModalWidget());
     // A window manager gives the focus back to the window under the box; here we do.
-    switchTo(form4());
-    QCOMPARE(inputs().reads, 2);
+    switchTo(*m_form4);
+    QCOMPARE(m_inputs.reads, 2);
 }
 
 void Form4Test::refusedPlotSaysSoAndDrawsNothing()
 {
-    showAndWait(forms(), form4());
+    showAndWait(*m_forms, *m_form4);
     const QImage before = picture().copy();
-    switchTo(other());
+    switchTo(*m_other);
 
     QStringList messages;
     bool pictureUnchangedWhileOpen = false;
@@ -223,11 +226,11 @@ void Form4Test::refusedPlotSaysSoAndDrawsNothing()
         messages << text;
         pictureUnchangedWhileOpen = picture() == before;
     });
-    inputs().values = { 3e9, 1.0, 1.0, 1.0, 5.0 };
-    switchTo(form4());
-    inputs().values = { 5.0, 1.0, -5.0, 1.0, 5.0 };
-    switchTo(other());
-    switchTo(form4());
+    m_inputs.values = { 3e9, 1.0, 1.0, 1.0, 5.0 };
+    switchTo(*m_form4);
+    m_inputs.values = { 5.0, 1.0, -5.0, 1.0, 5.0 };
+    switchTo(*m_other);
+    switchTo(*m_form4);
 
     QCOMPARE(messages, QStringList({ QStringLiteral("Valori fuori CAMPO1-Diminuire gli ASSI Maggiori"),
                                      messageFor(PlotOutcome::NoScale) }));
@@ -237,9 +240,9 @@ void Form4Test::refusedPlotSaysSoAndDrawsNothing()
 
 void Form4Test::escEndsTheProgram()
 {
-    showAndWait(forms(), form4());
-    QSignalSpy end(&form4(), &Form4::endRequested);
-    QTest::mouseClick(form4().findChild<QPushButton *>(QStringLiteral("Command3")), Qt::LeftButton);
+    showAndWait(*m_forms, *m_form4);
+    QSignalSpy end(m_form4, &Form4::endRequested);
+    QTest::mouseClick(m_form4->findChild<QPushButton *>(QStringLiteral("Command3")), Qt::LeftButton);
     QCOMPARE(end.size(), 1);
 }
 

@@ -72,14 +72,16 @@ private:
     void plot(const CurveParameters &values, qint16 colour) { m_staged->plot(values, colour); }
     [[nodiscard]] QImage windowPicture() const;
 
-    [[nodiscard]] Form4 &form4() const { return m_staged->form4(); }
-
+    FakePlotInputs m_inputs;
     std::unique_ptr<StagedPlotWindow> m_staged;
+    Form4 *m_form4 = nullptr;
 };
 
 void RedrawnPictureTest::init()
 {
-    m_staged = std::make_unique<StagedPlotWindow>();
+    m_inputs = FakePlotInputs();
+    m_staged = std::make_unique<StagedPlotWindow>(m_inputs);
+    m_form4 = &m_staged->form4();
 }
 
 void RedrawnPictureTest::cleanup()
@@ -89,7 +91,7 @@ void RedrawnPictureTest::cleanup()
 
 QImage RedrawnPictureTest::windowPicture() const
 {
-    const ImageSurface &surface = form4().drawingSurface()->surface();
+    const ImageSurface &surface = m_form4->drawingSurface()->surface();
     return surface.image().copy(QRect(QPoint(0, 0), surface.pixelSize()));
 }
 
@@ -101,21 +103,21 @@ void RedrawnPictureTest::imageAtOneIsTheWindowsPicture()
     plot({ 3e9, 1.0, 1.0, 1.0, 5.0 }, 14);               // refused: nothing drawn
     plot({ 1e11, 1.0, -1e11 + 1.0, 1.0, 3.0 }, 15);     // stopped by the second range check
     // A smaller window, a plot there, then the window back at its full size.
-    form4().showNormal();
-    QTRY_VERIFY(!form4().isMaximized());
+    m_form4->showNormal();
+    QTRY_VERIFY(!m_form4->isMaximized());
     plot({ 100.0, 100.0, 10.0, 10.0, 36.0 }, 12);
-    form4().showMaximized();
-    QTRY_VERIFY(form4().isMaximized());
+    m_form4->showMaximized();
+    QTRY_VERIFY(m_form4->isMaximized());
     plot({ 100.0, 30.0, 40.0, 40.0, 0.05 }, 13);
 
-    const std::vector<PlotRecord> &records = form4().records();
+    const std::vector<PlotRecord> &records = m_form4->records();
     QCOMPARE(records.size(), std::size_t(6));
     QCOMPARE(records[2].report.outcome, PlotOutcome::AxesTooLarge);
     QCOMPARE(records[3].report.outcome, PlotOutcome::CurveTooFarRight);
     QVERIFY(records[3].report.curvePoints > 0);
     QVERIFY(records[4].area != records[5].area);
 
-    const QImage exported = form4().picture().image(1);
+    const QImage exported = m_form4->picture().image(1);
     QCOMPARE(exported.size(), windowPicture().size());
     QCOMPARE(exported.convertToFormat(QImage::Format_RGB32), windowPicture().convertToFormat(QImage::Format_RGB32));
 }
@@ -132,7 +134,7 @@ void RedrawnPictureTest::largerImagesCoverEveryInkPixel()
     QFETCH(int, scale);
     plot(sample, 12);
     plot({ 100.0, 100.0, 10.0, 10.0, 1000.0 }, 13);
-    const PlotPicture picture = form4().picture();
+    const PlotPicture picture = m_form4->picture();
     const QImage one = picture.image(1);
     const QImage large = picture.image(scale);
     QCOMPARE(large.size(), one.size() * scale);
@@ -147,9 +149,9 @@ void RedrawnPictureTest::largerImagesCoverEveryInkPixel()
 void RedrawnPictureTest::clearingEmptiesThePicture()
 {
     plot(sample, 12);
-    QTest::mouseClick(form4().findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
-    QVERIFY(form4().records().empty());
-    const PlotPicture picture = form4().picture();
+    QTest::mouseClick(m_form4->findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
+    QVERIFY(m_form4->records().empty());
+    const PlotPicture picture = m_form4->picture();
     const QImage empty = picture.image(1);
     QImage background(empty.size(), QImage::Format_RGB32);
     background.fill(toQRgb(picture.background));

@@ -173,9 +173,9 @@ void OrvantaRenderTest::theImageIsThePlotWindowsPicture()
     QFETCH(int, exitCode);
 
     const MessageBoxInterceptor answer([](const QString &) {});
-    StagedPlotWindow staged;
-    const double incr = 0.61803398874989479;
-    staged.inputs().incr = incr;
+    FakePlotInputs inputs;
+    inputs.incr = 0.61803398874989479;
+    StagedPlotWindow staged(inputs);
     const std::vector<qint16> colours { 12, 13, 14 };
     for (std::size_t i = 0; i < plots.size(); ++i)
         staged.plot(plots[i], colours[i]);
@@ -183,7 +183,7 @@ void OrvantaRenderTest::theImageIsThePlotWindowsPicture()
     const QSize area = form4.drawingSurface()->size();
     QVERIFY(area.width() > 100 && area.height() > 100);
 
-    const Run cli = run(QStringList { "--size", sizeArgument(area), "--incr", QString::number(incr, 'g', 17),
+    const Run cli = run(QStringList { "--size", sizeArgument(area), "--incr", QString::number(inputs.incr, 'g', 17),
                                       "-o", file("plot.png") }
                         + plotArguments(plots));
     QVERIFY2(cli.exitCode == exitCode, qPrintable(cli.error));

@@ -10,15 +10,18 @@
 #include "tests/support/activation.h"
 #include "tests/support/fakeplotinputs.h"
 
-/// The plot window without the rest of the program: it reads the values the test sets, and
-/// another window, already shown, stands for the parameter window, so that showing the plot
-/// window and then the other is a "CONTINUA" followed by a "RIPRENDI".
+/// The plot window without the rest of the program: it reads the values the test sets in
+/// `inputs`, which must outlive it, and another window, already shown, stands for the parameter
+/// window, so that showing the plot window and then the other is a "CONTINUA" followed by a
+/// "RIPRENDI".
 class StagedPlotWindow
 {
 public:
-    StagedPlotWindow() { showAndWait(m_forms, m_other); }
+    explicit StagedPlotWindow(FakePlotInputs &inputs) : m_inputs(inputs), m_form4(inputs)
+    {
+        showAndWait(m_forms, m_other);
+    }
 
-    [[nodiscard]] FakePlotInputs &inputs() { return m_inputs; }
     [[nodiscard]] Forms &forms() { return m_forms; }
     [[nodiscard]] Form4 &form4() { return m_form4; }
     [[nodiscard]] FormWindow &other() { return m_other; }
@@ -33,8 +36,8 @@ public:
     }
 
 private:
-    FakePlotInputs m_inputs;
+    FakePlotInputs &m_inputs;
     Forms m_forms;
-    Form4 m_form4 { m_inputs };
+    Form4 m_form4;
     FormWindow m_other { QStringLiteral("Form3"), QSize(3000, 3000), FormWindow::WindowState::Normal };
 };

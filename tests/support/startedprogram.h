@@ -11,23 +11,22 @@
 #include <QStringList>
 
 /// The whole program, started as main() starts it, once its first window is active. The message
-/// boxes it shows are answered at once, and their texts kept in the order they were shown.
+/// boxes it shows are answered at once, their texts added to `messages` in the order shown;
+/// `messages` must outlive it.
 class StartedProgram
 {
 public:
-    StartedProgram()
+    explicit StartedProgram(QStringList &messages)
+        : m_answer([&messages](const QString &text) { messages << text; })
     {
         m_program.start();
         waitForActivation(m_program.forms());
     }
 
     [[nodiscard]] Program &program() { return m_program; }
-    /// The texts of the boxes shown so far; a test may clear them.
-    [[nodiscard]] QStringList &messages() { return m_messages; }
 
 private:
-    QStringList m_messages;
     // Made before the program and gone after it, so that no box of the program's ever waits.
-    MessageBoxInterceptor m_answer { [this](const QString &text) { m_messages << text; } };
+    MessageBoxInterceptor m_answer;
     Program m_program;
 };
