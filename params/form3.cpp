@@ -32,6 +32,7 @@ constexpr VbColor red = RGB(255, 0, 0);
 // Text1 belongs to the window, not to Frame1, though it sits inside the frame's box, level
 // with its label: made after the frame, it is drawn in front of it.
 constexpr ControlFont courier { "Courier New", 8.25 };
+// The fields Text1, Text2, Text3, Text4 and Text6, named once for the window and its tests.
 constexpr auto &field = ParameterFields::names;
 constexpr ControlDesign design[] = {
     Design::frame("Frame1", u"Ellisse con centro nel riferimento", { 1080, 1080, 3255, 3255 }),
