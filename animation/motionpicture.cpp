@@ -159,7 +159,7 @@ QRegion MotionPicture::catchUp(const Motion &motion)
     if (motion.drawable()) {
         // Each new dot's pixel, however it falls, within a logical pixel of its point.
         for (const CurvePoint &point : added) {
-            const QPointF at = toArea(motion.scale(), point.dot.x, point.dot.y);
+            const QPointF at = toArea(point.dot.x, point.dot.y);
             if (wholeArea().adjusted(-1, -1, 1, 1).contains(at.toPoint()))
                 changed += around(at, 1.5);
         }
@@ -201,11 +201,9 @@ void MotionPicture::paint(QPainter &painter, const QRegion &dirty, const Motion 
     painter.restore();
 }
 
-QPointF MotionPicture::toArea(const PlotScale &scale, double x, double y) const
+QPointF MotionPicture::toArea(double x, double y) const
 {
-    const QSize pixels = m_surface.pixelSize();
-    return QPointF((x * (pixels.width() / double(scale.width)) + 0.5) / m_ratio,
-                   (y * (pixels.height() / double(scale.height)) + 0.5) / m_ratio);
+    return QPointF((m_surface.toPixelX(x) + 0.5) / m_ratio, (m_surface.toPixelY(y) + 0.5) / m_ratio);
 }
 
 MotionPicture::MovingParts MotionPicture::movingParts(const Motion &motion) const
@@ -216,15 +214,14 @@ MotionPicture::MovingParts MotionPicture::movingParts(const Motion &motion) cons
     const PlotScale &scale = motion.scale();
     const CurvePoint &point = *motion.current();
     const CurveParameters &p = motion.record().parameters;
-    const QPointF o = toArea(scale, scale.XC, scale.YC);
-    const QPointF c = toArea(scale, scale.XC + point.XCentre, scale.YC + point.YCentre);
+    const QPointF o = toArea(scale.XC, scale.YC);
+    const QPointF c = toArea(scale.XC + point.XCentre, scale.YC + point.YCentre);
     // P on the trace's last dot, where the plot put it.
-    const QPointF at = toArea(scale, point.dot.x, point.dot.y);
+    const QPointF at = toArea(point.dot.x, point.dot.y);
     const QRectF bounds = QRectF(wholeArea()).adjusted(-margin, -margin, margin, margin);
 
-    const QSize pixels = m_surface.pixelSize();
-    const double rx = p.AsseMag2 * (pixels.width() / double(scale.width)) / m_ratio;
-    const double ry = p.AsseMin2 * (pixels.height() / double(scale.height)) / m_ratio;
+    const double rx = m_surface.toPixelX(p.AsseMag2) / m_ratio;
+    const double ry = m_surface.toPixelY(p.AsseMin2) / m_ratio;
     parts.secondEllipse = Clipping::ellipse(c, rx, ry, bounds);
     for (const auto &arm : { Clipping::segment(o, c, bounds), Clipping::segment(c, at, bounds) })
         if (arm)

@@ -70,7 +70,7 @@ private:
 
     /// A point in user units as a point of the area, in logical pixels, through the middle of
     /// the device pixel that a dot there covers.
-    [[nodiscard]] QPointF toArea(const PlotScale &scale, double x, double y) const;
+    [[nodiscard]] QPointF toArea(double x, double y) const;
     /// Where the moving parts are drawn for the motion as it stands.
     [[nodiscard]] MovingParts movingParts(const Motion &motion) const;
     /// A region that covers what paint() draws of `parts`, and little more.

@@ -10,6 +10,13 @@
 #include <QImage>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
 Q_DECLARE_METATYPE(CurveParameters)
 
 // The pictures of the tracer's cases, pixel for pixel as they were drawn when they were
@@ -24,26 +31,163 @@ class PlotPicturesTest : public QObject
 private slots:
     void picturesAreAsRecorded_data();
     void picturesAreAsRecorded();
+    void eachPointLandsInThePixelThatHoldsIt_data();
+    void eachPointLandsInThePixelThatHoldsIt();
 };
 
-void PlotPicturesTest::picturesAreAsRecorded_data()
+namespace {
+
+// The tracer's cases that have recorded pictures, at 960 × 540.
+constexpr QSize recordedSize(960, 540);
+
+void addColumns()
 {
     QTest::addColumn<CurveParameters>("p");
     QTest::addColumn<double>("incr");
     QTest::addColumn<int>("colour");
+    QTest::addColumn<QSize>("size");
+}
 
+void addRecordedCases()
+{
     const CurveParameters sample = sampleParameters;
-    QTest::newRow("sample") << sample << 0.5625 << 12;
-    QTest::newRow("sample at the lowest factor") << sample << 0.55 << 13;
+    const QSize size = recordedSize;
+    QTest::newRow("sample") << sample << 0.5625 << 12 << size;
+    QTest::newRow("sample at the lowest factor") << sample << 0.55 << 13 << size;
     for (const double pr : { 36.0, 7.2, 360.0, 1000.0, 0.05 }) {
-        QTest::addRow("circles with period %g", pr) << CurveParameters { 100.0, 100.0, 10.0, 10.0, pr } << 0.5625 << 14;
+        QTest::addRow("circles with period %g", pr) << CurveParameters { 100.0, 100.0, 10.0, 10.0, pr } << 0.5625 << 14
+                                                    << size;
         QTest::addRow("sample with period %g", pr) << CurveParameters { 149.6e6, 149.57e6, 3.844e6, 3.838e6, pr }
-                                                  << 0.5625 << 15;
+                                                  << 0.5625 << 15 << size;
     }
-    QTest::newRow("first ellipse taller than the area") << CurveParameters { 100.0, 150.0, 10.0, 5.0, 36.0 } << 0.5 << 12;
-    QTest::newRow("negative sum") << CurveParameters { -100.0, 50.0, -10.0, 5.0, 36.0 } << 0.5625 << 13;
-    QTest::newRow("stopped by the second check") << CurveParameters { 1e11, 1.0, -1e11 + 1.0, 1.0, 3.0 } << 0.5625 << 12;
-    QTest::newRow("huge minor semi-axis") << CurveParameters { 100.0, 1e30, 10.0, 1e30, 13.421911 } << 0.5625 << 14;
+    QTest::newRow("first ellipse taller than the area") << CurveParameters { 100.0, 150.0, 10.0, 5.0, 36.0 } << 0.5 << 12
+                                                        << size;
+    QTest::newRow("negative sum") << CurveParameters { -100.0, 50.0, -10.0, 5.0, 36.0 } << 0.5625 << 13 << size;
+    QTest::newRow("stopped by the second check") << CurveParameters { 1e11, 1.0, -1e11 + 1.0, 1.0, 3.0 } << 0.5625 << 12
+                                                 << size;
+    QTest::newRow("huge minor semi-axis") << CurveParameters { 100.0, 1e30, 10.0, 1e30, 13.421911 } << 0.5625 << 14
+                                          << size;
+}
+
+// Where a single-precision coordinate falls along an area `pixels` wide whose user extent is
+// `extent`, worked out in exact integers from the two numbers' bits: the whole part of
+// x × pixels / extent, and whether the quotient is whole. Nothing when the quotient is too
+// far off the area to matter.
+struct ExactPosition
+{
+    std::int64_t whole = 0;
+    bool exact = false;
+};
+
+// Wide enough for a 24-bit significand times a side times 2^60.
+__extension__ typedef __int128 Wide;
+
+std::optional<ExactPosition> exactPosition(float x, int pixels, float extent)
+{
+    if (!std::isfinite(x))
+        return std::nullopt;
+    int ex = 0, es = 0;
+    // x = mx · 2^(ex − 24), extent = ms · 2^(es − 24), with mx and ms whole.
+    const auto mx = Wide(std::ldexp(std::frexp(double(x), &ex), 24));
+    const auto ms = Wide(std::ldexp(std::frexp(double(extent), &es), 24));
+    const int shift = ex - es;
+    if (shift > 60)
+        return std::nullopt;
+    Wide numerator = mx * pixels;
+    Wide denominator = ms;
+    if (shift >= 0)
+        numerator <<= shift;
+    else if (shift >= -90)
+        denominator <<= -shift;
+    else
+        return ExactPosition { mx < 0 ? -1 : 0, mx == 0 };
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    Wide whole = numerator / denominator;
+    const bool exact = numerator % denominator == 0;
+    if (!exact && numerator < 0)
+        --whole;
+    return ExactPosition { std::int64_t(whole), exact };
+}
+
+// What the tracer asks of its surface, and the scale each call is made at.
+class RecordingSurface : public Surface
+{
+public:
+    struct Call
+    {
+        bool line = false;
+        float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        float scaleWidth = 0, scaleHeight = 0;
+        VbColor colour = 0;
+        int drawWidth = 1;
+    };
+
+    explicit RecordingSurface(QSize pixels) : Surface(pixels) { }
+
+    void PSet(float x, float y, VbColor colour) override
+    {
+        calls.push_back(Call { false, x, y, x, y, scaleWidth(), scaleHeight(), colour, drawWidth() });
+    }
+    void Line(float x1, float y1, float x2, float y2) override
+    {
+        calls.push_back(Call { true, x1, y1, x2, y2, scaleWidth(), scaleHeight(), foreColor(), drawWidth() });
+    }
+    void Cls() override { QFAIL("the tracer clears nothing"); }
+
+    std::vector<Call> calls;
+};
+
+// The pixels along one side of the area that a line between two positions covers: the line is
+// cut to the area, edges included, and an end on the far edge lies in the last pixel.
+std::optional<std::pair<int, int>> span(std::optional<ExactPosition> a, std::optional<ExactPosition> b, int pixels)
+{
+    if (!a || !b)
+        return std::nullopt;
+    const auto clamp = [pixels](ExactPosition p) { return int(std::clamp<std::int64_t>(p.whole, 0, pixels - 1)); };
+    const auto before = [](ExactPosition p) { return p.whole < 0; };
+    const auto beyond = [pixels](ExactPosition p) { return p.whole > pixels || (p.whole == pixels && !p.exact); };
+    if ((before(*a) && before(*b)) || (beyond(*a) && beyond(*b)))
+        return std::nullopt;
+    return std::pair(std::min(clamp(*a), clamp(*b)), std::max(clamp(*a), clamp(*b)));
+}
+
+// The picture the calls make when every point lands in the pixel that holds it.
+QImage expectedPicture(const RecordingSurface &recorded, QSize size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(toQRgb(RGB(255, 255, 255)));
+    for (const RecordingSurface::Call &call : recorded.calls) {
+        if (call.drawWidth != 1)
+            qFatal("the tracer draws with a pen one pixel wide");
+        const auto x1 = exactPosition(call.x1, size.width(), call.scaleWidth);
+        const auto y1 = exactPosition(call.y1, size.height(), call.scaleHeight);
+        if (!call.line) {
+            if (x1 && y1 && x1->whole >= 0 && x1->whole < size.width() && y1->whole >= 0 && y1->whole < size.height())
+                picture.setPixel(int(x1->whole), int(y1->whole), toQRgb(call.colour));
+            continue;
+        }
+        if (call.x1 != call.x2 && call.y1 != call.y2)
+            qFatal("the tracer's lines are its two axes");
+        const auto xs = span(x1, exactPosition(call.x2, size.width(), call.scaleWidth), size.width());
+        const auto ys = span(y1, exactPosition(call.y2, size.height(), call.scaleHeight), size.height());
+        if (!xs || !ys)
+            continue;
+        for (int y = ys->first; y <= ys->second; ++y)
+            for (int x = xs->first; x <= xs->second; ++x)
+                picture.setPixel(x, y, toQRgb(call.colour));
+    }
+    return picture;
+}
+
+} // namespace
+
+void PlotPicturesTest::picturesAreAsRecorded_data()
+{
+    addColumns();
+    addRecordedCases();
 }
 
 void PlotPicturesTest::picturesAreAsRecorded()
@@ -51,8 +195,9 @@ void PlotPicturesTest::picturesAreAsRecorded()
     QFETCH(CurveParameters, p);
     QFETCH(double, incr);
     QFETCH(int, colour);
+    QFETCH(QSize, size);
 
-    ImageSurface surface(QSize(960, 540));
+    ImageSurface surface(size);
     surface.setBackColor(RGB(255, 255, 255));
     surface.Cls();
     traceCurve(p, incr, colour, surface);
@@ -66,6 +211,50 @@ void PlotPicturesTest::picturesAreAsRecorded()
     const QImage recorded(QStringLiteral(PLOT_PICTURES_DIR "/") + name);
     QVERIFY2(!recorded.isNull(), qPrintable(name));
     QCOMPARE(picture, recorded.convertToFormat(QImage::Format_RGB32));
+}
+
+void PlotPicturesTest::eachPointLandsInThePixelThatHoldsIt_data()
+{
+    addColumns();
+    addRecordedCases();
+    // Major semi-axes that sum to each whole number up to 120: at a full-HD size, a ratio
+    // rounded before it multiplies puts the axes of 13 of them a column short of the middle.
+    for (int sum = 1; sum <= 120; ++sum)
+        QTest::addRow("major semi-axes summing to %d", sum)
+            << CurveParameters { sum * 0.75, sum * 0.5, sum * 0.25, sum * 0.125, 36.0 } << 0.5625 << 12
+            << QSize(1920, 1080);
+}
+
+// Drawn on the image, each dot and each end of an axis lands where exact arithmetic on the
+// coordinates the tracer hands over puts it; so do the recorded pictures.
+void PlotPicturesTest::eachPointLandsInThePixelThatHoldsIt()
+{
+    QFETCH(CurveParameters, p);
+    QFETCH(double, incr);
+    QFETCH(int, colour);
+    QFETCH(QSize, size);
+
+    RecordingSurface recorder(size);
+    traceCurve(p, incr, colour, recorder);
+    const QImage expected = expectedPicture(recorder, size);
+
+    ImageSurface surface(size);
+    surface.setBackColor(RGB(255, 255, 255));
+    surface.Cls();
+    traceCurve(p, incr, colour, surface);
+    QCOMPARE(surface.image().convertToFormat(QImage::Format_RGB32), expected);
+
+    // The axes go through the middle column and row whenever the area's sides are even.
+    if (!recorder.calls.empty() && recorder.calls.front().line && size == QSize(1920, 1080)) {
+        QCOMPARE(expected.pixel(size.width() / 2, 0), toQRgb(RGB(0, 0, 0)));
+        QCOMPARE(expected.pixel(size.width() / 2 - 1, 0), toQRgb(RGB(255, 255, 255)));
+        QCOMPARE(expected.pixel(0, size.height() / 2), toQRgb(RGB(0, 0, 0)));
+        QCOMPARE(expected.pixel(0, size.height() / 2 - 1), toQRgb(RGB(255, 255, 255)));
+    }
+
+    const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-') + QStringLiteral(".png");
+    if (size == recordedSize)
+        QCOMPARE(QImage(QStringLiteral(PLOT_PICTURES_DIR "/") + name).convertToFormat(QImage::Format_RGB32), expected);
 }
 
 QTEST_GUILESS_MAIN(PlotPicturesTest)
