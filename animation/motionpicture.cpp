@@ -82,6 +82,17 @@ void addAlong(QRegion &region, const QPolygonF &line, double padding)
     flush();
 }
 
+// The largest rectangle of `shape`'s proportions that fits in `area`, centred in it; all of
+// the area for a shape that has none.
+QRect fitted(QSize shape, QSize area)
+{
+    if (shape.isEmpty() || area.isEmpty())
+        return QRect(QPoint(0, 0), area);
+    QSize size = shape.scaled(area, Qt::KeepAspectRatio);
+    size = size.expandedTo(QSize(1, 1)).boundedTo(area);
+    return QRect(QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2), size);
+}
+
 QRect around(QPointF at, double radius)
 {
     return QRectF(at.x() - radius, at.y() - radius, 2 * radius, 2 * radius).toAlignedRect();
@@ -117,12 +128,14 @@ void MotionPicture::resize(QSize area, qreal devicePixelRatio, const Motion &mot
 {
     m_area = area.expandedTo(QSize(0, 0));
     m_ratio = devicePixelRatio;
-    m_surface.resize(m_area * devicePixelRatio, devicePixelRatio);
     redraw(motion);
 }
 
 void MotionPicture::redraw(const Motion &motion)
 {
+    // A new motion may come from a plot drawn at another size of the plot window.
+    m_picture = fitted(motion.record().area, m_area);
+    m_surface.resize(m_picture.size() * m_ratio, m_ratio);
     m_surface.Cls();
     m_drawn = 0;
     m_redrawn = true;
@@ -170,8 +183,12 @@ QRegion MotionPicture::catchUp(const Motion &motion)
 void MotionPicture::paint(QPainter &painter, const QRegion &dirty, const Motion &motion) const
 {
     const QRegion visible = dirty & wholeArea();
-    for (const QRect &part : visible) {
-        const QRectF source(part.x() * m_ratio, part.y() * m_ratio, part.width() * m_ratio, part.height() * m_ratio);
+    for (const QRect &part : visible - m_picture)
+        painter.fillRect(part, toQColor(m_surface.backColor()));
+    for (const QRect &part : visible & m_picture) {
+        const QRect inPicture = part.translated(-m_picture.topLeft());
+        const QRectF source(inPicture.x() * m_ratio, inPicture.y() * m_ratio, inPicture.width() * m_ratio,
+                            inPicture.height() * m_ratio);
         m_surface.paint(painter, QRectF(part), source);
     }
     if (!motion.drawable() || !motion.current())
@@ -203,7 +220,8 @@ void MotionPicture::paint(QPainter &painter, const QRegion &dirty, const Motion 
 
 QPointF MotionPicture::toArea(double x, double y) const
 {
-    return QPointF((m_surface.toPixelX(x) + 0.5) / m_ratio, (m_surface.toPixelY(y) + 0.5) / m_ratio);
+    return QPointF(m_picture.left() + (m_surface.toPixelX(x) + 0.5) / m_ratio,
+                   m_picture.top() + (m_surface.toPixelY(y) + 0.5) / m_ratio);
 }
 
 MotionPicture::MovingParts MotionPicture::movingParts(const Motion &motion) const

@@ -5,6 +5,7 @@
 #include "plot/curvetracer.h"
 #include "runtime/colors.h"
 #include "runtime/imagesurface.h"
+#include "tests/support/recordingsurface.h"
 
 #include <QDir>
 #include <QImage>
@@ -15,7 +16,6 @@
 #include <cstdint>
 #include <optional>
 #include <utility>
-#include <vector>
 
 Q_DECLARE_METATYPE(CurveParameters)
 
@@ -112,34 +112,6 @@ std::optional<ExactPosition> exactPosition(float x, int pixels, float extent)
     return ExactPosition { std::int64_t(whole), exact };
 }
 
-// What the tracer asks of its surface, and the scale each call is made at.
-class RecordingSurface : public Surface
-{
-public:
-    struct Call
-    {
-        bool line = false;
-        float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        float scaleWidth = 0, scaleHeight = 0;
-        VbColor colour = 0;
-        int drawWidth = 1;
-    };
-
-    explicit RecordingSurface(QSize pixels) : Surface(pixels) { }
-
-    void PSet(float x, float y, VbColor colour) override
-    {
-        calls.push_back(Call { false, x, y, x, y, scaleWidth(), scaleHeight(), colour, drawWidth() });
-    }
-    void Line(float x1, float y1, float x2, float y2) override
-    {
-        calls.push_back(Call { true, x1, y1, x2, y2, scaleWidth(), scaleHeight(), foreColor(), drawWidth() });
-    }
-    void Cls() override { QFAIL("the tracer clears nothing"); }
-
-    std::vector<Call> calls;
-};
-
 // The pixels along one side of the area that a line between two positions covers: the line is
 // cut to the area, edges included, and an end on the far edge lies in the last pixel.
 std::optional<std::pair<int, int>> span(std::optional<ExactPosition> a, std::optional<ExactPosition> b, int pixels)
@@ -154,25 +126,27 @@ std::optional<std::pair<int, int>> span(std::optional<ExactPosition> a, std::opt
     return std::pair(std::min(clamp(*a), clamp(*b)), std::max(clamp(*a), clamp(*b)));
 }
 
-// The picture the calls make when every point lands in the pixel that holds it.
+// The picture the calls make when every point lands in the pixel that holds it. The tracer
+// sets its scale once, before it draws.
 QImage expectedPicture(const RecordingSurface &recorded, QSize size)
 {
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(toQRgb(RGB(255, 255, 255)));
+    const float scaleWidth = recorded.scaleWidth(), scaleHeight = recorded.scaleHeight();
     for (const RecordingSurface::Call &call : recorded.calls) {
-        if (call.drawWidth != 1)
-            qFatal("the tracer draws with a pen one pixel wide");
-        const auto x1 = exactPosition(call.x1, size.width(), call.scaleWidth);
-        const auto y1 = exactPosition(call.y1, size.height(), call.scaleHeight);
-        if (!call.line) {
+        if (call.kind == RecordingSurface::Call::Clear || call.drawWidth != 1)
+            qFatal("the tracer clears nothing and draws with a pen one pixel wide");
+        const auto x1 = exactPosition(call.x1, size.width(), scaleWidth);
+        const auto y1 = exactPosition(call.y1, size.height(), scaleHeight);
+        if (call.kind == RecordingSurface::Call::Dot) {
             if (x1 && y1 && x1->whole >= 0 && x1->whole < size.width() && y1->whole >= 0 && y1->whole < size.height())
                 picture.setPixel(int(x1->whole), int(y1->whole), toQRgb(call.colour));
             continue;
         }
         if (call.x1 != call.x2 && call.y1 != call.y2)
             qFatal("the tracer's lines are its two axes");
-        const auto xs = span(x1, exactPosition(call.x2, size.width(), call.scaleWidth), size.width());
-        const auto ys = span(y1, exactPosition(call.y2, size.height(), call.scaleHeight), size.height());
+        const auto xs = span(x1, exactPosition(call.x2, size.width(), scaleWidth), size.width());
+        const auto ys = span(y1, exactPosition(call.y2, size.height(), scaleHeight), size.height());
         if (!xs || !ys)
             continue;
         for (int y = ys->first; y <= ys->second; ++y)
@@ -245,7 +219,7 @@ void PlotPicturesTest::eachPointLandsInThePixelThatHoldsIt()
     QCOMPARE(surface.image().convertToFormat(QImage::Format_RGB32), expected);
 
     // The axes go through the middle column and row whenever the area's sides are even.
-    if (!recorder.calls.empty() && recorder.calls.front().line && size == QSize(1920, 1080)) {
+    if (!recorder.calls.empty() && recorder.calls.front().kind == RecordingSurface::Call::Segment && size == QSize(1920, 1080)) {
         QCOMPARE(expected.pixel(size.width() / 2, 0), toQRgb(RGB(0, 0, 0)));
         QCOMPARE(expected.pixel(size.width() / 2 - 1, 0), toQRgb(RGB(255, 255, 255)));
         QCOMPARE(expected.pixel(0, size.height() / 2), toQRgb(RGB(0, 0, 0)));
