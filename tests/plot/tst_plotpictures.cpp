@@ -197,6 +197,12 @@ void PlotPicturesTest::eachPointLandsInThePixelThatHoldsIt_data()
         QTest::addRow("major semi-axes summing to %d", sum)
             << CurveParameters { sum * 0.75, sum * 0.5, sum * 0.25, sum * 0.125, 36.0 } << 0.5625 << 12
             << QSize(1920, 1080);
+    // A maximised plot window's area, and a plot after the sample in it that the ratio
+    // rounded first put a column short, beside the sample's axis.
+    const QSize window(1280, 1005);
+    QTest::newRow("the sample in a maximised window") << sampleParameters << 0.55 << 12 << window;
+    QTest::newRow("a small plot in a maximised window") << CurveParameters { 2, 1, 0.5, 0.25, 5 } << 0.55 << 13
+                                                        << window;
 }
 
 // Drawn on the image, each dot and each end of an axis lands where exact arithmetic on the
@@ -218,8 +224,10 @@ void PlotPicturesTest::eachPointLandsInThePixelThatHoldsIt()
     traceCurve(p, incr, colour, surface);
     QCOMPARE(surface.image().convertToFormat(QImage::Format_RGB32), expected);
 
-    // The axes go through the middle column and row whenever the area's sides are even.
-    if (!recorder.calls.empty() && recorder.calls.front().kind == RecordingSurface::Call::Segment && size == QSize(1920, 1080)) {
+    // The axes go through the middle column and row, the same for every plot: the pixels that
+    // hold half of each side.
+    if (!recorder.calls.empty() && recorder.calls.front().kind == RecordingSurface::Call::Segment
+        && size != recordedSize) {
         QCOMPARE(expected.pixel(size.width() / 2, 0), toQRgb(RGB(0, 0, 0)));
         QCOMPARE(expected.pixel(size.width() / 2 - 1, 0), toQRgb(RGB(255, 255, 255)));
         QCOMPARE(expected.pixel(0, size.height() / 2), toQRgb(RGB(0, 0, 0)));
