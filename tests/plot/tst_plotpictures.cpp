@@ -60,8 +60,8 @@ void addRecordedCases()
         QTest::addRow("sample with period %g", pr) << CurveParameters { 149.6e6, 149.57e6, 3.844e6, 3.838e6, pr }
                                                   << 0.5625 << 15 << size;
     }
-    QTest::newRow("first ellipse taller than the area") << CurveParameters { 100.0, 150.0, 10.0, 5.0, 36.0 } << 0.5 << 12
-                                                        << size;
+    QTest::newRow("first ellipse taller than the area")
+        << CurveParameters { 100.0, 150.0, 10.0, 5.0, 36.0 } << 0.5 << 12 << size;
     QTest::newRow("negative sum") << CurveParameters { -100.0, 50.0, -10.0, 5.0, 36.0 } << 0.5625 << 13 << size;
     QTest::newRow("stopped by the second check") << CurveParameters { 1e11, 1.0, -1e11 + 1.0, 1.0, 3.0 } << 0.5625 << 12
                                                  << size;
