@@ -68,6 +68,17 @@ void addAlong(QRegion &region, const QPolygonF &line, double padding)
     flush();
 }
 
+// The largest rectangle of `shape`'s proportions that fits in `area`, centred in it; all of
+// the area for a shape that has none.
+QRect fitted(QSize shape, QSize area)
+{
+    if (shape.isEmpty() || area.isEmpty())
+        return QRect(QPoint(0, 0), area);
+    QSize size = shape.scaled(area, Qt::KeepAspectRatio);
+    size = size.expandedTo(QSize(1, 1)).boundedTo(area);
+    return QRect(QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2), size);
+}
+
 QRect around(QPointF at, double radius)
 {
     return QRectF(at.x() - radius, at.y() - radius, 2 * radius, 2 * radius).toAlignedRect();
@@ -103,12 +114,14 @@ void MotionPicture::resize(QSize area, qreal devicePixelRatio, const Motion &mot
 {
     m_area = area.expandedTo(QSize(0, 0));
     m_ratio = devicePixelRatio;
-    m_surface.resize(m_area * devicePixelRatio, devicePixelRatio);
     redraw(motion);
 }
 
 void MotionPicture::redraw(const Motion &motion)
 {
+    // A new motion may come from a plot drawn at another size of the plot window.
+    m_picture = fitted(motion.record().area, m_area);
+    m_surface.resize(m_picture.size() * m_ratio, m_ratio);
     m_surface.Cls();
     m_drawn = 0;
     m_redrawn = true;
@@ -135,7 +148,7 @@ QRegion MotionPicture::catchUp(const Motion &motion)
     if (motion.drawable()) {
         // Each new dot's pixel, however it falls, within a logical pixel of its point.
         for (const CurvePoint &point : added) {
-            const QPointF at = toArea(motion.scale(), point.dot.x, point.dot.y);
+            const QPointF at = toArea(point.dot.x, point.dot.y);
             if (wholeArea().adjusted(-1, -1, 1, 1).contains(at.toPoint()))
                 changed += around(at, 1.5);
         }
@@ -146,8 +159,12 @@ QRegion MotionPicture::catchUp(const Motion &motion)
 void MotionPicture::paint(QPainter &painter, const QRegion &dirty, const Motion &motion) const
 {
     const QRegion visible = dirty & wholeArea();
-    for (const QRect &part : visible) {
-        const QRectF source(part.x() * m_ratio, part.y() * m_ratio, part.width() * m_ratio, part.height() * m_ratio);
+    for (const QRect &part : visible - m_picture)
+        painter.fillRect(part, toQColor(m_surface.backColor()));
+    for (const QRect &part : visible & m_picture) {
+        const QRect inPicture = part.translated(-m_picture.topLeft());
+        const QRectF source(inPicture.x() * m_ratio, inPicture.y() * m_ratio, inPicture.width() * m_ratio,
+                            inPicture.height() * m_ratio);
         m_surface.paint(painter, QRectF(part), source);
     }
     if (!motion.drawable() || !motion.current())
@@ -177,11 +194,10 @@ void MotionPicture::paint(QPainter &painter, const QRegion &dirty, const Motion 
     painter.restore();
 }
 
-QPointF MotionPicture::toArea(const PlotScale &scale, double x, double y) const
+QPointF MotionPicture::toArea(double x, double y) const
 {
-    const QSize pixels = m_surface.pixelSize();
-    return QPointF((x * (pixels.width() / double(scale.width)) + 0.5) / m_ratio,
-                   (y * (pixels.height() / double(scale.height)) + 0.5) / m_ratio);
+    return QPointF(m_picture.left() + (m_surface.toPixelX(x) + 0.5) / m_ratio,
+                   m_picture.top() + (m_surface.toPixelY(y) + 0.5) / m_ratio);
 }
 
 MotionPicture::MovingParts MotionPicture::movingParts(const Motion &motion) const
@@ -192,15 +208,14 @@ MotionPicture::MovingParts MotionPicture::movingParts(const Motion &motion) cons
     const PlotScale &scale = motion.scale();
     const CurvePoint &point = *motion.current();
     const CurveParameters &p = motion.record().parameters;
-    const QPointF o = toArea(scale, scale.XC, scale.YC);
-    const QPointF c = toArea(scale, scale.XC + point.secondCentreX, scale.YC + point.secondCentreY);
+    const QPointF o = toArea(scale.XC, scale.YC);
+    const QPointF c = toArea(scale.XC + point.secondCentreX, scale.YC + point.secondCentreY);
     // P on the trace's last dot, where the plot put it.
-    const QPointF at = toArea(scale, point.dot.x, point.dot.y);
+    const QPointF at = toArea(point.dot.x, point.dot.y);
     const QRectF bounds = QRectF(wholeArea()).adjusted(-margin, -margin, margin, margin);
 
-    const QSize pixels = m_surface.pixelSize();
-    const double rx = p.AsseMag2 * (pixels.width() / double(scale.width)) / m_ratio;
-    const double ry = p.AsseMin2 * (pixels.height() / double(scale.height)) / m_ratio;
+    const double rx = m_surface.toPixelX(p.AsseMag2) / m_ratio;
+    const double ry = m_surface.toPixelY(p.AsseMin2) / m_ratio;
     parts.secondEllipse = Clipping::ellipse(c, rx, ry, bounds);
     for (const auto &arm : { Clipping::segment(o, c, bounds), Clipping::segment(c, at, bounds) })
         if (arm)

@@ -4,6 +4,7 @@
 
 #include "app/commandline.h"
 #include "app/program.h"
+#include "app/windowsystem.h"
 #include "forms/application.h"
 
 #include <QApplication>
@@ -17,8 +18,8 @@ int main(int argc, char *argv[])
         return answer->exitCode;
     }
 
-    QApplication app(argc, argv);
-    setUpApplication(app);
+    const auto app = connectToWindowSystem(argc, argv);
+    setUpApplication(*app);
 
     Program program;
     program.start();

@@ -16,6 +16,8 @@
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSettings>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <cmath>
@@ -59,6 +61,26 @@ private:
     }
 };
 
+// Qt's file dialog keeps its history and its view in Qt's own file of the user's settings,
+// QtProject.conf, which it reads when it opens and writes when it goes: a file the user never
+// asked for, from a program that keeps no settings. While a dialog lives, the user's settings
+// in Qt's own format go to a folder that cannot be made, under a file, so that they are read
+// as empty and written nowhere; then they are back where Qt keeps them.
+class QtSettingsNowhere
+{
+public:
+    QtSettingsNowhere() { setUserFolder(QStringLiteral("/dev/null")); }
+    ~QtSettingsNowhere() { setUserFolder(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)); }
+    QtSettingsNowhere(const QtSettingsNowhere &) = delete;
+    QtSettingsNowhere &operator=(const QtSettingsNowhere &) = delete;
+
+private:
+    static void setUserFolder(const QString &folder)
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    }
+};
+
 QByteArray contents(const ExportPicture &picture, const SaveFormats::Target &target)
 {
     switch (target.format) {
@@ -98,6 +120,7 @@ void PictureExport::copy(const ExportPicture &picture, qreal devicePixelRatio)
 
 bool PictureExport::save(QWidget &window, const ExportPicture &picture)
 {
+    const QtSettingsNowhere noDialogState;
     SaveDialog dialog(window, folder(), SaveFormats::suggestedName(QDateTime::currentDateTime()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;

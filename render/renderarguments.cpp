@@ -11,6 +11,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -26,16 +27,20 @@ const QString help = QStringLiteral(
     "  --plot MAG1,MIN1,MAG2,MIN2,PR  un grafico: i semiassi maggiore e minore della prima\n"
     "                        ellisse e della seconda, e il periodo; numeri con il punto come\n"
     "                        separatore decimale, anche con l'esponente E (3.844E6). Si può\n"
-    "                        ripetere: i grafici si sovrappongono in ordine, nei colori 12, 13,\n"
-    "                        14, 15, 12, … dei successivi «CONTINUA»\n"
+    "                        ripetere: i grafici si sovrappongono in ordine, nei colori che\n"
+    "                        darebbero i successivi «CONTINUA»: rosso chiaro, magenta chiaro,\n"
+    "                        giallo, bianco, poi di nuovo rosso chiaro\n"
     "  --sample              un grafico con i dati di esempio Terra–Luna\n"
     "  --size LxA            l'immagine in pixel logici, da 1 a 16384 per lato (1920x1080)\n"
-    "  --incr F              il fattore d'aspetto (altezza / larghezza: i cerchi restano tondi)\n"
+    "  --incr F              il fattore d'aspetto, un numero maggiore di 0 (altezza /\n"
+    "                        larghezza; senza, quello dell'immagine: i cerchi restano tondi)\n"
     "  --scale K             pixel del PNG per pixel logico: 1, 2 o 4 (1)\n"
     "  -o, --output FILE     il file da scrivere: .png, .svg o .pdf; «-» scrive un PNG sullo\n"
     "                        standard output\n"
     "  -h, --help            mostra questo aiuto ed esce\n"
     "      --version         mostra la versione ed esce\n"
+    "\n"
+    "Le opzioni diverse da --plot e --sample si danno una volta sola.\n"
     "\n"
     "Stato d'uscita: 0 se l'immagine è scritta; 1 se gli argomenti sono errati; 2 se un grafico\n"
     "è rifiutato (nessun file è scritto); 3 se un grafico è fermato dal secondo controllo di\n"
@@ -120,6 +125,11 @@ std::optional<QSize> sizeOf(const QString &text)
 std::variant<CurveParameters, QString> plotOf(const QString &text)
 {
     const QStringList fields = text.split(u',');
+    // More than five fields is most often a decimal comma, as the program's windows take it.
+    if (fields.size() > 5)
+        return QStringLiteral("--plot vuole cinque numeri separati da virgole, con il punto come separatore "
+                              "decimale (7.2, non 7,2): «%1»")
+            .arg(text);
     if (fields.size() != 5)
         return QStringLiteral("--plot vuole cinque numeri separati da virgole: «%1»").arg(text);
     double values[5] {};
@@ -130,6 +140,30 @@ std::variant<CurveParameters, QString> plotOf(const QString &text)
         values[i] = *value;
     }
     return CurveParameters { values[0], values[1], values[2], values[3], values[4] };
+}
+
+// The first option other than the plots' that is given more than once.
+std::optional<QString> repeated(const QCommandLineParser &parser, const Options &options)
+{
+    for (const QCommandLineOption &option : { options.size, options.incr, options.scale, options.output })
+        if (parser.values(option).size() > 1)
+            return option.names().constLast();
+    return std::nullopt;
+}
+
+// Why an aspect factor cannot draw the plots: a plot's height in user units, Incr times its
+// width, must be a number that the picture can be mapped to.
+std::optional<QString> aspectProblem(double incr, const std::vector<CurveParameters> &plots, const QString &text)
+{
+    if (!(std::isfinite(incr) && incr > 0.0))
+        return QStringLiteral("--incr vuole un numero maggiore di 0: «%1»").arg(text);
+    for (std::size_t i = 0; i < plots.size(); ++i)
+        if (checkPlot(plots[i], incr) == PlotOutcome::NotCalibrated)
+            return QStringLiteral("--incr: con il fattore d'aspetto %1 il grafico %2 ha un'altezza che non si "
+                                  "può disegnare")
+                .arg(text)
+                .arg(i + 1);
+    return std::nullopt;
 }
 
 } // namespace
@@ -149,6 +183,8 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
         return ArgumentsAnswer { QString::fromStdString(versionLine("orvanta-render")), 0 };
     if (!parser.positionalArguments().isEmpty())
         return refusal(QStringLiteral("argomento inatteso: %1").arg(parser.positionalArguments().constFirst()));
+    if (const auto name = repeated(parser, options))
+        return refusal(QStringLiteral("%1%2 si dà una volta sola").arg(name->size() == 1 ? u"-" : u"--", *name));
 
     RenderRequest request;
     if (parser.isSet(options.size)) {
@@ -190,6 +226,9 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
     }
     if (request.plots.empty())
         return refusal(QStringLiteral("manca il grafico: --plot MAG1,MIN1,MAG2,MIN2,PR o --sample"));
+    const QString incrText = parser.isSet(options.incr) ? parser.value(options.incr) : QString::number(request.incr);
+    if (const auto why = aspectProblem(request.incr, request.plots, incrText))
+        return refusal(*why);
 
     if (!parser.isSet(options.output))
         return refusal(QStringLiteral("manca il file da scrivere: -o FILE"));

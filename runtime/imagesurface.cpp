@@ -60,8 +60,8 @@ void ImageSurface::PSet(float x, float y, VbColor colour)
 {
     // Mapped in double and compared before any conversion, so that huge, infinite or NaN
     // coordinates are clipped and never turned into out-of-range integers.
-    const double px = x * pixelsPerUnitX();
-    const double py = y * pixelsPerUnitY();
+    const double px = toPixelX(x);
+    const double py = toPixelY(y);
     if (penPixels() != 1) {
         setWideDot(px, py, toQRgb(colour));
         return;
@@ -78,15 +78,14 @@ void ImageSurface::PSetAll(std::span<const Dot> dots)
         Surface::PSetAll(dots);
         return;
     }
-    // PSet's one-pixel case, with the mapping and the area taken once for the whole run.
-    const double perUnitX = pixelsPerUnitX(), perUnitY = pixelsPerUnitY();
+    // PSet's one-pixel case, with the area taken once for the whole run.
     const double width = pixelSize().width(), height = pixelSize().height();
     uchar *const bits = m_bits;
     const qsizetype bytesPerLine = m_bytesPerLine;
     bool drawn = false;
     for (const Dot &dot : dots) {
-        const double px = dot.x * perUnitX;
-        const double py = dot.y * perUnitY;
+        const double px = toPixelX(dot.x);
+        const double py = toPixelY(dot.y);
         if (!(px >= 0.0 && px < width && py >= 0.0 && py < height))
             continue;
         reinterpret_cast<QRgb *>(bits + int(py) * bytesPerLine)[int(px)] = toQRgb(dot.colour);
@@ -125,8 +124,8 @@ void ImageSurface::fillSquare(int left, int top, int pen, QRgb rgb)
 
 void ImageSurface::Line(float x1, float y1, float x2, float y2)
 {
-    const QPointF a(x1 * pixelsPerUnitX(), y1 * pixelsPerUnitY());
-    const QPointF b(x2 * pixelsPerUnitX(), y2 * pixelsPerUnitY());
+    const QPointF a(toPixelX(x1), toPixelY(y1));
+    const QPointF b(toPixelX(x2), toPixelY(y2));
     if (const auto ends = clipToArea(a, b))
         rasterise(ends->first, ends->second, toQRgb(foreColor()));
 }

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDirIterator>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -94,6 +95,7 @@ private slots:
     void suggestsANameInThePicturesFolderThenTheLastFolder();
     void asksBeforeReplacingAFile();
     void cancelWritesNothing();
+    void writesNoFileButThePicture();
     void aFailedWriteKeepsTheFileAndSaysWhy_data();
     void aFailedWriteKeepsTheFileAndSaysWhy();
     void copiesTheImageAndTheSvg_data();
@@ -401,6 +403,24 @@ void PictureExportTest::cancelWritesNothing()
     });
     QVERIFY(QDir(folder.path()).isEmpty());
     QVERIFY(m_messages.isEmpty());
+}
+
+// Nothing behind the user's back: after a save and a cancelled one, the test's home holds the
+// picture saved there and nothing else, not even the file dialog's history.
+void PictureExportTest::writesNoFileButThePicture()
+{
+    plotTheSample();
+    pressAndAnswer(m_program->form4(), Qt::Key_S, choose(0, m_home.path(), QStringLiteral("curva.png")));
+    pressAndAnswer(m_program->form4(), Qt::Key_S,
+                   [](QFileDialog &dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+    QVERIFY(m_messages.isEmpty());
+
+    QStringList files;
+    QDirIterator all(m_home.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (all.hasNext())
+        files << QDir(m_home.path()).relativeFilePath(all.next());
+    QCOMPARE(files, QStringList { QStringLiteral("curva.png") });
+    QFile::remove(m_home.filePath(QStringLiteral("curva.png")));
 }
 
 void PictureExportTest::aFailedWriteKeepsTheFileAndSaysWhy_data()

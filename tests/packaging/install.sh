@@ -57,6 +57,11 @@ answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/orvan
     fail "the installed orvanta --version fails without a display"
 [ "$answer" = "orvanta $version" ] || fail "orvanta --version says '$answer', not 'orvanta $version'"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metadata's release is not $version"
+# A software centre offers the program for each command it provides: every installed one.
+for binary in "$prefix"/bin/*; do
+    grep -q "<binary>${binary##*/}</binary>" "$metainfo" ||
+        fail "the metadata's <provides> does not name the installed ${binary##*/}"
+done
 grep -q "^\.TH ORVANTA 1 .* \"Orvanta $version\"" "$prefix/share/man/man1/orvanta.1" ||
     fail "the manual page is not of version $version"
 
@@ -73,6 +78,19 @@ grep -q "^\.TH ORVANTA-RENDER 1 .* \"Orvanta $version\"" "$prefix/share/man/man1
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/orvanta-render.1" 2>&1 >/dev/null) ||
     fail "man cannot show the manual page of orvanta-render: $warnings"
 [ -z "$warnings" ] || fail "the manual page of orvanta-render has warnings: $warnings"
+
+# Each manual page points to the other command's, and the program's tells what it does beyond
+# its windows: the animation and the picture's ways out, the only files it writes.
+for pair in "orvanta orvanta-render" "orvanta-render orvanta"; do
+    page=${pair%% *}
+    other=${pair#* }
+    LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$prefix/share/man/man1/$page.1" 2>/dev/null |
+        sed -n '/^SEE ALSO/,$p' | grep -q "$other(1)" || fail "the manual page of $page has no SEE ALSO $other(1)"
+done
+text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$prefix/share/man/man1/orvanta.1" 2>/dev/null)
+for words in F5 "Copia immagine" "Salva immagine" "Stampa" "Ctrl+S" "FILES"; do
+    grep -qF "$words" <<<"$text" || fail "the manual page of orvanta does not mention $words"
+done
 
 for size in "${sizes[@]}"; do
     icon=$prefix/share/icons/hicolor/${size}x$size/apps/$id.png

@@ -286,9 +286,15 @@ void OrvantaRenderTest::exitStatusesAndMessages_data()
     QTest::newRow("a decimal comma") << QStringList { "--plot", "149,6E6,149.57E6,3.844E6,3.838E6,13.421911", "-o",
                                                       "OUT" }
                                      << 1
-                                     << refused("--plot vuole cinque numeri separati da virgole: "
+                                     << refused("--plot vuole cinque numeri separati da virgole, con il punto "
+                                                "come separatore decimale (7.2, non 7,2): "
                                                 "«149,6E6,149.57E6,3.844E6,3.838E6,13.421911»")
                                      << false;
+    QTest::newRow("a decimal comma in the period")
+        << QStringList { "--plot", "200,100,50,25,7,2", "-o", "OUT" } << 1
+        << refused("--plot vuole cinque numeri separati da virgole, con il punto come separatore decimale (7.2, "
+                   "non 7,2): «200,100,50,25,7,2»")
+        << false;
     QTest::newRow("four numbers") << QStringList { "--plot", "1,2,3,4", "-o", "OUT" } << 1
                                   << refused("--plot vuole cinque numeri separati da virgole: «1,2,3,4»") << false;
     QTest::newRow("too large for a double") << QStringList { "--plot", "1E400,1,1,1,1", "-o", "OUT" } << 1
@@ -328,9 +334,28 @@ void OrvantaRenderTest::exitStatusesAndMessages_data()
     QTest::newRow("major semi-axes that add up to 0")
         << QStringList { "--plot", "5,1,-5,1,5", "-o", "OUT" } << 2
         << plot(1, "La somma degli ASSI Maggiori è zero: il grafico non ha una scala") + nothingWritten << false;
-    QTest::newRow("an aspect factor of 0")
-        << QStringList { "--incr", "0", "--sample", "-o", "OUT" } << 2
-        << plot(1, "Impostare la risoluzione SCHERMO") + nothingWritten << false;
+    for (const char *incr : { "0", "-1", "-0" })
+        QTest::addRow("an aspect factor of %s", incr)
+            << QStringList { "--incr", incr, "--sample", "-o", "OUT" } << 1
+            << refused(QStringLiteral("--incr vuole un numero maggiore di 0: «%1»").arg(QLatin1StringView(incr)))
+            << false;
+    for (const char *incr : { "1e-300", "1e300" })
+        QTest::addRow("an aspect factor of %s", incr)
+            << QStringList { "--sample", "--plot", "200,100,50,25,5", "--incr", incr, "-o", "OUT" } << 1
+            << refused(QStringLiteral("--incr: con il fattore d'aspetto %1 il grafico 1 ha un'altezza che non si "
+                                      "può disegnare")
+                           .arg(QLatin1StringView(incr)))
+            << false;
+    QTest::newRow("a long, thin picture of a tiny plot")
+        << QStringList { "--size", "16384x1", "--plot", "1e-38,1,1e-38,1,5", "-o", "OUT" } << 1
+        << refused(QStringLiteral("--incr: con il fattore d'aspetto 6.10352e-05 il grafico 1 ha un'altezza che non "
+                                  "si può disegnare"))
+        << false;
+    QTest::newRow("a file named twice") << QStringList { "--sample", "-o", "OUT", "-o", "OUT" } << 1
+                                        << refused("--output si dà una volta sola") << false;
+    QTest::newRow("a size given twice")
+        << QStringList { "--size", "10x10", "--sample", "--size", "20x20", "-o", "OUT" } << 1
+        << refused("--size si dà una volta sola") << false;
     QTest::newRow("a period of 0") << QStringList { "--plot", "200,100,50,25,0", "-o", "OUT" } << 2
                                    << plot(1, "Il Periodo di Rivoluzione deve essere maggiore di zero") + nothingWritten
                                    << false;

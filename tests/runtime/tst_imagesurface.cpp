@@ -71,6 +71,9 @@ void ImageSurfaceTest::placesPointsByTheUserScale_data()
     QTest::newRow("negative extents reverse both axes") << -1000.0f << -50.0f << QPointF(-250, -10) << QPoint(50, 20);
     QTest::newRow("the sample plot's scale") << 613776000.0f << 313025760.0f << QPointF(306888000, 156512880)
                                              << QPoint(100, 50);
+    // 97 / 2 × (200 / 97) is a hair below 100 when the ratio is rounded first.
+    QTest::newRow("half the extent is the middle pixel") << 97.0f << 97.0f << QPointF(48.5, 48.5) << QPoint(100, 50);
+    QTest::newRow("half a reversed extent") << -161.0f << -193.0f << QPointF(-80.5, -96.5) << QPoint(100, 50);
 }
 
 void ImageSurfaceTest::placesPointsByTheUserScale()
