@@ -21,10 +21,10 @@ namespace {
 
 // In tab order: the controls are created, and so take the focus, in this order.
 constexpr ControlDesign design[] = {
-    Design::button("Command3", u"ESCI", { 960, 1800, 1695, 615 }),
-    Design::button("Command2", u"Cancella e riprendi", { 3000, 720, 1695, 615 }),
-    Design::button("Command1", u"RIPRENDI", { 960, 720, 1695, 615 }),
-    Design::label("Label1", u"IN NERO LA CURVA                 BASE", { 5160, 720, 2535, 615 })
+    Design::button("Command3", QT_TRANSLATE_NOOP("Form4", "ESCI"), { 960, 1800, 1695, 615 }),
+    Design::button("Command2", QT_TRANSLATE_NOOP("Form4", "Cancella e riprendi"), { 3000, 720, 1695, 615 }),
+    Design::button("Command1", QT_TRANSLATE_NOOP("Form4", "RIPRENDI"), { 960, 720, 1695, 615 }),
+    Design::label("Label1", QT_TRANSLATE_NOOP("Form4", "IN NERO LA CURVA                 BASE"), { 5160, 720, 2535, 615 })
         .withFont({ "MS Sans Serif", 12 }),
 };
 
@@ -33,7 +33,7 @@ constexpr ControlDesign design[] = {
 Form4::Form4(PlotInputs &inputs, QWidget *parent)
     : FormWindow(QStringLiteral("Form4"), QSize(10605, 6780), WindowState::Maximised, parent), m_inputs(inputs),
       m_pictureMenu(new PictureMenu(*this, *addDrawingSurface(true))),
-      m_animate(m_pictureMenu->addAction(QStringLiteral("Anima il moto…"), QKeySequence(Qt::Key_F5)))
+      m_animate(m_pictureMenu->addAction(tr("Anima il moto…"), QKeySequence(Qt::Key_F5)))
 {
     const Controls controls(*this, design);
     // There is no motion to show before a plot.

@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The Orvanta developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+/// The language the program speaks to its user.
+///
+/// The program's own texts are written in Italian; other languages come from catalogues.
+namespace InterfaceLanguage {
+
+/// The language of the program's own texts, which needs no catalogue.
+inline constexpr auto source = QLatin1StringView("it");
+
+/// The first of the user's interface languages, most wanted first as Qt reports them
+/// ("en-GB", "it", "C"), that the program can speak: Italian, or a language in `catalogues`
+/// ("en"). A language the program cannot speak is passed over for the next one; the C locale,
+/// or nothing the program can speak, means Italian, so that a machine with no language set
+/// shows the texts as written.
+[[nodiscard]] QString choose(const QStringList &uiLanguages, const QStringList &catalogues);
+
+} // namespace InterfaceLanguage
