@@ -10,7 +10,9 @@ QString choose(const QStringList &uiLanguages, const QStringList &catalogues)
 {
     for (const QString &wanted : uiLanguages) {
         const QString language = wanted.section(u'-', 0, 0).section(u'_', 0, 0).toLower();
-        if (language == u"c" || language == u"posix" || language == source)
+        if (language == u"c" || language == u"posix")
+            return {};
+        if (language == source)
             return source;
         if (catalogues.contains(language))
             return language;

@@ -40,8 +40,11 @@ void install(QCoreApplication &application, const QString &name, const QString &
 QString installTranslators(QCoreApplication &application)
 {
     const QString language = InterfaceLanguage::choose(QLocale::system().uiLanguages(), programCatalogues());
+    if (language.isEmpty())
+        return language;
     if (language != InterfaceLanguage::source)
         install(application, QStringLiteral("orvanta_") + language, catalogueFolder);
+    // Qt's texts in the program's language, so that a window speaks one language throughout.
     install(application, QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     return language;
 }
