@@ -188,7 +188,7 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
     </message>
     <message>
         <source>Ellisse con centro sul perimetro  dell&apos;altra</source>
-        <translation>Ellipse centred on the other one&apos;s perimeter</translation>
+        <translation>Ellipse centred on the other&apos;s perimeter</translation>
     </message>
     <message>
         <source>Periodo Rivoluzione</source>

@@ -1,0 +1,266 @@
+// SPDX-FileCopyrightText: 2026 The Orvanta developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Run under several languages: every window, menu, message and help text is built once as
+// written and once with the translators the user's languages choose. Under English no text
+// with words in it may stay as written, and each caption fits its control; under Italian and
+// under the C locale every text stays byte for byte as written.
+
+#include "animation/animationwindow.h"
+#include "app/commandline.h"
+#include "calibration/form2.h"
+#include "forms/msgbox.h"
+#include "legend/form1.h"
+#include "params/form3.h"
+#include "plot/curve.h"
+#include "plot/form4.h"
+#include "render/renderarguments.h"
+#include "export/saveformats.h"
+#include "tests/support/fakeplotinputs.h"
+#include "tests/support/testmain.h"
+#include "translations/translators.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTranslator>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// One text a user can see, and where it is.
+struct Shown
+{
+    QString where;
+    QString text;
+};
+using Texts = QList<Shown>;
+
+void addText(Texts &texts, const QString &where, const QString &text)
+{
+    if (!text.isEmpty())
+        texts.append({ where, text });
+}
+
+void addActions(Texts &texts, const QString &where, const QWidget &widget)
+{
+    for (const QAction *action : widget.actions()) {
+        addText(texts, where + QStringLiteral(" action"), action->text());
+        addText(texts, where + QStringLiteral(" action tip"), action->toolTip());
+    }
+}
+
+// Every text of the window and of its children, in the order they were made.
+Texts textsOf(QWidget &window)
+{
+    Texts texts;
+    addText(texts, QStringLiteral("title"), window.windowTitle());
+    addActions(texts, QStringLiteral("window"), window);
+    const QList<QWidget *> children = window.findChildren<QWidget *>();
+    for (int i = 0; i < children.size(); ++i) {
+        const QWidget *child = children[i];
+        const QString where = QStringLiteral("%1 %2 %3").arg(i).arg(child->metaObject()->className(), child->objectName());
+        if (const auto *button = qobject_cast<const QAbstractButton *>(child))
+            addText(texts, where, button->text());
+        if (const auto *label = qobject_cast<const QLabel *>(child))
+            addText(texts, where, label->text());
+        if (const auto *frame = qobject_cast<const QGroupBox *>(child))
+            addText(texts, where, frame->title());
+        addText(texts, where + QStringLiteral(" tip"), child->toolTip());
+        addText(texts, where + QStringLiteral(" accessible name"), child->accessibleName());
+        addActions(texts, where, *child);
+    }
+    return texts;
+}
+
+template<typename Window, typename... Arguments>
+Texts textsOfNew(Arguments &&...arguments)
+{
+    Window window(std::forward<Arguments>(arguments)...);
+    return textsOf(window);
+}
+
+// The message boxes that the windows' own checks raise.
+Texts messages()
+{
+    Texts texts;
+    MessageBoxInterceptor seen([&texts](const QString &text) { addText(texts, QStringLiteral("message"), text); });
+    Form2 form2;
+    form2.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    Form3 form3;
+    form3.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    form3.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("x"));
+    form3.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    for (const PlotOutcome outcome : { PlotOutcome::OutOfRange1, PlotOutcome::OutOfRange2, PlotOutcome::NoScale,
+                                       PlotOutcome::ScaleOutOfRange, PlotOutcome::ScaleTooSmall,
+                                       PlotOutcome::NotCalibrated, PlotOutcome::PeriodNotPositive,
+                                       PlotOutcome::TooManyPoints })
+        addText(texts, QStringLiteral("plot refused"), messageFor(outcome));
+    for (const QString &filter : SaveFormats::filters())
+        addText(texts, QStringLiteral("save filter"), filter);
+    return texts;
+}
+
+Texts commandLines()
+{
+    Texts texts;
+    for (const char *option : { "--help", "--bogus" }) {
+        const char *arguments[] = { "orvanta", option };
+        addText(texts, QString::fromLatin1(option), QString::fromStdString(answerCommandLine(2, arguments)->text));
+    }
+    for (const char *option : { "--help", "--bogus", "--plot=1" }) {
+        const auto answer = readArguments({ QStringLiteral("orvanta-render"), QString::fromLatin1(option) });
+        addText(texts, QStringLiteral("render ") + QString::fromLatin1(option), std::get<ArgumentsAnswer>(answer).text);
+    }
+    return texts;
+}
+
+// A text that says something in words, rather than a name (the program's, a window's), a
+// letter or a number.
+bool hasWords(QString text)
+{
+    static const QRegularExpression name(QStringLiteral("Orvanta|\\bForm[0-9]\\b"));
+    static const QRegularExpression word(QStringLiteral("\\p{L}{2,}"));
+    return text.remove(name).contains(word);
+}
+
+// The room a control made from a window's design has for its caption, and how it lays it out.
+bool captionFits(const QWidget &control, const QString &caption, QString &why)
+{
+    QRect room = control.contentsRect();
+    int flags = Qt::TextWordWrap;
+    if (const auto *button = qobject_cast<const QPushButton *>(&control)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        flags |= Qt::AlignCenter;
+    } else if (qobject_cast<const QGroupBox *>(&control)) {
+        room.setWidth(room.width() - control.fontMetrics().averageCharWidth());
+        flags = Qt::TextSingleLine;
+    }
+    const QRect needed = control.fontMetrics().boundingRect(room, flags, caption);
+    why = QStringLiteral("%1 needs %2×%3 pixels, has %4×%5")
+              .arg(caption).arg(needed.width()).arg(needed.height()).arg(room.width()).arg(room.height());
+    return room.contains(needed);
+}
+
+} // namespace
+
+class LanguagesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everyText_data();
+    void everyText();
+    void captionsFitTheirControls_data();
+    void captionsFitTheirControls();
+
+private:
+    using Source = std::function<Texts()>;
+    static QList<std::pair<const char *, Source>> sources();
+
+    QString m_language;
+    QHash<QByteArray, Texts> m_written;
+};
+
+QList<std::pair<const char *, LanguagesTest::Source>> LanguagesTest::sources()
+{
+    static FakePlotInputs inputs;
+    return {
+        { "legend window", [] { return textsOfNew<Form1>(); } },
+        { "calibration window", [] { return textsOfNew<Form2>(); } },
+        { "parameter window", [] { return textsOfNew<Form3>(); } },
+        { "plot window", [] { return textsOfNew<Form4>(inputs); } },
+        { "animation window", [] { return textsOfNew<AnimationWindow>(AnimationWindow::steadyClock()); } },
+        { "messages", messages },
+        { "command lines", commandLines },
+    };
+}
+
+void LanguagesTest::initTestCase()
+{
+    for (const auto &[name, source] : sources())
+        m_written.insert(name, source());
+    m_language = installTranslators(*qApp);
+    QCOMPARE(m_language, qEnvironmentVariable("ORVANTA_EXPECTED_LANGUAGE"));
+}
+
+void LanguagesTest::everyText_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    for (const auto &[name, source] : sources())
+        QTest::newRow(name) << QByteArray(name);
+}
+
+void LanguagesTest::everyText()
+{
+    QFETCH(QByteArray, source);
+    const Texts written = m_written.value(source);
+    Source make;
+    for (const auto &[name, each] : sources())
+        if (source == name)
+            make = each;
+    const Texts shown = make();
+    QCOMPARE(shown.size(), written.size());
+    QVERIFY(!written.isEmpty());
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        QCOMPARE(shown[i].where, written[i].where);
+        if (m_language != u"en")
+            QCOMPARE(shown[i].text, written[i].text);
+        else if (hasWords(written[i].text))
+            QVERIFY2(shown[i].text != written[i].text,
+                     qPrintable(QStringLiteral("%1 stays «%2»").arg(shown[i].where, shown[i].text)));
+    }
+}
+
+void LanguagesTest::captionsFitTheirControls_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    for (const char *name : { "legend window", "calibration window", "parameter window", "plot window" })
+        QTest::newRow(name) << QByteArray(name);
+}
+
+void LanguagesTest::captionsFitTheirControls()
+{
+    QFETCH(QByteArray, source);
+    FakePlotInputs inputs;
+    std::unique_ptr<QWidget> window;
+    if (source == "legend window")
+        window = std::make_unique<Form1>();
+    else if (source == "calibration window")
+        window = std::make_unique<Form2>();
+    else if (source == "parameter window")
+        window = std::make_unique<Form3>();
+    else
+        window = std::make_unique<Form4>(inputs);
+    // The controls of the design, named as it names them; the note under the fields is laid out
+    // with blanks of its own and is measured by the parameter window's test.
+    static const QRegularExpression designed(QStringLiteral("^(Command|Label|Frame)[0-9]+(\\([0-9]\\))?$"));
+    for (const QWidget *control : window->findChildren<QWidget *>()) {
+        if (!designed.match(control->objectName()).hasMatch() || (source == "parameter window" && control->objectName() == u"Label1"))
+            continue;
+        QString caption;
+        if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+            caption = button->text();
+        else if (const auto *label = qobject_cast<const QLabel *>(control))
+            caption = label->text();
+        else if (const auto *frame = qobject_cast<const QGroupBox *>(control))
+            caption = frame->title();
+        QString why;
+        QVERIFY2(captionFits(*control, caption, why), qPrintable(control->objectName() + QStringLiteral(": ") + why));
+    }
+}
+
+ORVANTA_TEST_MAIN(LanguagesTest)
+#include "tst_languages.moc"
