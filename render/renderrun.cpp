@@ -4,6 +4,7 @@
 
 #include "render/renderrun.h"
 
+#include "export/failurereason.h"
 #include "export/picturefile.h"
 #include "params/colourcycle.h"
 #include "plot/plotpicture.h"
@@ -97,7 +98,7 @@ RenderStatus render(const RenderRequest &request, QIODevice &standardOutput, QIO
     if (request.output == u"-") {
         if (standardOutput.write(file) != file.size()) {
             say(standardError, QCoreApplication::translate("RenderRun", "orvanta-render: impossibile scrivere sullo standard output: %1\n")
-                                   .arg(standardOutput.errorString()));
+                                   .arg(FailureReason::inWords(standardOutput.errorString())));
             return RenderStatus::NotWritten;
         }
         where = QCoreApplication::translate("RenderRun", "sullo standard output");

@@ -139,6 +139,33 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
     </message>
 </context>
 <context>
+    <name>FailureReason</name>
+    <message>
+        <source>la cartella non esiste</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>manca il permesso di scrivere lì</source>
+        <translation>there is no permission to write there</translation>
+    </message>
+    <message>
+        <source>non c&apos;è più spazio sul disco</source>
+        <translation>there is no space left on the disk</translation>
+    </message>
+    <message>
+        <source>al suo posto c&apos;è una cartella</source>
+        <translation>a folder is in its place</translation>
+    </message>
+    <message>
+        <source>una parte del percorso non è una cartella</source>
+        <translation>part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>il disco si può solo leggere</source>
+        <translation>the disk can only be read</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>AVANTI</source>

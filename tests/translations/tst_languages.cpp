@@ -16,6 +16,8 @@
 #include "plot/curve.h"
 #include "plot/form4.h"
 #include "render/renderarguments.h"
+#include "export/pictureexport.h"
+#include "export/picturefile.h"
 #include "export/saveformats.h"
 #include "tests/support/fakeplotinputs.h"
 #include "tests/support/testmain.h"
@@ -23,12 +25,19 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeView>
 #include <QTest>
 #include <QTranslator>
 
@@ -107,6 +116,9 @@ Texts messages()
         addText(texts, QStringLiteral("plot refused"), messageFor(outcome));
     for (const QString &filter : SaveFormats::filters())
         addText(texts, QStringLiteral("save filter"), filter);
+    static const QTemporaryDir folder;
+    addText(texts, QStringLiteral("no such folder"), PictureFile::write(folder.filePath(QStringLiteral("manca/x.png")), "x"));
+    addText(texts, QStringLiteral("a folder in place"), PictureFile::write(folder.path(), "x"));
     return texts;
 }
 
@@ -165,6 +177,7 @@ private slots:
     void everyText();
     void captionsFitTheirControls_data();
     void captionsFitTheirControls();
+    void theSaveDialogSpeaksTheProgramsLanguage();
 
 private:
     using Source = std::function<Texts()>;
@@ -259,6 +272,44 @@ void LanguagesTest::captionsFitTheirControls()
             caption = frame->title();
         QString why;
         QVERIFY2(captionFits(*control, caption, why), qPrintable(control->objectName() + QStringLiteral(": ") + why));
+    }
+}
+
+// Qt's own texts come from Qt's catalogue for the program's language; under the C locale they
+// stay Qt's English.
+void LanguagesTest::theSaveDialogSpeaksTheProgramsLanguage()
+{
+    QStringList headers, buttons;
+    auto *poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll->stop();
+        const QHeaderView *header = dialog->findChild<QTreeView *>(QStringLiteral("treeView"))->header();
+        for (int column = 0; column < header->count(); ++column)
+            headers << header->model()->headerData(column, Qt::Horizontal).toString();
+        for (const QAbstractButton *button : dialog->findChild<QDialogButtonBox *>()->buttons())
+            buttons << button->text();
+        dialog->reject();
+    });
+    poll->start(10);
+    QWidget window;
+    PictureExport exporter;
+    const ExportPicture picture { QStringLiteral("Orvanta"), QSize(10, 10), [](int) { return QImage(); },
+                                  [](QPainter &) {}, std::nullopt, std::nullopt };
+    QVERIFY(!exporter.save(window, picture));
+    delete poll;
+
+    const QStringList english { "Name", "Size", "Type", "Date Modified" };
+    QCOMPARE(headers.size(), english.size());
+    if (m_language == u"it") {
+        for (const QString &text : english)
+            QVERIFY2(!headers.contains(text), qPrintable(headers.join(u',')));
+        QCOMPARE(buttons, QStringList({ "Salva", "Annulla" }));
+    } else {
+        QCOMPARE(headers, english);
+        QCOMPARE(buttons, m_language.isEmpty() ? QStringList({ "Salva", "Annulla" }) : QStringList({ "Save", "Cancel" }));
     }
 }
 
