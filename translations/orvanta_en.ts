@@ -282,6 +282,65 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
     </message>
 </context>
 <context>
+    <name>LegendDocument</name>
+    <message>
+        <source>sen</source>
+        <translation>sin</translation>
+    </message>
+    <message>
+        <source>la posizione di P è data da: </source>
+        <translation>the position of P is given by: </translation>
+    </message>
+    <message>
+        <source>Tratto da un testo di meccanica celeste, capitolo &quot;Moti composti su due ellissi&quot;</source>
+        <translation>From a text on celestial mechanics, chapter &quot;Compound motions on two ellipses&quot;</translation>
+    </message>
+    <message>
+        <source>Date due ellissi, una con centro nell&apos;origine e l&apos;altra sul perimetro della prima, e il periodo P</source>
+        <translation>Given two ellipses, one centred at the origin and the other on the perimeter of the first, and the period P</translation>
+    </message>
+    <message>
+        <source>, che lega solo gli angoli e non gli archi:</source>
+        <translation>, which ties only the angles and not the arcs:</translation>
+    </message>
+    <message>
+        <source> se il periodo lega gli angoli al centro delle ellissi di semiassi q, m, </source>
+        <translation> if the period ties the angles at the centres of the ellipses with semi-axes q, m, </translation>
+    </message>
+    <message>
+        <source> e q&apos;, m&apos;, </source>
+        <translation> and q&apos;, m&apos;, </translation>
+    </message>
+    <message>
+        <source>&apos;, e il periodo: </source>
+        <translation>&apos;, and the period: </translation>
+    </message>
+    <message>
+        <source>e  </source>
+        <translation>and  </translation>
+    </message>
+    <message>
+        <source> se il periodo lega gli angoli parametrici delle circonferenze appartenenti alle ellissi, e il periodo: </source>
+        <translation> if the period ties the parametric angles of the circles belonging to the ellipses, and the period: </translation>
+    </message>
+    <message>
+        <source>Osservazione: nel caso </source>
+        <translation>Remark: in case </translation>
+    </message>
+    <message>
+        <source> (non considerato qui) la curva risultante è irregolare, perché ad angoli proporzionali delle ellissi non corrispondono, in generale, archi proporzionali delle ellissi stesse; nel caso </source>
+        <translation> (not considered here) the resulting curve is irregular, because proportional angles of the ellipses do not, in general, correspond to proportional arcs of the ellipses themselves; in case </translation>
+    </message>
+    <message>
+        <source> la curva risultante è invece proporzionale, perché ad angoli proporzionali delle circonferenze corrispondono archi proporzionali delle ellissi.</source>
+        <translation> the resulting curve is instead proportional, because proportional angles of the circles correspond to proportional arcs of the ellipses.</translation>
+    </message>
+    <message>
+        <source>Per q = m, oppure q&apos; = m&apos;, o per entrambe, le ellissi diventano circonferenze.</source>
+        <translation>For q = m, or q&apos; = m&apos;, or both, the ellipses become circles.</translation>
+    </message>
+</context>
+<context>
     <name>LegendView</name>
     <message>
         <source>Legenda</source>

@@ -12,6 +12,8 @@
 #include "calibration/form2.h"
 #include "forms/msgbox.h"
 #include "legend/form1.h"
+#include "legend/legenddocument.h"
+#include "legend/legendpainter.h"
 #include "params/form3.h"
 #include "plot/curve.h"
 #include "plot/form4.h"
@@ -32,6 +34,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyleOptionButton>
@@ -86,6 +89,7 @@ Texts textsOf(QWidget &window)
             addText(texts, where, frame->title());
         addText(texts, where + QStringLiteral(" tip"), child->toolTip());
         addText(texts, where + QStringLiteral(" accessible name"), child->accessibleName());
+        addText(texts, where + QStringLiteral(" accessible description"), child->accessibleDescription());
         addActions(texts, where, *child);
     }
     return texts;
@@ -96,6 +100,16 @@ Texts textsOfNew(Arguments &&...arguments)
 {
     Window window(std::forward<Arguments>(arguments)...);
     return textsOf(window);
+}
+
+// The legend document, a paragraph at a time, and the words of its formulas.
+Texts legendTexts()
+{
+    Texts texts;
+    const LegendDocument &legend = legendDocument();
+    for (int i = 0; i < int(legend.paragraphs.size()); ++i)
+        addText(texts, QStringLiteral("legend paragraph %1").arg(i + 1), legend.paragraphText(i));
+    return texts;
 }
 
 // The message boxes that the windows' own checks raise.
@@ -136,11 +150,12 @@ Texts commandLines()
     return texts;
 }
 
-// A text that says something in words, rather than a name (the program's, a window's), a
-// letter or a number.
+// A text that says something in words, rather than a name (the program's, a window's, a
+// function's in a formula, the same in every language), a letter or a number.
 bool hasWords(QString text)
 {
-    static const QRegularExpression name(QStringLiteral("Orvanta|\\bForm[0-9]\\b"));
+    static const QRegularExpression name(QStringLiteral("Orvanta|\\b(Form[0-9]|arc|tan|cos)\\b"),
+                                         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression word(QStringLiteral("\\p{L}{2,}"));
     return text.remove(name).contains(word);
 }
@@ -178,6 +193,8 @@ private slots:
     void captionsFitTheirControls_data();
     void captionsFitTheirControls();
     void theSaveDialogSpeaksTheProgramsLanguage();
+    void theLegendFitsItsPage_data();
+    void theLegendFitsItsPage();
 
 private:
     using Source = std::function<Texts()>;
@@ -196,6 +213,7 @@ QList<std::pair<const char *, LanguagesTest::Source>> LanguagesTest::sources()
         { "parameter window", [] { return textsOfNew<Form3>(); } },
         { "plot window", [] { return textsOfNew<Form4>(inputs); } },
         { "animation window", [] { return textsOfNew<AnimationWindow>(AnimationWindow::steadyClock()); } },
+        { "legend", [] { return legendTexts(); } },
         { "messages", messages },
         { "command lines", commandLines },
     };
@@ -310,6 +328,44 @@ void LanguagesTest::theSaveDialogSpeaksTheProgramsLanguage()
     } else {
         QCOMPARE(headers, english);
         QCOMPARE(buttons, m_language.isEmpty() ? QStringList({ "Salva", "Annulla" }) : QStringList({ "Save", "Cancel" }));
+    }
+}
+
+void LanguagesTest::theLegendFitsItsPage_data()
+{
+    QTest::addColumn<int>("ratio");
+    QTest::newRow("96 DPI") << 1;
+    QTest::newRow("96 DPI at device pixel ratio 2") << 2;
+}
+
+// The legend window's document area, 12855 × 8175 twips: every line with text in it lies
+// within the column and above the area's bottom, and its ink reaches the picture.
+void LanguagesTest::theLegendFitsItsPage()
+{
+    QFETCH(int, ratio);
+    const QSizeF area(12855.0, 8175.0);
+    constexpr qreal dpi = 96.0;
+    const LegendDocument &document = legendDocument();
+    const LegendPainter legend(document);
+    QImage image((area * dpi * ratio / 1440.0).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        legend.paint(painter, dpi, area);
+    }
+    for (const PageLayout::Line &line : legend.layout().lines) {
+        if (line.empty)
+            continue;
+        QVERIFY2(line.right <= document.columnWidth && line.bottom <= area.height(),
+                 qPrintable(QStringLiteral("paragraph %1 reaches %2, %3").arg(line.paragraph + 1).arg(line.right).arg(line.bottom)));
+        const QRect band(int(line.left * dpi * ratio / 1440.0), int(line.top * dpi * ratio / 1440.0),
+                         int((line.right - line.left) * dpi * ratio / 1440.0), int((line.bottom - line.top) * dpi * ratio / 1440.0));
+        int ink = 0;
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            for (int x = band.left(); x <= band.right(); ++x)
+                ink += qGray(image.pixel(x, y)) < 160;
+        QVERIFY2(ink > 0, qPrintable(QStringLiteral("paragraph %1 shows nothing").arg(line.paragraph + 1)));
     }
 }
 
