@@ -12,6 +12,7 @@
 #include "forms/application.h"
 #include "forms/drawingsurface.h"
 #include "forms/msgbox.h"
+#include "translations/translators.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -71,6 +72,7 @@ bool save(Program &program, FormWindow &form, const QDir &directory, const QStri
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    installTranslators(app);
     setUpApplication(app);
     if (argc != 2) {
         std::fprintf(stderr, "usage: orvanta_screenshots DIRECTORY\n");

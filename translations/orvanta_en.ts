@@ -239,7 +239,7 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
     </message>
     <message>
         <source>Per Asse Maggiore = Asse Minore si avrà una circonferenza.</source>
-        <translation>With Major Axis = Minor Axis you get a circle.</translation>
+        <translation>With Major Axis = Minor Axis you will get a circle.                </translation>
     </message>
     <message>
         <source>PR = Periodo di Rivoluzione</source>
