@@ -5,6 +5,7 @@
 #include "plot/form4.h"
 
 #include "plot/curvetracer.h"
+#include "plot/plotdescription.h"
 #include "plot/plotinputs.h"
 #include "forms/commandbutton.h"
 #include "forms/controls.h"
@@ -48,6 +49,8 @@ Form4::Form4(PlotInputs &inputs, QWidget *parent)
     connect(controls.button("Command1"), &QPushButton::clicked, this, &Form4::form3Requested);
     connect(controls.button("Command2"), &QPushButton::clicked, this, &Form4::Command2_Click);
     connect(controls.button("Command3"), &QPushButton::clicked, this, &Form4::endRequested);
+    drawingSurface()->setAccessibleName(tr("Grafico"));
+    describePicture();
 }
 
 void Form4::Form_Activate()
@@ -55,6 +58,7 @@ void Form4::Form_Activate()
     PlotRecord record { m_inputs.parameters(), m_inputs.Incr(), m_inputs.MioColor(), drawingSurface()->size(), {} };
     record.report = traceCurve(record.parameters, record.incr, record.colourIndex, drawingSurface()->surface());
     m_records.push_back(record);
+    describePicture();
     // Only a plot that drew its curve, whole or up to the second range check, has a motion to show.
     m_animate->setEnabled(record.report.outcome == PlotOutcome::Completed
                           || record.report.outcome == PlotOutcome::OutOfRange2);
@@ -71,7 +75,13 @@ void Form4::Command2_Click()
 {
     drawingSurface()->surface().Cls();
     m_records.clear();
+    describePicture();
     m_animate->setEnabled(false);
     m_inputs.restartColourCycle();
     emit form3Requested();
+}
+
+void Form4::describePicture()
+{
+    drawingSurface()->setAccessibleDescription(describePlots(m_records));
 }

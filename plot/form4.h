@@ -48,6 +48,8 @@ protected:
 
 private:
     void Command2_Click();
+    /// Tells a screen reader what the picture holds now.
+    void describePicture();
 
     PlotInputs &m_inputs;
     std::vector<PlotRecord> m_records;

@@ -280,6 +280,10 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
         <source>Anima il moto…</source>
         <translation>Animate the motion…</translation>
     </message>
+    <message>
+        <source>Grafico</source>
+        <translation>Plot</translation>
+    </message>
 </context>
 <context>
     <name>LegendDocument</name>
@@ -398,6 +402,29 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
     <message>
         <source>Stampa…</source>
         <translation>Print…</translation>
+    </message>
+</context>
+<context>
+    <name>PlotDescription</name>
+    <message>
+        <source>tracciato per intero.</source>
+        <translation>drawn whole.</translation>
+    </message>
+    <message>
+        <source>fermato dopo %1 punti della curva: %2.</source>
+        <translation>stopped after %1 points of the curve: %2.</translation>
+    </message>
+    <message>
+        <source>rifiutato: %1.</source>
+        <translation>refused: %1.</translation>
+    </message>
+    <message>
+        <source>Nessun grafico.</source>
+        <translation>No plot.</translation>
+    </message>
+    <message>
+        <source>Grafico %1: prima ellisse di assi %2 e %3, seconda ellisse di assi %4 e %5, periodo PR %6; %7</source>
+        <translation>Plot %1: first ellipse with axes %2 and %3, second ellipse with axes %4 and %5, period PR %6; %7</translation>
     </message>
 </context>
 <context>
