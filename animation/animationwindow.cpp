@@ -111,8 +111,11 @@ AnimationWindow::AnimationWindow(Clock clock, QWidget *parent)
     controls->addWidget(m_speed);
     controls->addStretch();
     addButton(addKey(tr("Chiudi"), tr("Chiude la finestra (Esc)"), Qt::Key_Escape,
-                     [this] { close(); }),
+                     [this] { isFullScreen() ? toggleFullScreen() : void(close()); }),
               "closeButton");
+    // For a projector; Esc leaves full screen before it closes the window.
+    addKey(tr("Schermo intero"), tr("Mostra il moto su tutto lo schermo, o torna alla finestra (F11)"), Qt::Key_F11,
+           [this] { toggleFullScreen(); });
 
     auto *readout = new QGridLayout;
     m_alpha = addReadout(*readout, 0, 0, tr("Primo angolo α:"),
@@ -142,6 +145,11 @@ AnimationWindow::~AnimationWindow() = default;
 const MotionPicture &AnimationWindow::picture() const
 {
     return m_view->picture();
+}
+
+void AnimationWindow::toggleFullScreen()
+{
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
 }
 
 QAction *AnimationWindow::addKey(const QString &text, const QString &toolTip, Qt::Key key,

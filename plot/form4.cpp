@@ -40,6 +40,9 @@ Form4::Form4(PlotInputs &inputs, QWidget *parent)
     // There is no motion to show before a plot.
     m_animate->setEnabled(false);
     connect(m_animate, &QAction::triggered, this, &Form4::animationRequested);
+    // For a projector: the picture takes the whole screen, and a plot drawn there uses all of it.
+    connect(m_pictureMenu->addAction(tr("Schermo intero"), QKeySequence(Qt::Key_F11)), &QAction::triggered, this,
+            [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
 
     QLabel *label1 = controls.label("Label1");
     QPalette labelColours = label1->palette();

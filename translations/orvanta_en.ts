@@ -91,6 +91,14 @@
         <source>Pausa</source>
         <translation>Pause</translation>
     </message>
+    <message>
+        <source>Schermo intero</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Mostra il moto su tutto lo schermo, o torna alla finestra (F11)</source>
+        <translation>Show the motion on the whole screen, or back in the window (F11)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -283,6 +291,10 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
     <message>
         <source>Grafico</source>
         <translation>Plot</translation>
+    </message>
+    <message>
+        <source>Schermo intero</source>
+        <translation>Full screen</translation>
     </message>
 </context>
 <context>
