@@ -71,6 +71,7 @@ AnimationWindow::AnimationWindow(Clock clock, QWidget *parent)
     // The program ends with its last form; an animation left open does not keep it going.
     setAttribute(Qt::WA_QuitOnClose, false);
     m_view->setObjectName(QStringLiteral("motionView"));
+    m_view->setAccessibleName(tr("Moto composto"));
     m_frames->setObjectName(QStringLiteral("frameTimer"));
     m_frames->setInterval(frameInterval);
     m_frames->setTimerType(Qt::PreciseTimer);
@@ -239,10 +240,18 @@ void AnimationWindow::showMotion()
     if (!readout) {
         for (QLabel *value : { m_alpha, m_secondAngle, m_turns, m_point })
             value->setText(QStringLiteral("—"));
+        describeView();
         return;
     }
     m_alpha->setText(degreesText(readout->alpha));
     m_secondAngle->setText(degreesText(readout->secondAngle));
     m_turns->setText(QLocale().toString(readout->turns));
     m_point->setText(u'(' + lengthText(readout->x) + QStringLiteral("; ") + lengthText(readout->y) + u')');
+    describeView();
+}
+
+void AnimationWindow::describeView()
+{
+    m_view->setAccessibleDescription(tr("Primo angolo α %1, secondo angolo %2, giri di P %3, P in %4")
+                                         .arg(m_alpha->text(), m_secondAngle->text(), m_turns->text(), m_point->text()));
 }

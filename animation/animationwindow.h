@@ -69,6 +69,8 @@ private:
     void toggleFullScreen();
     /// The picture, the readout and the controls brought up to the motion.
     void showMotion();
+    /// The readout told to a screen reader, as the picture's description.
+    void describeView();
 
     Clock m_clock;
     Motion m_motion;

@@ -39,6 +39,7 @@ Form2::Form2(QWidget *parent)
       m_controls(*this, design), m_hScroll1(m_controls.scrollBar("HScroll1")), m_text1(m_controls.textBox("Text1"))
 {
     addDrawingSurface(false);
+    drawingSurface()->setAccessibleName(tr("Figura di prova"));
 
     QLabel *label1 = m_controls.label("Label1");
     QPalette labelColours = label1->palette();
@@ -99,6 +100,10 @@ void Form2::Command3_Click()
 void Form2::showIncr()
 {
     m_text1->setText(Numbers::toText(*m_incr));
+    drawingSurface()->setAccessibleDescription(
+        tr("Due assi e la figura rossa di prova, disegnata con il fattore d'aspetto %1: "
+           "sullo schermo tarato è un cerchio.")
+            .arg(m_text1->text()));
 }
 
 void Form2::COORDINATE()

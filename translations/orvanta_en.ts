@@ -99,6 +99,14 @@
         <source>Mostra il moto su tutto lo schermo, o torna alla finestra (F11)</source>
         <translation>Show the motion on the whole screen, or back in the window (F11)</translation>
     </message>
+    <message>
+        <source>Moto composto</source>
+        <translation>Compound motion</translation>
+    </message>
+    <message>
+        <source>Primo angolo α %1, secondo angolo %2, giri di P %3, P in %4</source>
+        <translation>First angle α %1, second angle %2, turns of P %3, P at %4</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -201,6 +209,14 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
     <message>
         <source>Impostare la risoluzione SCHERMO</source>
         <translation>Set the SCREEN resolution</translation>
+    </message>
+    <message>
+        <source>Figura di prova</source>
+        <translation>Test figure</translation>
+    </message>
+    <message>
+        <source>Due assi e la figura rossa di prova, disegnata con il fattore d&apos;aspetto %1: sullo schermo tarato è un cerchio.</source>
+        <translation>Two axes and the red test figure, drawn with the aspect factor %1: on a calibrated screen it is a circle.</translation>
     </message>
 </context>
 <context>
