@@ -35,6 +35,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyleOptionButton>
@@ -195,6 +196,8 @@ private slots:
     void theSaveDialogSpeaksTheProgramsLanguage();
     void theLegendFitsItsPage_data();
     void theLegendFitsItsPage();
+    void bothProgramsReadTheirArgumentsInTheLanguage_data();
+    void bothProgramsReadTheirArgumentsInTheLanguage();
 
 private:
     using Source = std::function<Texts()>;
@@ -367,6 +370,34 @@ void LanguagesTest::theLegendFitsItsPage()
                 ink += qGray(image.pixel(x, y)) < 160;
         QVERIFY2(ink > 0, qPrintable(QStringLiteral("paragraph %1 shows nothing").arg(line.paragraph + 1)));
     }
+}
+
+void LanguagesTest::bothProgramsReadTheirArgumentsInTheLanguage_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("option");
+    QTest::newRow("orvanta --help") << ORVANTA << "--help";
+    QTest::newRow("orvanta, an unknown option") << ORVANTA << "--bogus";
+    QTest::newRow("orvanta-render --help") << ORVANTA_RENDER << "--help";
+    QTest::newRow("orvanta-render, an unknown option") << ORVANTA_RENDER << "--bogus";
+}
+
+// The real programs, started in the test's environment, load their translators before they
+// read their arguments: they answer as the translated code does here.
+void LanguagesTest::bothProgramsReadTheirArgumentsInTheLanguage()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, option);
+    QProcess run;
+    run.start(program, { option });
+    QVERIFY(run.waitForFinished(60000));
+    const QString said = QString::fromUtf8(option == u"--help" ? run.readAllStandardOutput() : run.readAllStandardError());
+    const QByteArray argument = option.toLatin1();
+    const char *arguments[] = { "orvanta", argument.constData() };
+    const QString expected = program == QStringLiteral(ORVANTA)
+        ? QString::fromStdString(answerCommandLine(2, arguments)->text)
+        : std::get<ArgumentsAnswer>(readArguments({ QStringLiteral("orvanta-render"), option })).text;
+    QCOMPARE(said, expected);
 }
 
 ORVANTA_TEST_MAIN(LanguagesTest)
