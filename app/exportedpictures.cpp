@@ -6,6 +6,8 @@
 
 #include "runtime/twips.h"
 
+#include <QCoreApplication>
+
 namespace ExportedPictures {
 
 ExportPicture plot(const PlotPicture &picture)
@@ -17,7 +19,7 @@ ExportPicture plot(const PlotPicture &picture)
 ExportPicture legend(const LegendPicture &picture)
 {
     constexpr qreal millimetresPerTwip = 25.4 / Twips::perInch;
-    return { QStringLiteral("Orvanta - Legenda"), picture.size(), [picture](int scale) { return picture.image(scale); },
+    return { QCoreApplication::translate("ExportedPictures", "Orvanta - Legenda"), picture.size(), [picture](int scale) { return picture.image(scale); },
              [picture](QPainter &painter) { picture.paint(painter); }, picture.twips() * millimetresPerTwip,
              QPageSize::A4 };
 }

@@ -9,6 +9,7 @@
 #include "forms/picturemenu.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -31,7 +32,7 @@ class SaveDialog : public QFileDialog
 {
 public:
     SaveDialog(QWidget &parent, const QString &folder, const QString &name)
-        : QFileDialog(&parent, QStringLiteral("Salva immagine"), folder)
+        : QFileDialog(&parent, QCoreApplication::translate("PictureExport", "Salva immagine"), folder)
     {
         setObjectName(QStringLiteral("SaveDialog"));
         setOption(QFileDialog::DontUseNativeDialog);
@@ -42,11 +43,11 @@ public:
         selectNameFilter(SaveFormats::filters().constFirst());
         useKindOf(selectedNameFilter());
         selectFile(name);
-        setLabelText(QFileDialog::LookIn, QStringLiteral("Cartella:"));
-        setLabelText(QFileDialog::FileName, QStringLiteral("Nome del file:"));
-        setLabelText(QFileDialog::FileType, QStringLiteral("Tipo di file:"));
-        setLabelText(QFileDialog::Accept, QStringLiteral("Salva"));
-        setLabelText(QFileDialog::Reject, QStringLiteral("Annulla"));
+        setLabelText(QFileDialog::LookIn, QCoreApplication::translate("PictureExport", "Cartella:"));
+        setLabelText(QFileDialog::FileName, QCoreApplication::translate("PictureExport", "Nome del file:"));
+        setLabelText(QFileDialog::FileType, QCoreApplication::translate("PictureExport", "Tipo di file:"));
+        setLabelText(QFileDialog::Accept, QCoreApplication::translate("PictureExport", "Salva"));
+        setLabelText(QFileDialog::Reject, QCoreApplication::translate("PictureExport", "Annulla"));
     }
 
     [[nodiscard]] SaveFormats::Target target() const
@@ -142,7 +143,7 @@ void PictureExport::print(QWidget &window, const ExportPicture &picture)
     QPrinter printer(QPrinter::HighResolution);
     Printing::prepare(printer, picture);
     QPrintDialog dialog(&printer, &window);
-    dialog.setWindowTitle(QStringLiteral("Stampa"));
+    dialog.setWindowTitle(tr("Stampa"));
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString failure = Printing::print(printer, picture);

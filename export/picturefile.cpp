@@ -4,7 +4,10 @@
 
 #include "export/picturefile.h"
 
+#include "export/failurereason.h"
+
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPageLayout>
@@ -194,16 +197,16 @@ QString write(const QString &fileName, const QByteArray &contents)
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("Impossibile salvare «%1»: %2").arg(fileName, file.errorString());
+        return QCoreApplication::translate("PictureFile", "Impossibile salvare «%1»: %2").arg(fileName, FailureReason::inWords(file.errorString()));
     // Flushed here, since QSaveFile::commit() writes out what it still holds without looking
     // at whether that worked, and puts a file cut short in the place of the one that was there.
     if (file.write(contents) != contents.size() || !file.flush()) {
         const QString why = file.errorString();
         file.cancelWriting();
-        return QStringLiteral("Impossibile salvare «%1»: %2").arg(fileName, why);
+        return QCoreApplication::translate("PictureFile", "Impossibile salvare «%1»: %2").arg(fileName, FailureReason::inWords(why));
     }
     if (!file.commit())
-        return QStringLiteral("Impossibile salvare «%1»: %2").arg(fileName, file.errorString());
+        return QCoreApplication::translate("PictureFile", "Impossibile salvare «%1»: %2").arg(fileName, FailureReason::inWords(file.errorString()));
     return {};
 }
 

@@ -14,6 +14,7 @@
 #include "forms/msgbox.h"
 #include "runtime/numbers.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -35,26 +36,26 @@ constexpr ControlFont courier { "Courier New", 8.25 };
 // The fields Text1, Text2, Text3, Text4 and Text6, named once for the window and its tests.
 constexpr auto &field = ParameterFields::names;
 constexpr ControlDesign design[] = {
-    Design::frame("Frame1", u"Ellisse con centro nel riferimento", { 1080, 1080, 3255, 3255 }),
-    Design::label("Label3(0)", u"Asse Maggiore", { 240, 600, 1095, 375 }).in("Frame1"),
-    Design::label("Label4(0)", u"Asse Minore", { 240, 1800, 1095, 375 }).in("Frame1"),
-    Design::label("Label2(0)", u"Asse Maggiore > Asse Minore", { 360, 2520, 2175, 495 }).in("Frame1").withFont(courier),
-    Design::frame("Frame2", u"Ellisse con centro sul perimetro  dell'altra", { 7440, 1080, 3015, 3255 }),
-    Design::label("Label3(1)", u"Asse Maggiore", { 240, 600, 1095, 375 }).in("Frame2"),
-    Design::label("Label4(1)", u"Asse Minore", { 240, 1800, 1095, 375 }).in("Frame2"),
-    Design::label("Label2(1)", u"Asse Maggiore > Asse Minore", { 360, 2520, 2175, 495 }).in("Frame2").withFont(courier),
-    Design::frame("Frame3", u"Periodo Rivoluzione", { 5040, 2160, 1935, 735 }),
-    Design::label("Label1", u"", { 3480, 4560, 4455, 615 }),
-    Design::textBox(field[0], u"", { 2520, 1680, 1215, 375 }),
-    Design::textBox(field[1], u"", { 1440, 1800, 1215, 375 }).in("Frame1"),
-    Design::textBox(field[2], u"", { 1440, 480, 1095, 375 }).in("Frame2"),
-    Design::textBox(field[3], u"", { 1320, 1800, 1215, 375 }).in("Frame2"),
-    Design::textBox(field[4], u"", { 120, 240, 1695, 375 }).in("Frame3"),
-    Design::button("Command1", u"CONTINUA", { 8160, 7320, 1575, 495 }).withFont({ "MS Sans Serif", 12, true }),
-    Design::button("Command4", u"Per prova trascrivi  i dati Terra-Luna", { 3840, 5760, 3615, 735 })
+    Design::frame("Frame1", QT_TRANSLATE_NOOP("Form3", "Ellisse con centro nel riferimento"), { 1080, 1080, 3255, 3255 }),
+    Design::label("Label3(0)", QT_TRANSLATE_NOOP("Form3", "Asse Maggiore"), { 240, 600, 1095, 375 }).in("Frame1"),
+    Design::label("Label4(0)", QT_TRANSLATE_NOOP("Form3", "Asse Minore"), { 240, 1800, 1095, 375 }).in("Frame1"),
+    Design::label("Label2(0)", QT_TRANSLATE_NOOP("Form3", "Asse Maggiore > Asse Minore"), { 360, 2520, 2175, 495 }).in("Frame1").withFont(courier),
+    Design::frame("Frame2", QT_TRANSLATE_NOOP("Form3", "Ellisse con centro sul perimetro  dell'altra"), { 7440, 1080, 3015, 3255 }),
+    Design::label("Label3(1)", QT_TRANSLATE_NOOP("Form3", "Asse Maggiore"), { 240, 600, 1095, 375 }).in("Frame2"),
+    Design::label("Label4(1)", QT_TRANSLATE_NOOP("Form3", "Asse Minore"), { 240, 1800, 1095, 375 }).in("Frame2"),
+    Design::label("Label2(1)", QT_TRANSLATE_NOOP("Form3", "Asse Maggiore > Asse Minore"), { 360, 2520, 2175, 495 }).in("Frame2").withFont(courier),
+    Design::frame("Frame3", QT_TRANSLATE_NOOP("Form3", "Periodo Rivoluzione"), { 5040, 2160, 1935, 735 }),
+    Design::label("Label1", "", { 3480, 4560, 4455, 615 }),
+    Design::textBox(field[0], "", { 2520, 1680, 1215, 375 }),
+    Design::textBox(field[1], "", { 1440, 1800, 1215, 375 }).in("Frame1"),
+    Design::textBox(field[2], "", { 1440, 480, 1095, 375 }).in("Frame2"),
+    Design::textBox(field[3], "", { 1320, 1800, 1215, 375 }).in("Frame2"),
+    Design::textBox(field[4], "", { 120, 240, 1695, 375 }).in("Frame3"),
+    Design::button("Command1", QT_TRANSLATE_NOOP("Form3", "CONTINUA"), { 8160, 7320, 1575, 495 }).withFont({ "MS Sans Serif", 12, true }),
+    Design::button("Command4", QT_TRANSLATE_NOOP("Form3", "Per prova trascrivi  i dati Terra-Luna"), { 3840, 5760, 3615, 735 })
         .withFont({ "MS Sans Serif", 12 }),
-    Design::button("Command3", u"LEGENDA", { 840, 7320, 1335, 495 }),
-    Design::button("Command2", u"CHIUDI", { 3600, 7320, 1095, 495 }),
+    Design::button("Command3", QT_TRANSLATE_NOOP("Form3", "LEGENDA"), { 840, 7320, 1335, 495 }),
+    Design::button("Command2", QT_TRANSLATE_NOOP("Form3", "CHIUDI"), { 3600, 7320, 1095, 495 }),
 };
 
 // A field's BackColor is the Base role of its palette, in every colour group, so that it holds
@@ -68,9 +69,9 @@ void setBackColor(QLineEdit &field, VbColor colour)
 
 QString note()
 {
-    return u' ' + QStringLiteral("Per Asse Maggiore = Asse Minore si avrà una circonferenza.") + QString(29, u' ')
-        + QStringLiteral("PR = Periodo di Rivoluzione") + QString(25, u' ')
-        + QStringLiteral("(Provare cambiando solo il PR)");
+    return u' ' + QCoreApplication::translate("Form3", "Per Asse Maggiore = Asse Minore si avrà una circonferenza.") + QString(29, u' ')
+        + QCoreApplication::translate("Form3", "PR = Periodo di Rivoluzione") + QString(25, u' ')
+        + QCoreApplication::translate("Form3", "(Provare cambiando solo il PR)");
 }
 
 } // namespace
@@ -112,7 +113,7 @@ void Form3::Command1_Click()
     LeggiText6();
     const std::initializer_list<ParameterValue> values = { m_asseMag1, m_asseMin1, m_asseMag2, m_asseMin2, m_pr };
     if (std::ranges::any_of(values, &ParameterValue::isZero)) {
-        MsgBox(QStringLiteral("Manca un Asse"));
+        MsgBox(tr("Manca un Asse"));
         return;
     }
     // The colour moves before the plot window is shown, since showing it starts the plot.
@@ -155,7 +156,7 @@ void Form3::leggi(QLineEdit &field, ParameterValue &value)
         return;
     }
     setBackColor(field, red);
-    MsgBox(QStringLiteral("Non è un Numero"));
+    MsgBox(tr("Non è un Numero"));
     field.setText(QString());
     setBackColor(field, white);
     value = ParameterValue::integerZero();

@@ -4,6 +4,7 @@
 
 #include "plot/curve.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 QString messageFor(PlotOutcome outcome)
@@ -12,21 +13,21 @@ QString messageFor(PlotOutcome outcome)
     case PlotOutcome::Completed:
         return {};
     case PlotOutcome::AxesTooLarge:
-        return QStringLiteral("Valori fuori CAMPO1-Diminuire gli ASSI Maggiori");
+        return QCoreApplication::translate("PlotOutcome", "Valori fuori CAMPO1-Diminuire gli ASSI Maggiori");
     case PlotOutcome::CurveTooFarRight:
-        return QStringLiteral("Valori fuori CAMPO2-Diminuire gli ASSI Maggiori");
+        return QCoreApplication::translate("PlotOutcome", "Valori fuori CAMPO2-Diminuire gli ASSI Maggiori");
     case PlotOutcome::NoScale:
-        return QStringLiteral("La somma degli ASSI Maggiori è zero: il grafico non ha una scala");
+        return QCoreApplication::translate("PlotOutcome", "La somma degli ASSI Maggiori è zero: il grafico non ha una scala");
     case PlotOutcome::ScaleOutOfRange:
-        return QStringLiteral("Valori fuori CAMPO-Ridurre gli ASSI Maggiori in valore assoluto");
+        return QCoreApplication::translate("PlotOutcome", "Valori fuori CAMPO-Ridurre gli ASSI Maggiori in valore assoluto");
     case PlotOutcome::ScaleTooSmall:
-        return QStringLiteral("Valori fuori CAMPO-Aumentare gli ASSI Maggiori in valore assoluto");
+        return QCoreApplication::translate("PlotOutcome", "Valori fuori CAMPO-Aumentare gli ASSI Maggiori in valore assoluto");
     case PlotOutcome::NotCalibrated:
-        return QStringLiteral("Impostare la risoluzione SCHERMO");
+        return QCoreApplication::translate("PlotOutcome", "Impostare la risoluzione SCHERMO");
     case PlotOutcome::PeriodNotPositive:
-        return QStringLiteral("Il Periodo di Rivoluzione deve essere maggiore di zero");
+        return QCoreApplication::translate("PlotOutcome", "Il Periodo di Rivoluzione deve essere maggiore di zero");
     case PlotOutcome::TooManyPoints:
-        return QStringLiteral("Periodo di Rivoluzione fuori CAMPO: troppi punti da tracciare");
+        return QCoreApplication::translate("PlotOutcome", "Periodo di Rivoluzione fuori CAMPO: troppi punti da tracciare");
     }
     return {};
 }

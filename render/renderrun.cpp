@@ -4,6 +4,7 @@
 
 #include "render/renderrun.h"
 
+#include "export/failurereason.h"
 #include "export/picturefile.h"
 #include "params/colourcycle.h"
 #include "plot/plotpicture.h"
@@ -11,6 +12,7 @@
 #include "render/renderarguments.h"
 #include "runtime/colors.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QIODevice>
 #include <QPainter>
@@ -26,7 +28,7 @@ void say(QIODevice &device, const QString &text)
 
 QString plotMessage(std::size_t index, PlotOutcome outcome)
 {
-    return QStringLiteral("orvanta-render: grafico %1: %2\n").arg(index + 1).arg(messageFor(outcome));
+    return QCoreApplication::translate("RenderRun", "orvanta-render: grafico %1: %2\n").arg(index + 1).arg(messageFor(outcome));
 }
 
 // The file, and how each plot ended as it was drawn there.
@@ -66,7 +68,7 @@ RenderStatus render(const RenderRequest &request, QIODevice &standardOutput, QIO
         picture.records.push_back(record);
     }
     if (!refusals.isEmpty()) {
-        say(standardError, refusals + QStringLiteral("orvanta-render: nessun file scritto\n"));
+        say(standardError, refusals + QCoreApplication::translate("RenderRun", "orvanta-render: nessun file scritto\n"));
         return RenderStatus::PlotRefused;
     }
 
@@ -92,22 +94,22 @@ RenderStatus render(const RenderRequest &request, QIODevice &standardOutput, QIO
     QString where;
     if (request.output == u"-") {
         if (standardOutput.write(file) != file.size()) {
-            say(standardError, QStringLiteral("orvanta-render: impossibile scrivere sullo standard output: %1\n")
-                                   .arg(standardOutput.errorString()));
+            say(standardError, QCoreApplication::translate("RenderRun", "orvanta-render: impossibile scrivere sullo standard output: %1\n")
+                                   .arg(FailureReason::inWords(standardOutput.errorString())));
             return RenderStatus::NotWritten;
         }
-        where = QStringLiteral("sullo standard output");
+        where = QCoreApplication::translate("RenderRun", "sullo standard output");
     } else {
         if (const QString why = PictureFile::write(request.output, file); !why.isEmpty()) {
             say(standardError, QStringLiteral("orvanta-render: %1\n").arg(why));
             return RenderStatus::NotWritten;
         }
-        where = QStringLiteral("in «%1»").arg(request.output);
+        where = QCoreApplication::translate("RenderRun", "in «%1»").arg(request.output);
     }
     if (!stopped)
         return RenderStatus::Written;
     say(standardError,
-        QStringLiteral("orvanta-render: l'immagine è scritta %1 con la curva fin dove è stata tracciata\n").arg(where));
+        QCoreApplication::translate("RenderRun", "orvanta-render: l'immagine è scritta %1 con la curva fin dove è stata tracciata\n").arg(where));
     return RenderStatus::PlotStopped;
 }
 

@@ -14,6 +14,7 @@
 #include "forms/msgbox.h"
 #include "params/fields.h"
 #include "runtime/colors.h"
+#include "translations/translators.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -110,6 +111,7 @@ bool save(Program &program, FormWindow &form, const QDir &directory, const QStri
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    installTranslators(app);
     setUpApplication(app);
     if (argc != 2) {
         std::fprintf(stderr, "usage: orvanta_screenshots DIRECTORY\n");

@@ -88,7 +88,8 @@ void ConfinementEndToEnd::saveDialogLeavesAFileOutsideAlone()
     QTemporaryDir scratch;
     E2eProgram program;
     program.setLauncher({ QStringLiteral(ORVANTA_CONFINE), scratch.path() });
-    QVERIFY2(program.start(), program.why());
+    // Under the C locale Qt's dialogs keep their English words, which the keys below answer.
+    QVERIFY2(program.start(QStringLiteral("C.UTF-8")), program.why());
     QVERIFY2(program.key(QStringLiteral("ctrl+s")) && program.waitForActive(saveDialog), program.why());
     if (overwrite) {
         // The file's whole path as the name; the dialog asks whether to replace it ("Yes" is y)

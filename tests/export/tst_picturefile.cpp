@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "export/failurereason.h"
 #include "export/picturefile.h"
 
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -32,6 +34,8 @@ private slots:
     void writesTheWholeFile();
     void aFailedWriteKeepsTheFileThatWasThere_data();
     void aFailedWriteKeepsTheFileThatWasThere();
+    void commonReasonsAreTheProgramsOwnWords_data();
+    void commonReasonsAreTheProgramsOwnWords();
     void aWriteCutShortKeepsTheFileThatWasThere();
 };
 
@@ -117,15 +121,19 @@ void PictureFileTest::writesTheWholeFile()
 void PictureFileTest::aFailedWriteKeepsTheFileThatWasThere_data()
 {
     QTest::addColumn<QString>("where"); // in the temporary folder
-    QTest::newRow("a folder in place of the file") << "cartella";
-    QTest::newRow("a folder that does not exist") << "manca/curva.png";
-    QTest::newRow("a folder that cannot be written") << "chiusa/curva.png";
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a folder in place of the file") << "cartella" << "al suo posto c'è una cartella";
+    QTest::newRow("a folder that does not exist") << "manca/curva.png" << "la cartella non esiste";
+    QTest::newRow("a folder that cannot be written") << "chiusa/curva.png" << "manca il permesso di scrivere lì";
+    QTest::newRow("a file in place of a folder") << "piano/curva.png" << "una parte del percorso non è una cartella";
 }
 
 void PictureFileTest::aFailedWriteKeepsTheFileThatWasThere()
 {
     QFETCH(QString, where);
+    QFETCH(QString, reason);
     QTemporaryDir folder;
+    QVERIFY(QFile(folder.filePath(QStringLiteral("piano"))).open(QIODevice::WriteOnly));
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("cartella")));
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("chiusa")));
     const QString locked = folder.filePath(QStringLiteral("chiusa"));
@@ -142,10 +150,32 @@ void PictureFileTest::aFailedWriteKeepsTheFileThatWasThere()
     const QString why = PictureFile::write(folder.filePath(where), "nuovo");
     QVERIFY(!why.isEmpty());
     QVERIFY2(why.startsWith(u"Impossibile salvare"), qPrintable(why));
+    QVERIFY2(why.endsWith(QStringLiteral("»: ") + reason), qPrintable(why));
     QFile file(kept);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("com'era"));
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void PictureFileTest::commonReasonsAreTheProgramsOwnWords_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("words"); // empty: the system's own
+    QTest::newRow("no space left") << ENOSPC << "non c'è più spazio sul disco";
+    QTest::newRow("over the quota") << EDQUOT << "non c'è più spazio sul disco";
+    QTest::newRow("a read-only file system") << EROFS << "il disco si può solo leggere";
+    QTest::newRow("a folder, opened as a file") << EISDIR << "al suo posto c'è una cartella";
+    QTest::newRow("not permitted") << EPERM << "manca il permesso di scrivere lì";
+    QTest::newRow("an input/output error") << EIO << "";
+    QTest::newRow("a name too long") << ENAMETOOLONG << "";
+}
+
+void PictureFileTest::commonReasonsAreTheProgramsOwnWords()
+{
+    QFETCH(int, code);
+    QFETCH(QString, words);
+    const QString system = qt_error_string(code);
+    QCOMPARE(FailureReason::inWords(system), words.isEmpty() ? system : words);
 }
 
 // The system takes the first kilobyte of the new file and refuses the rest, as a full disk

@@ -36,6 +36,7 @@ sizes=(16 24 32 48 64 128 256)
 expected=(bin/orvanta share/applications/$id.desktop share/icons/hicolor/scalable/apps/$id.svg
           share/doc/orvanta/LICENSE share/man/man1/orvanta.1 share/metainfo/$id.metainfo.xml)
 expected+=(bin/orvanta-render share/man/man1/orvanta-render.1)
+expected+=(share/man/it/man1/orvanta.1 share/man/it/man1/orvanta-render.1)
 for size in "${sizes[@]}"; do
     expected+=("share/icons/hicolor/${size}x$size/apps/$id.png")
 done
@@ -90,6 +91,14 @@ done
 text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$prefix/share/man/man1/orvanta.1" 2>/dev/null)
 for words in F5 "Copia immagine" "Salva immagine" "Stampa" "Ctrl+S" "FILES"; do
     grep -qF "$words" <<<"$text" || fail "the manual page of orvanta does not mention $words"
+done
+# The Italian pages, of the same version, shown by man without a warning.
+for page in orvanta orvanta-render; do
+    file=$prefix/share/man/it/man1/$page.1
+    grep -q "^\.TH ${page^^} 1 .* \"Orvanta $version\"" "$file" || fail "the Italian page of $page is not of version $version"
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$file" 2>&1 >/dev/null) ||
+        fail "man cannot show the Italian page of $page: $warnings"
+    [ -z "$warnings" ] || fail "the Italian page of $page has warnings: $warnings"
 done
 
 for size in "${sizes[@]}"; do

@@ -376,7 +376,7 @@ void OrvantaRenderTest::exitStatusesAndMessages_data()
     QTest::newRow("a folder that is not there")
         << QStringList { "--sample", "-o", "DIR/no/such/folder/x.png" } << 4
         << QStringLiteral("orvanta-render: Impossibile salvare «DIR/no/such/folder/x.png»: "
-                          "No such file or directory\n")
+                          "la cartella non esiste\n")
         << false;
 }
 
@@ -474,7 +474,7 @@ void OrvantaRenderTest::writesPngToStandardOutput()
     QVERIFY(full.waitForFinished(60000));
     QCOMPARE(full.exitCode(), 4);
     QCOMPARE(QString::fromUtf8(full.readAllStandardError()),
-             QStringLiteral("orvanta-render: impossibile scrivere sullo standard output: No space left on device\n"));
+             QStringLiteral("orvanta-render: impossibile scrivere sullo standard output: non c'è più spazio sul disco\n"));
 }
 
 void OrvantaRenderTest::runsWithoutADisplayAndLoadsNoPlatform_data()
