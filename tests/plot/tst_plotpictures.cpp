@@ -5,6 +5,8 @@
 #include "plot/curvetracer.h"
 #include "runtime/colors.h"
 #include "runtime/imagesurface.h"
+#include "runtime/indexedsurface.h"
+#include "tests/support/indexedpixels.h"
 
 #include <QDir>
 #include <QImage>
@@ -13,7 +15,8 @@
 Q_DECLARE_METATYPE(CurveParameters)
 
 // The pictures of the tracer's cases, pixel for pixel as they were drawn when they were
-// recorded: a faster tracer or surface must draw exactly the same picture.
+// recorded: a faster tracer or surface must draw exactly the same picture, in full colours for
+// the screen and as palette indices for a file.
 //
 // After a change that is meant to alter the pictures, record them again with
 //   ORVANTA_RECORD_PICTURES=tests/plot/pictures build/tests/plot/tst_plotpictures
@@ -53,9 +56,12 @@ void PlotPicturesTest::picturesAreAsRecorded()
     QFETCH(int, colour);
 
     ImageSurface surface(QSize(960, 540));
-    surface.setBackColor(RGB(255, 255, 255));
-    surface.Cls();
-    traceCurve(p, incr, colour, surface);
+    IndexedSurface indexed(QSize(960, 540));
+    for (Surface *drawn : std::initializer_list<Surface *> { &surface, &indexed }) {
+        drawn->setBackColor(RGB(255, 255, 255));
+        drawn->Cls();
+        traceCurve(p, incr, colour, *drawn);
+    }
     const QImage picture = surface.image().convertToFormat(QImage::Format_RGB32);
 
     const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-') + QStringLiteral(".png");
@@ -66,6 +72,7 @@ void PlotPicturesTest::picturesAreAsRecorded()
     const QImage recorded(QStringLiteral(PLOT_PICTURES_DIR "/") + name);
     QVERIFY2(!recorded.isNull(), qPrintable(name));
     QCOMPARE(picture, recorded.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(pixelsOf(indexed.takeAreaPicture()), recorded.convertToFormat(QImage::Format_RGB32));
 }
 
 QTEST_GUILESS_MAIN(PlotPicturesTest)
