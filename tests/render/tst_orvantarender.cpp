@@ -462,16 +462,19 @@ void OrvantaRenderTest::writesPngToStandardOutput()
 void OrvantaRenderTest::runsWithoutADisplayAndLoadsNoPlatform_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("PNG") << "plot.png";
-    QTest::newRow("SVG") << "plot.svg";
-    QTest::newRow("PDF") << "plot.pdf";
+    QTest::addColumn<bool>("vectors");
+    QTest::newRow("PNG") << "plot.png" << false;
+    QTest::newRow("SVG") << "plot.svg" << true;
+    QTest::newRow("PDF") << "plot.pdf" << true;
 }
 
 // No display, no platform named: orvanta-render writes its file all the same, and the
 // loader's own account of what it loads names no plugin of Qt's, a platform least of all.
+// QtGui and QtSvg are loaded for a vector file only: a PNG file is made with QtCore.
 void OrvantaRenderTest::runsWithoutADisplayAndLoadsNoPlatform()
 {
     QFETCH(QString, name);
+    QFETCH(bool, vectors);
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *variable : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
@@ -479,7 +482,9 @@ void OrvantaRenderTest::runsWithoutADisplayAndLoadsNoPlatform()
     environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
     const Run cli = run({ "--sample", "-o", file(name) }, environment);
     QCOMPARE(cli.exitCode, 0);
-    QVERIFY2(cli.error.contains(QStringLiteral("libQt6Gui")), "the loader said nothing");
+    QVERIFY2(cli.error.contains(QStringLiteral("libQt6Core")), "the loader said nothing");
+    for (const char *library : { "libQt6Gui", "libQt6Svg", "orvanta-render-vectors" })
+        QVERIFY2(cli.error.contains(QLatin1StringView(library)) == vectors, library);
     QVERIFY2(!cli.error.contains(QStringLiteral("/plugins/")), qPrintable(cli.error));
     QFile written(file(name));
     QVERIFY(written.open(QIODevice::ReadOnly));
