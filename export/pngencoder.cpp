@@ -4,8 +4,9 @@
 
 #include "export/pngencoder.h"
 
+#include "export/deflate.h"
+
 #include <cmath>
-#include <new>
 
 #include <zlib.h>
 
@@ -36,25 +37,12 @@ qsizetype openChunk(QByteArray &png, const char *type)
     return start;
 }
 
-// The rows compressed straight into the file, after what it holds already. Runs of one colour
-// compress best as runs, and at the fastest level: deeper searches find little more in them.
-// The compressor fails only for want of memory: a whole buffer as large as it can need is
-// given, and the input ends in it.
+// The rows compressed into the file, after what it holds already, as a zlib stream.
 void appendCompressed(QByteArray &png, std::span<const std::uint8_t> rows)
 {
-    z_stream stream {};
-    if (deflateInit2(&stream, 1, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK)
-        throw std::bad_alloc();
-    const qsizetype start = png.size();
-    const auto bound = qsizetype(deflateBound(&stream, uLong(rows.size())));
-    png.resize(start + bound);
-    stream.next_in = const_cast<Bytef *>(rows.data());
-    stream.avail_in = uInt(rows.size());
-    stream.next_out = reinterpret_cast<Bytef *>(png.data() + start);
-    stream.avail_out = uInt(bound);
-    deflate(&stream, Z_FINISH);
-    png.resize(start + qsizetype(stream.total_out));
-    deflateEnd(&stream);
+    png.append("\x78\x01", 2); // deflate, a 32 KiB window, the fastest level
+    const std::uint32_t check = Deflate::compress(rows, png);
+    appendBigEndian(png, check);
 }
 
 } // namespace
