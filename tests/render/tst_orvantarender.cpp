@@ -140,6 +140,7 @@ private slots:
     void writesPngToStandardOutput();
     void runsWithoutADisplayAndLoadsNoPlatform_data();
     void runsWithoutADisplayAndLoadsNoPlatform();
+    void withoutItsVectorLibraryOnlyPngIsWritten();
 
 private:
     [[nodiscard]] QString file(const QString &name) const { return m_folder.filePath(name); }
@@ -493,6 +494,35 @@ void OrvantaRenderTest::runsWithoutADisplayAndLoadsNoPlatform()
         QCOMPARE(QImage::fromData(bytes).size(), QSize(1920, 1080));
     else
         QVERIFY(bytes.size() > 10000);
+}
+
+// A copy of the program alone, without the library it opens for vector files: PNG files as
+// ever, and for SVG and PDF a message that names what is missing, with nothing written.
+void OrvantaRenderTest::withoutItsVectorLibraryOnlyPngIsWritten()
+{
+    QTemporaryDir alone;
+    const QString program = alone.filePath(QStringLiteral("orvanta-render"));
+    QVERIFY(QFile::copy(QStringLiteral(ORVANTA_RENDER), program));
+    const auto runAlone = [&program](const QString &output) {
+        QProcess process;
+        process.start(program, { QStringLiteral("--sample"), QStringLiteral("-o"), output });
+        process.waitForFinished(60000);
+        return Run { process.exitCode(), {}, QString::fromUtf8(process.readAllStandardError()) };
+    };
+
+    const Run png = runAlone(file(QStringLiteral("plot.png")));
+    QCOMPARE(png.exitCode, 0);
+    QCOMPARE(QImage(file(QStringLiteral("plot.png"))).size(), QSize(1920, 1080));
+    for (const char *name : { "plot.svg", "plot.pdf" }) {
+        const Run vectors = runAlone(file(QLatin1StringView(name)));
+        QCOMPARE(vectors.exitCode, 4);
+        QVERIFY2(vectors.error.startsWith(
+                     QStringLiteral("orvanta-render: impossibile caricare la libreria dei file vettoriali: ")),
+                 qPrintable(vectors.error));
+        QVERIFY2(vectors.error.contains(QStringLiteral("orvanta-render-vectors.so")), qPrintable(vectors.error));
+        QVERIFY(vectors.error.endsWith(u'\n'));
+        QVERIFY(!QFile::exists(file(QLatin1StringView(name))));
+    }
 }
 
 ORVANTA_TEST_MAIN(OrvantaRenderTest)
