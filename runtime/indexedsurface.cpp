@@ -34,7 +34,8 @@ void IndexedSurface::resize(QSize pixels, qreal devicePixelRatio)
     pixels = pixels.expandedTo(QSize(0, 0));
     const QSize storage = storageSize();
     const QSize needed = storage.expandedTo(pixels);
-    if (needed != storage && !needed.isEmpty()) {
+    // Rows of no pixels still have their filter bytes: only an area of no rows needs no memory.
+    if (needed != storage && needed.height() > 0) {
         const std::size_t stride = std::size_t(needed.width()) + 1;
         const std::size_t bytes = stride * std::size_t(needed.height());
         const std::uint8_t background = pixelOf(backColor());
