@@ -4,15 +4,16 @@
 
 #include "animation/motionpicture.h"
 
-#include "animation/clipping.h"
+#include "runtime/clipping.h"
 #include "animation/motion.h"
 #include "plot/curvepoints.h"
+#include "plot/curvetracer.h"
+#include "plot/dotrun.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -31,21 +32,6 @@ constexpr double armWidth = 1.5;
 constexpr double strokePadding = 3.0;
 // New points beyond this many repaint the whole area rather than each its own pixel.
 constexpr qsizetype mostPointsRepaintedOneByOne = 256;
-
-// The trace's points as dots of `colour`, handed to the surface a run at a time.
-void setDots(Surface &surface, std::span<const CurvePoint> points, VbColor colour)
-{
-    std::array<Surface::Dot, 1024> run;
-    std::size_t count = 0;
-    for (const CurvePoint &point : points) {
-        run[count++] = Surface::Dot { point.dot.x, point.dot.y, colour };
-        if (count == run.size()) {
-            surface.PSetAll(run);
-            count = 0;
-        }
-    }
-    surface.PSetAll(std::span(run.data(), count));
-}
 
 // The region along a polyline, as the boxes of pieces of it a few dozen pixels long, each grown
 // by `padding`: a long slanting arm covers a strip, not its whole bounding box.
@@ -129,18 +115,8 @@ void MotionPicture::redraw(const Motion &motion)
     if (!motion.drawable())
         return;
     // The axes and the first ellipse as the plot draws them, before its curve.
-    const PlotScale &scale = motion.scale();
-    m_surface.setScaleWidth(scale.width);
-    m_surface.setScaleHeight(scale.height);
-    m_surface.Line(scale.XC, 0.0f, scale.XC, scale.height);
-    m_surface.Line(0.0f, scale.YC, scale.width, scale.YC);
-    std::vector<Surface::Dot> firstEllipse;
-    baseEllipseDots(motion.record().parameters, scale, [&firstEllipse](PlotDot dot, bool second) {
-        if (!second)
-            firstEllipse.push_back(Surface::Dot { dot.x, dot.y, axesColour });
-    });
-    m_surface.PSetAll(firstEllipse);
-    setDots(m_surface, motion.trace(), QBColor(motion.record().colourIndex));
+    drawPlotBase(m_surface, motion.record().parameters, motion.scale(), std::nullopt);
+    DotRun(m_surface).add(motion.trace(), QBColor(motion.record().colourIndex));
     m_drawn = motion.revealed();
 }
 
@@ -149,7 +125,7 @@ QRegion MotionPicture::catchUp(const Motion &motion)
     if (motion.revealed() < m_drawn)
         redraw(motion);
     const std::span<const CurvePoint> added = motion.trace().subspan(std::size_t(m_drawn));
-    setDots(m_surface, added, QBColor(motion.record().colourIndex));
+    DotRun(m_surface).add(added, QBColor(motion.record().colourIndex));
     m_drawn = motion.revealed();
 
     QRegion changed = std::exchange(m_moving, regionOf(movingParts(motion)));
@@ -217,7 +193,7 @@ MotionPicture::MovingParts MotionPicture::movingParts(const Motion &motion) cons
     const CurvePoint &point = *motion.current();
     const CurveParameters &p = motion.record().parameters;
     const QPointF o = toArea(scale, scale.XC, scale.YC);
-    const QPointF c = toArea(scale, scale.XC + point.XCentre, scale.YC + point.YCentre);
+    const QPointF c = toArea(scale, scale.XC + point.secondCentreX, scale.YC + point.secondCentreY);
     // P on the trace's last dot, where the plot put it.
     const QPointF at = toArea(scale, point.dot.x, point.dot.y);
     const QRectF bounds = QRectF(wholeArea()).adjusted(-margin, -margin, margin, margin);

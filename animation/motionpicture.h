@@ -18,21 +18,14 @@ class Motion;
 class QPainter;
 struct PlotScale;
 
-/// The animation's picture of a motion: what stays, kept in an image from frame to frame, and
+/// The animation's picture of a motion, at the plot's scale: what stays, kept in an image, and
 /// what moves, painted over it at every frame.
 ///
-/// The image holds the plot's axes and first ellipse in black and the trace of P in the plot's
-/// colour: the plot's own dots, drawn on the same kind of surface at the same scale, so that at
-/// the same size they fall on the plot's very pixels. A frame draws only the trace's new points
-/// into it. Over it go the moving parts, antialiased: the second ellipse around C where C is now
-/// (light grey), the arms O–C and C–P (dark grey), and the points C and P with the letters O, C
-/// and P as the legend's figure names them; P is a disc of the plot's colour.
-///
-/// The scale is the plot's: its user width spans the area's width and its user height, Incr
-/// times the width, the area's height.
-///
-/// A frame repaints only what has changed: the kept image is as large as the area, and copying
-/// all of it at every frame would cost more than everything else a frame does.
+/// The image holds the plot's axes, first ellipse and trace of P as the plot's own dots, so
+/// that at the same size they fall on the plot's very pixels. Over it go, antialiased, the
+/// second ellipse around C, the arms O–C and C–P, and C and P with the letters that the
+/// legend's figure gives them. A frame repaints only what has changed: copying the whole image
+/// at every frame would cost more than the rest of the frame.
 class MotionPicture
 {
 public:

@@ -4,6 +4,8 @@
 
 #include "app/commandline.h"
 
+#include "runtime/version.h"
+
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -47,7 +49,7 @@ std::optional<CommandLineAnswer> answerCommandLine(int argc, const char *const *
         if (argument == "-h" || argument == "--help")
             return CommandLineAnswer { std::string(help), 0 };
         if (argument == "--version")
-            return CommandLineAnswer { "orvanta " ORVANTA_VERSION "\n", 0 };
+            return CommandLineAnswer { versionLine("orvanta"), 0 };
         if (!argument.starts_with('-'))
             continue;
 

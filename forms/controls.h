@@ -20,7 +20,6 @@ class QLineEdit;
 
 /// The kinds of control that the windows are made of.
 enum class ControlKind {
-    /// A CommandButton.
     Button,
     /// A label: plain text, left and top aligned, wrapped at its blanks, opaque.
     Label,

@@ -11,9 +11,9 @@ QString messageFor(PlotOutcome outcome)
     switch (outcome) {
     case PlotOutcome::Completed:
         return {};
-    case PlotOutcome::OutOfRange1:
+    case PlotOutcome::AxesTooLarge:
         return QStringLiteral("Valori fuori CAMPO1-Diminuire gli ASSI Maggiori");
-    case PlotOutcome::OutOfRange2:
+    case PlotOutcome::CurveTooFarRight:
         return QStringLiteral("Valori fuori CAMPO2-Diminuire gli ASSI Maggiori");
     case PlotOutcome::NoScale:
         return QStringLiteral("La somma degli ASSI Maggiori è zero: il grafico non ha una scala");
@@ -67,7 +67,7 @@ bool withinPointBudget(double pr)
 PlotOutcome checkPlot(const CurveParameters &p, double incr)
 {
     if ((p.AsseMag1 + p.AsseMag2) * 4.0 > firstCheckLimit)
-        return PlotOutcome::OutOfRange1;
+        return PlotOutcome::AxesTooLarge;
     if (const PlotOutcome scale = checkScale(p, incr); scale != PlotOutcome::Completed)
         return scale;
     if (!(p.PR > 0.0))

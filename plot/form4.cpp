@@ -55,9 +55,8 @@ void Form4::Form_Activate()
     PlotRecord record { m_inputs.parameters(), m_inputs.Incr(), m_inputs.MioColor(), drawingSurface()->size(), {} };
     record.report = traceCurve(record.parameters, record.incr, record.colourIndex, drawingSurface()->surface());
     m_records.push_back(record);
-    // Only a plot that drew its curve, whole or up to the second range check, has a motion to show.
-    m_animate->setEnabled(record.report.outcome == PlotOutcome::Completed
-                          || record.report.outcome == PlotOutcome::OutOfRange2);
+    // Only a plot that drew its curve has a motion to show.
+    m_animate->setEnabled(drawsCurve(record.report.outcome));
     if (record.report.outcome != PlotOutcome::Completed)
         MsgBox(messageFor(record.report.outcome));
 }

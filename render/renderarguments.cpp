@@ -5,6 +5,7 @@
 #include "render/renderarguments.h"
 
 #include "runtime/numbers.h"
+#include "runtime/version.h"
 
 #include <QCommandLineParser>
 #include <QLocale>
@@ -145,7 +146,7 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
     if (parser.isSet(options.help))
         return ArgumentsAnswer { help, 0 };
     if (parser.isSet(options.version))
-        return ArgumentsAnswer { QStringLiteral("orvanta-render " ORVANTA_VERSION "\n"), 0 };
+        return ArgumentsAnswer { QString::fromStdString(versionLine("orvanta-render")), 0 };
     if (!parser.positionalArguments().isEmpty())
         return refusal(QStringLiteral("argomento inatteso: %1").arg(parser.positionalArguments().constFirst()));
 

@@ -10,6 +10,7 @@
 #include "render/picturememory.h"
 #include "render/renderarguments.h"
 #include "render/vectorfile.h"
+#include "runtime/colors.h"
 
 #include <QIODevice>
 
@@ -17,11 +18,6 @@
 #include <vector>
 
 namespace {
-
-// The plot window's background wherever no desktop theme gives the program its colours: the
-// window colour of Qt's own palette, which the program's windows keep. On it a 1× picture is
-// the plot window's to the pixel, and the file the same as the window's own "Salva immagine…".
-constexpr VbColor windowBackground = RGB(239, 239, 239);
 
 void say(QIODevice &device, const QString &text)
 {
@@ -48,8 +44,9 @@ std::variant<QByteArray, QString> fileOf(const PlotPicture &picture, const Rende
 RenderStatus render(const RenderRequest &request, QIODevice &standardOutput, QIODevice &standardError)
 {
     // The plots as successive "CONTINUA"s from a fresh start give them: the colour cycle from
-    // its beginning, the one aspect factor, the picture's whole area.
-    PlotPicture picture { request.size, windowBackground, {} };
+    // its beginning, the one aspect factor, the picture's whole area; on the window's colour, a
+    // 1× picture is the plot window's to the pixel.
+    PlotPicture picture { request.size, windowColour, {} };
     qint16 colour = 0;
     QString refusals;
     for (std::size_t i = 0; i < request.plots.size(); ++i) {

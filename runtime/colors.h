@@ -19,6 +19,10 @@ using VbColor = std::uint32_t;
     return VbColor(r & 0xFF) | VbColor(g & 0xFF) << 8 | VbColor(b & 0xFF) << 16;
 }
 
+/// The window colour of the Fusion style's palette, which the program's windows keep unless a
+/// desktop theme gives them another: the background of a plot drawn with no window at all.
+inline constexpr VbColor windowColour = RGB(239, 239, 239);
+
 /// The entry `index` of the standard 16-colour Windows palette. An index outside 0..15 has
 /// no colour of its own; it gives black, so a stray index can never read past the table.
 [[nodiscard]] VbColor QBColor(int index);

@@ -12,6 +12,7 @@
 #include "forms/application.h"
 #include "forms/drawingsurface.h"
 #include "forms/msgbox.h"
+#include "params/fields.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -46,9 +47,8 @@ void press(FormWindow &form, const char *button)
 
 void type(FormWindow &form, const QStringList &texts)
 {
-    const char *fields[] = { "Text1", "Text2", "Text3", "Text4", "Text6" };
     for (int i = 0; i < 5; ++i)
-        form.findChild<QLineEdit *>(QLatin1StringView(fields[i]))->setText(texts[i]);
+        form.findChild<QLineEdit *>(QLatin1StringView(ParameterFields::names[i]))->setText(texts[i]);
 }
 
 bool save(Program &program, FormWindow &form, const QDir &directory, const QString &name)

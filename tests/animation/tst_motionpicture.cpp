@@ -271,7 +271,7 @@ void MotionPictureTest::theMovingPartsStandAtCAndP()
     const PlotScale &scale = motion.scale();
     const CurvePoint &point = *motion.current();
     const double perUnitX = frame.width() / double(scale.width), perUnitY = frame.height() / double(scale.height);
-    const QPoint c(int((scale.XC + point.XCentre) * perUnitX), int((scale.YC + point.YCentre) * perUnitY));
+    const QPoint c(int((scale.XC + point.secondCentreX) * perUnitX), int((scale.YC + point.secondCentreY) * perUnitY));
     const QPoint at(int(point.dot.x * perUnitX), int(point.dot.y * perUnitY));
     // C and P are discs over the first ellipse and the trace, which pass through them.
     const auto around = [&](const QImage &image, QPoint centre, QRgb colour) {
@@ -284,7 +284,7 @@ void MotionPictureTest::theMovingPartsStandAtCAndP()
     QCOMPARE(around(frame, at, colour), int(std::pow(2 * ratio + 1, 2)));
     QVERIFY(around(kept, at, colour) < int(std::pow(2 * ratio + 1, 2)));
     // The second ellipse, in grey, where it crosses the horizontal through C on the left.
-    const QPoint left(int((scale.XC + point.XCentre - p.AsseMag2) * perUnitX), c.y());
+    const QPoint left(int((scale.XC + point.secondCentreX - p.AsseMag2) * perUnitX), c.y());
     const QRgb grey = frame.pixel(left);
     QVERIFY(qRed(grey) == qGreen(grey) && qGreen(grey) == qBlue(grey) && qRed(grey) < 235);
     // Everything else is the kept image, painted where it is.

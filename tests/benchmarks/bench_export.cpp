@@ -6,6 +6,7 @@
 // making the file, as the plot window's "Salva immagine…" does, short of the disk.
 #include "export/picturefile.h"
 #include "plot/plotpicture.h"
+#include "runtime/colors.h"
 #include "tests/benchmarks/benchmarkmain.h"
 
 #include <QBuffer>
@@ -17,7 +18,7 @@ namespace {
 
 PlotPicture samplePicture()
 {
-    PlotPicture picture { QSize(1920, 1080), RGB(239, 239, 239), {} };
+    PlotPicture picture { QSize(1920, 1080), windowColour, {} };
     picture.records.push_back({ sampleParameters, 0.5625, 12, picture.area, {} });
     return picture;
 }

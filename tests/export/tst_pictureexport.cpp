@@ -6,10 +6,10 @@
 #include "app/program.h"
 #include "legend/legendview.h"
 #include "forms/drawingsurface.h"
-#include "forms/msgbox.h"
 #include "forms/picturemenu.h"
 #include "tests/support/activation.h"
 #include "tests/support/programsteps.h"
+#include "tests/support/startedprogram.h"
 #include "tests/support/testmain.h"
 
 #include <QAction>
@@ -31,6 +31,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -112,9 +113,9 @@ private:
     [[nodiscard]] QWidget &window(const QString &name);
 
     QTemporaryDir m_home;
+    std::unique_ptr<StartedProgram> m_started;
     Program *m_program = nullptr;
     QStringList m_messages;
-    MessageBoxInterceptor *m_answer = nullptr;
     bool m_answered = false;
 };
 
@@ -128,16 +129,13 @@ void PictureExportTest::initTestCase()
 void PictureExportTest::init()
 {
     m_messages.clear();
-    m_answer = new MessageBoxInterceptor([this](const QString &text) { m_messages << text; });
-    m_program = new Program;
-    m_program->start();
-    waitForActivation(m_program->forms());
+    m_started = std::make_unique<StartedProgram>(m_messages);
+    m_program = &m_started->program();
 }
 
 void PictureExportTest::cleanup()
 {
-    delete m_program;
-    delete m_answer;
+    m_started.reset();
     QDir(m_home.filePath(QStringLiteral("Pictures"))).removeRecursively();
 }
 
@@ -154,12 +152,7 @@ void PictureExportTest::plotTheSample()
 void PictureExportTest::plot(const QStringList &texts)
 {
     goToParameters(*m_program);
-    const char *fields[] = { "Text1", "Text2", "Text3", "Text4", "Text6" };
-    for (int i = 0; i < 5; ++i) {
-        auto *field = m_program->form3().findChild<QLineEdit *>(QLatin1StringView(fields[i]));
-        field->clear();
-        QTest::keyClicks(field, texts[i]);
-    }
+    typeParameters(*m_program, texts);
     QTest::mouseClick(m_program->form3().findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
     waitForActivation(m_program->forms());
     QVERIFY(QTest::qWaitForWindowActive(&m_program->form4()));

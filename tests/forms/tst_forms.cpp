@@ -123,13 +123,13 @@ void FormsTest::loadsOnFirstShowOnly()
 {
     Forms forms;
     CountingForm a(QStringLiteral("A")), b(QStringLiteral("B"));
-    QVERIFY(!a.isLoaded());
+    QCOMPARE(a.loads, 0);
     showAndWait(forms, a);
     showAndWait(forms, b);
     showAndWait(forms, a);
     QCOMPARE(a.loads, 1);
     QCOMPARE(b.loads, 1);
-    QVERIFY(a.isLoaded() && a.isVisible() && b.isVisible());
+    QVERIFY(a.isVisible() && b.isVisible());
 }
 
 void FormsTest::showsMaximisedWindowsMaximised()

@@ -5,11 +5,9 @@
 #include "export/picturefile.h"
 #include "plot/form4.h"
 #include "forms/drawingsurface.h"
-#include "forms/forms.h"
 #include "forms/msgbox.h"
-#include "tests/support/activation.h"
-#include "tests/support/fakeplotinputs.h"
 #include "tests/support/pixelcount.h"
+#include "tests/support/stagedplotwindow.h"
 #include "tests/support/testmain.h"
 
 #include <QDir>
@@ -178,16 +176,11 @@ void OrvantaRenderTest::theImageIsThePlotWindowsPicture()
     const MessageBoxInterceptor answer([](const QString &) {});
     FakePlotInputs inputs;
     inputs.incr = 0.61803398874989479;
-    Forms forms;
-    Form4 form4(inputs);
-    FormWindow other(QStringLiteral("Form3"), QSize(3000, 3000), FormWindow::WindowState::Normal);
+    StagedPlotWindow staged(inputs);
     const std::vector<qint16> colours { 12, 13, 14 };
-    for (std::size_t i = 0; i < plots.size(); ++i) {
-        inputs.values = plots[i];
-        inputs.colour = colours[i];
-        showAndWait(forms, form4);
-        showAndWait(forms, other);
-    }
+    for (std::size_t i = 0; i < plots.size(); ++i)
+        staged.plot(plots[i], colours[i]);
+    const Form4 &form4 = staged.form4();
     const QSize area = form4.drawingSurface()->size();
     QVERIFY(area.width() > 100 && area.height() > 100);
 

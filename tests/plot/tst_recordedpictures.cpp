@@ -19,8 +19,8 @@ Q_DECLARE_METATYPE(CurveParameters)
 // the screen and as palette indices for a file.
 //
 // After a change that is meant to alter the pictures, record them again with
-//   ORVANTA_RECORD_PICTURES=tests/plot/pictures build/tests/plot/tst_plotpictures
-class PlotPicturesTest : public QObject
+//   ORVANTA_RECORD_PICTURES=tests/plot/pictures build/tests/plot/tst_recordedpictures
+class RecordedPicturesTest : public QObject
 {
     Q_OBJECT
 
@@ -29,7 +29,7 @@ private slots:
     void picturesAreAsRecorded();
 };
 
-void PlotPicturesTest::picturesAreAsRecorded_data()
+void RecordedPicturesTest::picturesAreAsRecorded_data()
 {
     QTest::addColumn<CurveParameters>("p");
     QTest::addColumn<double>("incr");
@@ -49,7 +49,7 @@ void PlotPicturesTest::picturesAreAsRecorded_data()
     QTest::newRow("huge minor semi-axis") << CurveParameters { 100.0, 1e30, 10.0, 1e30, 13.421911 } << 0.5625 << 14;
 }
 
-void PlotPicturesTest::picturesAreAsRecorded()
+void RecordedPicturesTest::picturesAreAsRecorded()
 {
     QFETCH(CurveParameters, p);
     QFETCH(double, incr);
@@ -75,5 +75,5 @@ void PlotPicturesTest::picturesAreAsRecorded()
     QCOMPARE(pixelsOf(indexed.takeAreaPicture()), recorded.convertToFormat(QImage::Format_RGB32));
 }
 
-QTEST_GUILESS_MAIN(PlotPicturesTest)
-#include "tst_plotpictures.moc"
+QTEST_GUILESS_MAIN(RecordedPicturesTest)
+#include "tst_recordedpictures.moc"
