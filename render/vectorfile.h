@@ -21,8 +21,7 @@ struct PlotReport;
 namespace VectorFile {
 
 /// The file in `format` (SVG or PDF), its plots' reports appended to `reports`.
-using Maker = QByteArray (*)(const PlotPicture &picture, PictureFile::Format format,
-                             std::vector<PlotReport> &reports);
+using Maker = QByteArray (*)(const PlotPicture &picture, PictureFile::Format format, std::vector<PlotReport> &reports);
 
 /// The maker of the library beside orvanta-render, opened now; or why it cannot be had, for
 /// the user.

@@ -23,8 +23,7 @@ std::uint8_t IndexedColours::lookUp(VbColor colour)
     return m_lastIndex;
 }
 
-IndexedSurface::IndexedSurface(QSize pixels, qreal devicePixelRatio)
-    : PixelSurface(pixels)
+IndexedSurface::IndexedSurface(QSize pixels, qreal devicePixelRatio) : PixelSurface(pixels)
 {
     resize(pixels, devicePixelRatio);
 }
@@ -42,7 +41,7 @@ void IndexedSurface::resize(QSize pixels, qreal devicePixelRatio)
         // A picture is nearly all background. Where that is index 0, the system's zeroed pages
         // are the picture already, filter bytes and all, and no pass over it is needed.
         IndexedImage::Rows grown(static_cast<std::uint8_t *>(background == 0 ? std::calloc(bytes, 1)
-                                                                              : std::malloc(bytes)));
+                                                                             : std::malloc(bytes)));
         if (!grown)
             throw std::bad_alloc();
         if (background != 0) {
