@@ -86,7 +86,7 @@ QByteArray contents(const ExportPicture &picture, const SaveFormats::Target &tar
 {
     switch (target.format) {
     case PictureFile::Format::Png:
-        return PictureFile::png(picture.image(target.scale));
+        return picture.png(target.scale);
     case PictureFile::Format::Svg:
         return PictureFile::svg(picture.size, picture.title, picture.paint);
     case PictureFile::Format::Pdf:

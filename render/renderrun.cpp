@@ -5,18 +5,18 @@
 #include "render/renderrun.h"
 
 #include "export/failurereason.h"
-#include "export/picturefile.h"
+#include "export/pictureformat.h"
 #include "params/colourcycle.h"
 #include "plot/plotpicture.h"
 #include "render/picturememory.h"
 #include "render/renderarguments.h"
+#include "render/vectorfile.h"
 #include "runtime/colors.h"
 
 #include <QCoreApplication>
-#include <QFont>
 #include <QIODevice>
-#include <QPainter>
 
+#include <variant>
 #include <vector>
 
 namespace {
@@ -31,25 +31,16 @@ QString plotMessage(std::size_t index, PlotOutcome outcome)
     return QCoreApplication::translate("RenderRun", "orvanta-render: grafico %1: %2\n").arg(index + 1).arg(messageFor(outcome));
 }
 
-// The file, and how each plot ended as it was drawn there.
-QByteArray fileOf(const PlotPicture &picture, const RenderRequest &request, std::vector<PlotReport> &reports)
+// The file, and how each plot ended as it was drawn there; or why there is none.
+std::variant<QByteArray, QString> fileOf(const PlotPicture &picture, const RenderRequest &request,
+                                         std::vector<PlotReport> &reports)
 {
-    const auto paint = [&picture, &reports](QPainter &painter) {
-        // The picture has no text, but an SVG file names the painter's font in every group,
-        // and with no application the font has no family and a negative size: it gets the
-        // one that the application would have given it.
-        painter.setFont(QFont(QStringLiteral("Sans Serif"), 9));
-        picture.paint(painter, &reports);
-    };
-    switch (request.format) {
-    case PictureFile::Format::Png:
-        return PictureFile::png(picture.image(request.scale, &reports));
-    case PictureFile::Format::Svg:
-        return PictureFile::svg(picture.area, QStringLiteral("Orvanta"), paint);
-    case PictureFile::Format::Pdf:
-        return PictureFile::pdf(picture.area, QStringLiteral("Orvanta"), paint);
-    }
-    return {};
+    if (request.format == PictureFile::Format::Png)
+        return PictureFile::png(picture.indexedImage(request.scale, &reports));
+    const auto maker = VectorFile::load();
+    if (const auto *why = std::get_if<QString>(&maker))
+        return *why;
+    return std::get<VectorFile::Maker>(maker)(picture, request.format, reports);
 }
 
 RenderStatus render(const RenderRequest &request, QIODevice &standardOutput, QIODevice &standardError)
@@ -73,16 +64,21 @@ RenderStatus render(const RenderRequest &request, QIODevice &standardOutput, QIO
     }
 
     if (request.format == PictureFile::Format::Png) {
-        // The picture's pixels, four bytes each; its PNG rows, a byte a pixel; as much again
-        // that their compression is given room for; and a little for the compressor and the
-        // file. Readied before anything else is allocated, while the process has one thread.
+        // The picture's pixels, a byte each, which are its PNG rows; as much again that their
+        // compression is given room for; and a little for the compressor and the file.
+        // Readied before anything else is allocated, while the process has one thread.
         const std::size_t pixels = std::size_t(request.size.width() * request.scale)
                                    * std::size_t(request.size.height() * request.scale);
-        preparePictureMemory(6 * pixels + (std::size_t(1) << 20));
+        preparePictureMemory(2 * pixels + (std::size_t(1) << 20));
     }
 
     std::vector<PlotReport> reports;
-    const QByteArray file = fileOf(picture, request, reports);
+    const auto made = fileOf(picture, request, reports);
+    if (const auto *why = std::get_if<QString>(&made)) {
+        say(standardError, QStringLiteral("orvanta-render: %1\n").arg(*why));
+        return RenderStatus::NotWritten;
+    }
+    const QByteArray &file = std::get<QByteArray>(made);
     bool stopped = false;
     for (std::size_t i = 0; i < reports.size(); ++i) {
         if (reports[i].outcome != PlotOutcome::Completed) {

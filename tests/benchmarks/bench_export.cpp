@@ -23,7 +23,16 @@ PlotPicture samplePicture()
     return picture;
 }
 
+// As the plot window saves it: drawn as palette indices, a byte a pixel, compressed where drawn.
 void pngAt(benchmark::State &state)
+{
+    const PlotPicture picture = samplePicture();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PictureFile::png(picture.indexedImage(int(state.range(0)))));
+}
+
+// The same file from the screen's full-colour image, turned into indices afterwards.
+void pngFromTheImageAt(benchmark::State &state)
 {
     const PlotPicture picture = samplePicture();
     for (auto _ : state)
@@ -67,6 +76,7 @@ void pdf(benchmark::State &state)
 } // namespace
 
 BENCHMARK(pngAt)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(pngFromTheImageAt)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(pngAsQtSavesIt)->Unit(benchmark::kMillisecond);
 BENCHMARK(svg)->Unit(benchmark::kMillisecond);
 BENCHMARK(pdf)->Unit(benchmark::kMillisecond);

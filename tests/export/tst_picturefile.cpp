@@ -4,10 +4,13 @@
 
 #include "export/failurereason.h"
 #include "export/picturefile.h"
+#include "runtime/indexedsurface.h"
+#include "tests/support/indexedpixels.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QProcess>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +20,7 @@
 #include <sys/resource.h>
 
 Q_DECLARE_METATYPE(PictureFile::Format)
+Q_DECLARE_METATYPE(VbColor)
 
 // Picture files: their formats, PNG's pixels, SVG and PDF that read back, and writes that
 // never leave half a file.
@@ -30,6 +34,8 @@ private slots:
     void pngKeepsEveryPixel_data();
     void pngKeepsEveryPixel();
     void pngSaysItsResolution();
+    void indexedPngKeepsEveryPixel_data();
+    void indexedPngKeepsEveryPixel();
     void svgAndPdfReadBack();
     void writesTheWholeFile();
     void aFailedWriteKeepsTheFileThatWasThere_data();
@@ -87,6 +93,47 @@ void PictureFileTest::pngSaysItsResolution()
     picture.setDevicePixelRatio(2);
     const QImage back = QImage::fromData(PictureFile::png(picture), "png");
     QCOMPARE(qRound(back.dotsPerMeterX() * 0.0254), 192);
+}
+
+void PictureFileTest::indexedPngKeepsEveryPixel_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<VbColor>("background");
+    QTest::newRow("1×") << 1 << RGB(239, 239, 239);
+    QTest::newRow("2×, on black") << 2 << RGB(0, 0, 0);
+    QTest::newRow("4×") << 4 << RGB(255, 255, 255);
+}
+
+// A picture of palette indices, grown after it was drawn, as a PNG file that pngcheck passes
+// without a remark and that reads back to its pixels, at its resolution.
+void PictureFileTest::indexedPngKeepsEveryPixel()
+{
+    QFETCH(int, scale);
+    QFETCH(VbColor, background);
+    IndexedSurface surface(QSize(300, 200) * scale, scale);
+    surface.setBackColor(background);
+    surface.Cls();
+    for (int i = 0; i < 3000; ++i)
+        surface.PSet(float(i * 37 % 300), float(i * 53 % 200), QBColor(i % 16));
+    surface.setForeColor(QBColor(12));
+    surface.Line(-10.0f, 5.0f, 400.0f, 190.0f);
+    surface.resize(QSize(320, 210) * scale, scale);
+    const IndexedImage picture = surface.takeAreaPicture();
+    const QByteArray file = PictureFile::png(picture);
+
+    QImage back = QImage::fromData(file, "png");
+    back.setDevicePixelRatio(scale);
+    QCOMPARE(back.convertToFormat(QImage::Format_RGB32), pixelsOf(picture));
+    QCOMPARE(back.pixel(back.width() - 1, back.height() - 1), toQRgb(background));
+    QCOMPARE(qRound(back.dotsPerMeterX() * 0.0254), 96 * scale);
+
+    QTemporaryDir folder;
+    const QString name = folder.filePath(QStringLiteral("curva.png"));
+    QCOMPARE(PictureFile::write(name, file), QString());
+    QProcess pngcheck;
+    pngcheck.start(QStringLiteral("pngcheck"), { name });
+    QVERIFY2(pngcheck.waitForFinished(), "pngcheck is missing: scripts/setup.sh --tests installs it");
+    QVERIFY2(pngcheck.exitCode() == 0, pngcheck.readAllStandardOutput().constData());
 }
 
 void PictureFileTest::svgAndPdfReadBack()

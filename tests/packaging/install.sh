@@ -35,7 +35,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 sizes=(16 24 32 48 64 128 256)
 expected=(bin/orvanta share/applications/$id.desktop share/icons/hicolor/scalable/apps/$id.svg
           share/doc/orvanta/LICENSE share/man/man1/orvanta.1 share/metainfo/$id.metainfo.xml)
-expected+=(bin/orvanta-render share/man/man1/orvanta-render.1)
+expected+=(bin/orvanta-render libexec/orvanta/orvanta-render-vectors.so share/man/man1/orvanta-render.1)
 expected+=(share/man/it/man1/orvanta.1 share/man/it/man1/orvanta-render.1)
 for size in "${sizes[@]}"; do
     expected+=("share/icons/hicolor/${size}x$size/apps/$id.png")
@@ -74,6 +74,11 @@ answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/orvan
     fail "the installed orvanta-render --version fails without a display"
 [ "$answer" = "orvanta-render $version" ] ||
     fail "orvanta-render --version says '$answer', not 'orvanta-render $version'"
+# Its vector files come from the library installed beside it, found from where the program is.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/orvanta-render" --sample -o "$prefix/x.svg" ||
+    fail "the installed orvanta-render cannot write an SVG file"
+grep -q "<svg" "$prefix/x.svg" || fail "the installed orvanta-render writes no SVG file"
+rm "$prefix/x.svg"
 grep -q "^\.TH ORVANTA-RENDER 1 .* \"Orvanta $version\"" "$prefix/share/man/man1/orvanta-render.1" ||
     fail "the manual page of orvanta-render is not of version $version"
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/orvanta-render.1" 2>&1 >/dev/null) ||
@@ -114,5 +119,7 @@ paths=$(readelf -d "$prefix/bin/orvanta" | grep -E 'RUNPATH|RPATH' || true)
 [ -z "$paths" ] || fail "the installed program has a search path for libraries: $paths"
 paths=$(readelf -d "$prefix/bin/orvanta-render" | grep -E 'RUNPATH|RPATH' || true)
 [ -z "$paths" ] || fail "the installed orvanta-render has a search path for libraries: $paths"
+paths=$(readelf -d "$prefix/libexec/orvanta/orvanta-render-vectors.so" | grep -E 'RUNPATH|RPATH' || true)
+[ -z "$paths" ] || fail "the installed library of vector files has a search path for libraries: $paths"
 
 echo "Installed and checked: ${#expected[@]} files, version $version."

@@ -6,6 +6,8 @@
 #include "runtime/colors.h"
 #include "runtime/imagesurface.h"
 #include "tests/support/recordingsurface.h"
+#include "runtime/indexedsurface.h"
+#include "tests/support/indexedpixels.h"
 
 #include <QDir>
 #include <QImage>
@@ -20,7 +22,8 @@
 Q_DECLARE_METATYPE(CurveParameters)
 
 // The pictures of the tracer's cases, pixel for pixel as they were drawn when they were
-// recorded: a faster tracer or surface must draw exactly the same picture.
+// recorded: a faster tracer or surface must draw exactly the same picture, in full colours for
+// the screen and as palette indices for a file.
 //
 // After a change that is meant to alter the pictures, record them again with
 //   ORVANTA_RECORD_PICTURES=tests/plot/pictures build/tests/plot/tst_recordedpictures
@@ -172,9 +175,12 @@ void RecordedPicturesTest::picturesAreAsRecorded()
     QFETCH(QSize, size);
 
     ImageSurface surface(size);
-    surface.setBackColor(RGB(255, 255, 255));
-    surface.Cls();
-    traceCurve(p, incr, colour, surface);
+    IndexedSurface indexed(size);
+    for (Surface *drawn : std::initializer_list<Surface *> { &surface, &indexed }) {
+        drawn->setBackColor(RGB(255, 255, 255));
+        drawn->Cls();
+        traceCurve(p, incr, colour, *drawn);
+    }
     const QImage picture = surface.image().convertToFormat(QImage::Format_RGB32);
 
     const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-') + QStringLiteral(".png");
@@ -185,6 +191,7 @@ void RecordedPicturesTest::picturesAreAsRecorded()
     const QImage recorded(QStringLiteral(PLOT_PICTURES_DIR "/") + name);
     QVERIFY2(!recorded.isNull(), qPrintable(name));
     QCOMPARE(picture, recorded.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(pixelsOf(indexed.takeAreaPicture()), recorded.convertToFormat(QImage::Format_RGB32));
 }
 
 void RecordedPicturesTest::eachPointLandsInThePixelThatHoldsIt_data()
@@ -219,10 +226,14 @@ void RecordedPicturesTest::eachPointLandsInThePixelThatHoldsIt()
     const QImage expected = expectedPicture(recorder, size);
 
     ImageSurface surface(size);
-    surface.setBackColor(RGB(255, 255, 255));
-    surface.Cls();
-    traceCurve(p, incr, colour, surface);
+    IndexedSurface indexed(size);
+    for (Surface *drawn : std::initializer_list<Surface *> { &surface, &indexed }) {
+        drawn->setBackColor(RGB(255, 255, 255));
+        drawn->Cls();
+        traceCurve(p, incr, colour, *drawn);
+    }
     QCOMPARE(surface.image().convertToFormat(QImage::Format_RGB32), expected);
+    QCOMPARE(pixelsOf(indexed.takeAreaPicture()), expected);
 
     // The axes go through the middle column and row, the same for every plot: the pixels that
     // hold half of each side.

@@ -8,6 +8,8 @@
 #include "forms/msgbox.h"
 #include "tests/support/activation.h"
 #include "tests/support/fakeplotinputs.h"
+#include "tests/support/indexedpixels.h"
+#include "tests/support/plotrecords.h"
 #include "tests/support/stagedplotwindow.h"
 #include "tests/support/testmain.h"
 
@@ -65,6 +67,8 @@ private slots:
     void imageAtOneIsTheWindowsPicture();
     void largerImagesCoverEveryInkPixel_data();
     void largerImagesCoverEveryInkPixel();
+    void indexedImageHasTheImagesPixels_data();
+    void indexedImageHasTheImagesPixels();
     void clearingEmptiesThePicture();
     void vectorPictureIsAFewPathsThatCoverTheCurve();
 
@@ -144,6 +148,32 @@ void RedrawnPictureTest::largerImagesCoverEveryInkPixel()
     const int covered = inkPixelsCovered(one, large, scale, 0, background, &all);
     QCOMPARE(covered, all);
     QVERIFY(all > 3000);
+}
+
+void RedrawnPictureTest::indexedImageHasTheImagesPixels_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("1×") << 1;
+    QTest::newRow("2×") << 2;
+    QTest::newRow("4×") << 4;
+}
+
+// The picture for a PNG file, drawn as palette indices, is the screen's picture to the pixel,
+// plots drawn at a smaller area and at a larger one among them, at every scale.
+void RedrawnPictureTest::indexedImageHasTheImagesPixels()
+{
+    QFETCH(int, scale);
+    const PlotPicture picture { QSize(640, 360),
+                                RGB(239, 239, 239),
+                                { tracedRecord(sample, 0.5625, 12, QSize(640, 360)),
+                                  tracedRecord({ 100.0, 100.0, 10.0, 10.0, 1000.0 }, 0.5625, 13, QSize(500, 300)),
+                                  tracedRecord(sampleWithPeriod(36.0), 0.5625, 14, QSize(700, 400)) } };
+    std::vector<PlotReport> reports;
+    const IndexedImage indexed = picture.indexedImage(scale, &reports);
+    QCOMPARE(indexed.palette().size(), std::size_t(5)); // background, black, three curve colours
+    QCOMPARE(indexed.devicePixelRatio(), qreal(scale));
+    QCOMPARE(pixelsOf(indexed), picture.image(scale));
+    QCOMPARE(reports.size(), picture.records.size());
 }
 
 void RedrawnPictureTest::clearingEmptiesThePicture()

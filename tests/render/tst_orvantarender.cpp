@@ -138,6 +138,7 @@ private slots:
     void writesPngToStandardOutput();
     void runsWithoutADisplayAndLoadsNoPlatform_data();
     void runsWithoutADisplayAndLoadsNoPlatform();
+    void withoutItsVectorLibraryOnlyPngIsWritten();
 
 private:
     [[nodiscard]] QString file(const QString &name) const { return m_folder.filePath(name); }
@@ -480,16 +481,19 @@ void OrvantaRenderTest::writesPngToStandardOutput()
 void OrvantaRenderTest::runsWithoutADisplayAndLoadsNoPlatform_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("PNG") << "plot.png";
-    QTest::newRow("SVG") << "plot.svg";
-    QTest::newRow("PDF") << "plot.pdf";
+    QTest::addColumn<bool>("vectors");
+    QTest::newRow("PNG") << "plot.png" << false;
+    QTest::newRow("SVG") << "plot.svg" << true;
+    QTest::newRow("PDF") << "plot.pdf" << true;
 }
 
 // No display, no platform named: orvanta-render writes its file all the same, and the
 // loader's own account of what it loads names no plugin of Qt's, a platform least of all.
+// QtGui and QtSvg are loaded for a vector file only: a PNG file is made with QtCore.
 void OrvantaRenderTest::runsWithoutADisplayAndLoadsNoPlatform()
 {
     QFETCH(QString, name);
+    QFETCH(bool, vectors);
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *variable : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
@@ -497,7 +501,9 @@ void OrvantaRenderTest::runsWithoutADisplayAndLoadsNoPlatform()
     environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
     const Run cli = run({ "--sample", "-o", file(name) }, environment);
     QCOMPARE(cli.exitCode, 0);
-    QVERIFY2(cli.error.contains(QStringLiteral("libQt6Gui")), "the loader said nothing");
+    QVERIFY2(cli.error.contains(QStringLiteral("libQt6Core")), "the loader said nothing");
+    for (const char *library : { "libQt6Gui", "libQt6Svg", "orvanta-render-vectors" })
+        QVERIFY2(cli.error.contains(QLatin1StringView(library)) == vectors, library);
     QVERIFY2(!cli.error.contains(QStringLiteral("/plugins/")), qPrintable(cli.error));
     QFile written(file(name));
     QVERIFY(written.open(QIODevice::ReadOnly));
@@ -506,6 +512,35 @@ void OrvantaRenderTest::runsWithoutADisplayAndLoadsNoPlatform()
         QCOMPARE(QImage::fromData(bytes).size(), QSize(1920, 1080));
     else
         QVERIFY(bytes.size() > 10000);
+}
+
+// A copy of the program alone, without the library it opens for vector files: PNG files as
+// ever, and for SVG and PDF a message that names what is missing, with nothing written.
+void OrvantaRenderTest::withoutItsVectorLibraryOnlyPngIsWritten()
+{
+    QTemporaryDir alone;
+    const QString program = alone.filePath(QStringLiteral("orvanta-render"));
+    QVERIFY(QFile::copy(QStringLiteral(ORVANTA_RENDER), program));
+    const auto runAlone = [&program](const QString &output) {
+        QProcess process;
+        process.start(program, { QStringLiteral("--sample"), QStringLiteral("-o"), output });
+        process.waitForFinished(60000);
+        return Run { process.exitCode(), {}, QString::fromUtf8(process.readAllStandardError()) };
+    };
+
+    const Run png = runAlone(file(QStringLiteral("plot.png")));
+    QCOMPARE(png.exitCode, 0);
+    QCOMPARE(QImage(file(QStringLiteral("plot.png"))).size(), QSize(1920, 1080));
+    for (const char *name : { "plot.svg", "plot.pdf" }) {
+        const Run vectors = runAlone(file(QLatin1StringView(name)));
+        QCOMPARE(vectors.exitCode, 4);
+        QVERIFY2(vectors.error.startsWith(
+                     QStringLiteral("orvanta-render: impossibile caricare la libreria dei file vettoriali: ")),
+                 qPrintable(vectors.error));
+        QVERIFY2(vectors.error.contains(QStringLiteral("orvanta-render-vectors.so")), qPrintable(vectors.error));
+        QVERIFY(vectors.error.endsWith(u'\n'));
+        QVERIFY(!QFile::exists(file(QLatin1StringView(name))));
+    }
 }
 
 ORVANTA_TEST_MAIN(OrvantaRenderTest)

@@ -318,6 +318,7 @@ void LanguagesTest::theSaveDialogSpeaksTheProgramsLanguage()
     QWidget window;
     PictureExport exporter;
     const ExportPicture picture { QStringLiteral("Orvanta"), QSize(10, 10), [](int) { return QImage(); },
+                                  [](int) { return QByteArray(); },
                                   [](QPainter &) {}, std::nullopt, std::nullopt };
     QVERIFY(!exporter.save(window, picture));
     delete poll;
