@@ -11,10 +11,7 @@
 
 #include <new>
 
-ExportProgress::ExportProgress(QObject *parent)
-    : QObject(parent)
-{
-}
+ExportProgress::ExportProgress(QObject *parent) : QObject(parent) { }
 
 ExportProgress::~ExportProgress()
 {
@@ -37,7 +34,7 @@ std::optional<ExportProgress::Outcome> ExportProgress::run(QWidget &window, cons
         }
     }));
 
-    QProgressDialog dialog(label, QStringLiteral("Annulla"), 0, 0, &window);
+    QProgressDialog dialog(label, tr("Annulla"), 0, 0, &window);
     dialog.setObjectName(QStringLiteral("ExportProgress"));
     dialog.setWindowTitle(QStringLiteral("Orvanta"));
     dialog.setWindowModality(Qt::WindowModal);

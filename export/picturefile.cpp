@@ -4,8 +4,9 @@
 
 #include "export/picturefile.h"
 
+#include "export/pngencoder.h"
+
 #include <QBuffer>
-#include <QFileInfo>
 #include <QImageWriter>
 #include <QPageLayout>
 #include <QPageSize>
@@ -13,12 +14,10 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
-#include <algorithm>
-#include <cmath>
 #include <memory>
 #include <new>
-
-#include <zlib.h>
+#include <optional>
+#include <vector>
 
 namespace PictureFile {
 namespace {
@@ -56,64 +55,6 @@ std::optional<QByteArray> indexedRows(const QImage &source, QList<QRgb> &table)
     return rows;
 }
 
-void appendBigEndian(QByteArray &bytes, quint32 value)
-{
-    const char big[4] = { char(value >> 24), char(value >> 16), char(value >> 8), char(value) };
-    bytes.append(big, 4);
-}
-
-void appendChunk(QByteArray &png, const char *type, const QByteArray &data)
-{
-    appendBigEndian(png, quint32(data.size()));
-    const qsizetype start = png.size();
-    png.append(type, 4);
-    png.append(data);
-    appendBigEndian(png, quint32(crc32(0, reinterpret_cast<const Bytef *>(png.constData() + start),
-                                       uInt(png.size() - start))));
-}
-
-// A PNG file with a colour table, written here: libpng, through Qt, tries every row filter and
-// takes three times as long for the same pixels. Runs of one colour compress best as runs.
-QByteArray indexedPng(QSize size, int dotsPerMeter, const QList<QRgb> &table, const QByteArray &rows)
-{
-    z_stream stream {};
-    // zlib's only failures here are for want of memory.
-    if (deflateInit2(&stream, 1, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK)
-        throw std::bad_alloc();
-    QByteArray compressed(qsizetype(deflateBound(&stream, uLong(rows.size()))), Qt::Uninitialized);
-    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(rows.constData()));
-    stream.avail_in = uInt(rows.size());
-    stream.next_out = reinterpret_cast<Bytef *>(compressed.data());
-    stream.avail_out = uInt(compressed.size());
-    const int finished = deflate(&stream, Z_FINISH);
-    compressed.resize(qsizetype(stream.total_out));
-    deflateEnd(&stream);
-    if (finished != Z_STREAM_END)
-        throw std::bad_alloc();
-
-    QByteArray png("\x89PNG\r\n\x1a\n", 8);
-    QByteArray header;
-    appendBigEndian(header, quint32(size.width()));
-    appendBigEndian(header, quint32(size.height()));
-    header.append("\x08\x03\x00\x00\x00", 5); // 8 bits an index into the colour table
-    appendChunk(png, "IHDR", header);
-    QByteArray palette;
-    for (const QRgb colour : table) {
-        palette.append(char(qRed(colour)));
-        palette.append(char(qGreen(colour)));
-        palette.append(char(qBlue(colour)));
-    }
-    appendChunk(png, "PLTE", palette);
-    QByteArray resolution;
-    appendBigEndian(resolution, quint32(dotsPerMeter));
-    appendBigEndian(resolution, quint32(dotsPerMeter));
-    resolution.append(char(1)); // in metres
-    appendChunk(png, "pHYs", resolution);
-    appendChunk(png, "IDAT", compressed);
-    appendChunk(png, "IEND", {});
-    return png;
-}
-
 // A paint device whose painting can be given up halfway, when the memory runs out: the
 // painter is let go without being ended, since its end would ask for more memory from a
 // destructor that cannot throw, and the device no longer counts it. One painter is lost; the
@@ -143,46 +84,6 @@ public:
 
 } // namespace
 
-std::optional<Format> formatOf(const QString &fileName)
-{
-    const QString extension = QFileInfo(fileName).suffix().toLower();
-    if (extension == u"png")
-        return Format::Png;
-    if (extension == u"svg")
-        return Format::Svg;
-    if (extension == u"pdf")
-        return Format::Pdf;
-    return std::nullopt;
-}
-
-QString extensionOf(Format format)
-{
-    switch (format) {
-    case Format::Png:
-        return QStringLiteral("png");
-    case Format::Svg:
-        return QStringLiteral("svg");
-    case Format::Pdf:
-        return QStringLiteral("pdf");
-    }
-    return {};
-}
-
-bool withinMaximumSide(QSize pixels)
-{
-    return std::max(pixels.width(), pixels.height()) <= maximumImageSide;
-}
-
-QString notDrawn(QSize pixels)
-{
-    const QString picture = QStringLiteral("Impossibile disegnare l'immagine di %1 × %2 pixel: ")
-                                .arg(pixels.width())
-                                .arg(pixels.height());
-    if (!withinMaximumSide(pixels))
-        return picture + QStringLiteral("un lato può avere al più %1 pixel").arg(maximumImageSide);
-    return picture + QStringLiteral("la memoria non basta");
-}
-
 QByteArray png(const QImage &image)
 {
     if (image.isNull())
@@ -191,10 +92,15 @@ QByteArray png(const QImage &image)
     QImage picture = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
     if (picture.isNull())
         throw std::bad_alloc();
-    const int dotsPerMeter = int(std::lround(logicalDpi * image.devicePixelRatio() / 0.0254));
+    const int dotsPerMeter = dotsPerMeterAt(image.devicePixelRatio());
     QList<QRgb> table;
-    if (const std::optional<QByteArray> rows = indexedRows(picture, table))
-        return indexedPng(picture.size(), dotsPerMeter, table, *rows);
+    if (const std::optional<QByteArray> rows = indexedRows(picture, table)) {
+        std::vector<VbColor> palette;
+        for (const QRgb colour : table)
+            palette.push_back(fromQRgb(colour));
+        return indexedPng(picture.size(), dotsPerMeter, palette,
+                          { reinterpret_cast<const std::uint8_t *>(rows->constData()), std::size_t(rows->size()) });
+    }
 
     picture.setDotsPerMeterX(dotsPerMeter);
     picture.setDotsPerMeterY(dotsPerMeter);

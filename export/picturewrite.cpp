@@ -2,10 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "export/picturefile.h"
+#include "export/pictureformat.h"
 
+#include "export/failurereason.h"
 #include "runtime/shortening.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -25,7 +27,7 @@ namespace {
 
 QString reason(int error)
 {
-    return QString::fromLocal8Bit(std::strerror(error));
+    return FailureReason::inWords(QString::fromLocal8Bit(std::strerror(error)));
 }
 
 // The whole of `contents` into `descriptor`, or the system's reason why not.
@@ -50,16 +52,16 @@ QString refusalFor(TargetKind kind)
 {
     switch (kind) {
     case TargetKind::Folder:
-        return QStringLiteral("è una cartella, non un file");
+        return QCoreApplication::translate("PictureFile", "è una cartella, non un file");
     case TargetKind::Fifo:
-        return QStringLiteral("è una FIFO (una pipe con nome), non un file");
+        return QCoreApplication::translate("PictureFile", "è una FIFO (una pipe con nome), non un file");
     case TargetKind::CharacterDevice:
     case TargetKind::BlockDevice:
-        return QStringLiteral("è un dispositivo, non un file");
+        return QCoreApplication::translate("PictureFile", "è un dispositivo, non un file");
     case TargetKind::Socket:
-        return QStringLiteral("è un socket, non un file");
+        return QCoreApplication::translate("PictureFile", "è un socket, non un file");
     case TargetKind::ReadOnlyFile:
-        return QStringLiteral("il file è in sola lettura e non viene sostituito");
+        return QCoreApplication::translate("PictureFile", "il file è in sola lettura e non viene sostituito");
     case TargetKind::Missing:
     case TargetKind::File:
         break;
@@ -99,11 +101,12 @@ QString replace(const QString &fileName, const QByteArray &contents)
         : given.isSymLink()                  ? given.symLinkTarget()
                                              : given.absoluteFilePath();
     const QFileInfo final(finalName);
-    QByteArray temporary = QFile::encodeName(final.absolutePath() + QStringLiteral("/.") + final.fileName() + QStringLiteral(".XXXXXX"));
+    QByteArray temporary = QFile::encodeName(final.absolutePath() + QStringLiteral("/.") + final.fileName()
+                                             + QStringLiteral(".XXXXXX"));
     const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0)
         return reason(errno);
-    struct stat existing {};
+    struct stat existing = {};
     const QByteArray path = QFile::encodeName(finalName);
     const bool replacing = ::stat(path.constData(), &existing) == 0;
     int failure = writeAll(descriptor, contents);
@@ -132,7 +135,7 @@ QString replace(const QString &fileName, const QByteArray &contents)
 
 TargetKind targetKind(const QString &fileName)
 {
-    struct stat status {};
+    struct stat status = {};
     const QByteArray path = QFile::encodeName(fileName);
     if (::stat(path.constData(), &status) != 0)
         return TargetKind::Missing;
@@ -186,7 +189,7 @@ QString write(const QString &fileName, const QByteArray &contents, WriteRules ru
 
 QString notSaved(const QString &fileName, const QString &why)
 {
-    return QStringLiteral("Impossibile salvare «%1»: %2").arg(shortened(fileName), why);
+    return QCoreApplication::translate("PictureFile", "Impossibile salvare «%1»: %2").arg(shortened(fileName), why);
 }
 
 } // namespace PictureFile

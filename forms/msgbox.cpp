@@ -5,6 +5,7 @@
 #include "forms/msgbox.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
@@ -49,8 +50,9 @@ bool MsgBoxYesNo(const QString &text)
     QMessageBox box(QMessageBox::NoIcon, QString::fromUtf16(applicationTitle), text,
                     QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
     box.setObjectName(QStringLiteral("MsgBox"));
-    for (const auto &[button, label] : { std::pair { QMessageBox::Yes, u"Sì" }, std::pair { QMessageBox::No, u"No" } }) {
-        box.button(button)->setText(QString::fromUtf16(label));
+    for (const auto &[button, label] : { std::pair { QMessageBox::Yes, QT_TRANSLATE_NOOP("MsgBox", "Sì") },
+                                         std::pair { QMessageBox::No, QT_TRANSLATE_NOOP("MsgBox", "No") } }) {
+        box.button(button)->setText(QCoreApplication::translate("MsgBox", label));
         box.button(button)->setIcon(QIcon());
     }
     box.setDefaultButton(QMessageBox::No);

@@ -4,7 +4,7 @@
 
 #include "legend/legendpicture.h"
 
-#include "runtime/imagesurface.h"
+#include "runtime/pixelsurface.h"
 #include "runtime/twips.h"
 
 #include <QPainter>
@@ -25,7 +25,7 @@ QSizeF LegendPicture::twips() const
 QImage LegendPicture::image(int scale) const
 {
     const QSize pixels = m_pixels * scale;
-    if (std::max(pixels.width(), pixels.height()) > maximumImageSide)
+    if (!withinMaximumSide(pixels))
         throw std::bad_alloc();
     QImage picture(pixels, QImage::Format_RGB32);
     // QImage gives a null image, not an exception, when it cannot have the memory.

@@ -60,18 +60,26 @@ namespace {
 // A picture of `size` that counts how often it is drawn as vectors.
 ExportPicture countedPicture(QSize size, int &drawn)
 {
-    return { QStringLiteral("Orvanta"), size,
+    return { QStringLiteral("Orvanta"),
+             size,
              [size](int scale) {
                  QImage image(size * scale, QImage::Format_RGB32);
                  image.fill(Qt::white);
                  image.setDevicePixelRatio(scale);
                  return image;
              },
+             [size](int scale) {
+                 QImage image(size * scale, QImage::Format_RGB32);
+                 image.fill(Qt::white);
+                 image.setDevicePixelRatio(scale);
+                 return PictureFile::png(image);
+             },
              [&drawn, size](QPainter &painter) {
                  ++drawn;
                  painter.fillRect(QRect(QPoint(0, 0), size), Qt::red);
              },
-             std::nullopt, std::nullopt };
+             std::nullopt,
+             std::nullopt };
 }
 
 ExportPicture plotPicture(QSize area)
@@ -87,7 +95,8 @@ QByteArray contentsOf(const QString &name)
 
 mode_t modeOf(const QString &name)
 {
-    struct stat status {};
+    struct stat status
+    { };
     return ::stat(QFile::encodeName(name).constData(), &status) == 0 ? status.st_mode : 0;
 }
 
@@ -191,7 +200,8 @@ void ExportEdgesTest::aPictureTooLargeForTheMemoryIsToldAndLosesNothing()
     if (child == 0) {
         limitAddressSpace(rlim_t(512) << 20);
         PictureExport exporter;
-        const bool saved = exporter.saveAs(m_window, plotPicture(QSize(8000, 8000)), { name, PictureFile::Format::Png, 2 });
+        const bool saved = exporter.saveAs(m_window, plotPicture(QSize(8000, 8000)),
+                                           { name, PictureFile::Format::Png, 2 });
         const QStringList expected { "Impossibile disegnare l'immagine di 16000 × 16000 pixel: la memoria non basta" };
         _exit(!saved && m_messages == expected ? 0 : 1);
     }
@@ -221,7 +231,8 @@ void ExportEdgesTest::aReadOnlyFileIsReplacedOnlyWhenTheUserSaysSo()
 
     int drawn = 0;
     PictureExport exporter;
-    QCOMPARE(exporter.saveAs(m_window, countedPicture(QSize(40, 20), drawn), { name, PictureFile::Format::Svg, 1 }), reply);
+    QCOMPARE(exporter.saveAs(m_window, countedPicture(QSize(40, 20), drawn), { name, PictureFile::Format::Svg, 1 }),
+             reply);
     QCOMPARE(m_questions, QStringList { QStringLiteral("«%1» è in sola lettura. Sostituirlo?").arg(name) });
     QCOMPARE(m_messages, QStringList());
     QCOMPARE(contentsOf(name).startsWith("com'era"), !reply);
@@ -232,8 +243,10 @@ void ExportEdgesTest::streamsAreRefusedSayingWhatTheyAre_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("says");
-    QTest::newRow("a FIFO") << "fifo" << "è una FIFO (una pipe con nome), non un file";
-    QTest::newRow("a link to a device") << "device" << "è un dispositivo, non un file";
+    QTest::newRow("a FIFO") << "fifo"
+                            << "è una FIFO (una pipe con nome), non un file";
+    QTest::newRow("a link to a device") << "device"
+                                        << "è un dispositivo, non un file";
 }
 
 // A FIFO or a device chosen in the save dialog is no file to keep a picture in: refused, and
@@ -267,13 +280,17 @@ void ExportEdgesTest::longWorkShowsProgressAndCanBeCancelled()
     QSemaphore drawing;
     QSemaphore release;
     const QSize size(40, 20);
-    const ExportPicture slow { QStringLiteral("Orvanta"), size, {},
+    const ExportPicture slow { QStringLiteral("Orvanta"),
+                               size,
+                               {},
+                               {},
                                [&](QPainter &painter) {
                                    drawing.release();
                                    release.acquire();
                                    painter.fillRect(QRect(QPoint(0, 0), size), Qt::red);
                                },
-                               std::nullopt, std::nullopt };
+                               std::nullopt,
+                               std::nullopt };
     m_window.show();
     bool cancelled = false;
     QTimer::singleShot(0, this, [&] {

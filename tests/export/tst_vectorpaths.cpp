@@ -100,9 +100,9 @@ void VectorPathsTest::theSvgShowsTheCurveThePixelsShow()
     PlotPicture picture { size, RGB(255, 255, 255), {} };
     picture.records.push_back({ parameters, double(size.height()) / size.width(), 12, size, {} });
     const QImage pixels = picture.image(1).convertToFormat(QImage::Format_RGB32);
-    const QImage vectors = rendered(
-        PictureFile::svg(size, QStringLiteral("Orvanta"), [&picture](QPainter &painter) { picture.paint(painter); }),
-        size);
+    const QImage vectors = rendered(PictureFile::svg(size, QStringLiteral("Orvanta"),
+                                                     [&picture](QPainter &painter) { picture.paint(painter); }),
+                                    size);
     QCOMPARE(unmatched(pixels, vectors, 1), 0);
     QCOMPARE(unmatched(vectors, pixels, 1), 0);
 }

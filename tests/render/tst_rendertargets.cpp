@@ -85,7 +85,7 @@ QByteArray contentsOf(const QString &name)
 
 void RenderTargetsTest::streamsAreWrittenIntoAsTheyAre_data()
 {
-    QTest::addColumn<QString>("name");     // what -o names, in the folder
+    QTest::addColumn<QString>("name"); // what -o names, in the folder
     QTest::addColumn<bool>("throughLink"); // a symbolic link that leads to the FIFO
     QTest::newRow("a FIFO") << "vista" << false;
     QTest::newRow("a FIFO with an extension") << "vista.png" << false;
@@ -108,7 +108,8 @@ void RenderTargetsTest::streamsAreWrittenIntoAsTheyAre()
     const Run cli = run(small + QStringList { "-o", file(name) }, fifo);
     QVERIFY2(cli.exitCode == 0, qPrintable(cli.error));
     QCOMPARE(cli.read, contentsOf(file("atteso.png")));
-    struct stat status {};
+    struct stat status
+    { };
     QCOMPARE(::stat(QFile::encodeName(fifo).constData(), &status), 0);
     QVERIFY(S_ISFIFO(status.st_mode));
     QCOMPARE(QFileInfo(file(name)).isSymLink(), throughLink);
@@ -120,9 +121,12 @@ void RenderTargetsTest::whatCannotBeReplacedIsRefused_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("says");
-    QTest::newRow("a folder") << "folder" << "è una cartella, non un file";
-    QTest::newRow("a read-only file") << "read-only" << "il file è in sola lettura e non viene sostituito";
-    QTest::newRow("a socket") << "socket" << "è un socket, non un file";
+    QTest::newRow("a folder") << "folder"
+                              << "è una cartella, non un file";
+    QTest::newRow("a read-only file") << "read-only"
+                                      << "il file è in sola lettura e non viene sostituito";
+    QTest::newRow("a socket") << "socket"
+                              << "è un socket, non un file";
 }
 
 // A name that leads to a folder, a socket or a read-only file is refused with exit status 4,
@@ -148,13 +152,15 @@ void RenderTargetsTest::whatCannotBeReplacedIsRefused()
         if (!listener.waitForFinished(30000) || listener.exitCode() != 0)
             QSKIP("no program at hand to make a socket");
     }
-    struct stat before {};
+    struct stat before
+    { };
     QCOMPARE(::stat(QFile::encodeName(name).constData(), &before), 0);
 
     const Run cli = run(small + QStringList { "-o", name });
     QCOMPARE(cli.exitCode, 4);
     QCOMPARE(cli.error, QStringLiteral("orvanta-render: Impossibile salvare «%1»: %2\n").arg(name, says));
-    struct stat after {};
+    struct stat after
+    { };
     QCOMPARE(::stat(QFile::encodeName(name).constData(), &after), 0);
     QCOMPARE(after.st_mode, before.st_mode);
     QCOMPARE(after.st_ino, before.st_ino);
@@ -171,7 +177,8 @@ void RenderTargetsTest::aNameTooLongIsRefusedAsSuch()
     const QString name = QString(70000, u'a') + QStringLiteral(".png");
     const Run cli = run(small + QStringList { "-o", name });
     QCOMPARE(cli.exitCode, 1);
-    QVERIFY2(cli.error.contains(u"il nome del file è troppo lungo: 70004 caratteri, al più 64000"), qPrintable(cli.error.left(300)));
+    QVERIFY2(cli.error.contains(u"il nome del file è troppo lungo: 70004 caratteri, al più 64000"),
+             qPrintable(cli.error.left(300)));
     QVERIFY(cli.error.size() < 1000);
 }
 
@@ -180,10 +187,14 @@ void RenderTargetsTest::aPictureTooLargeForTheMemoryIsNotWritten_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("pixels");
     QTest::addColumn<int>("megabytes"); // of address space
-    QTest::newRow("16384 a side") << QStringList { "--size", "16384x16384", "-o", "curva.png" } << "16384 × 16384" << 512;
-    QTest::newRow("14000 a side") << QStringList { "--size", "14000x14000", "-o", "curva.png" } << "14000 × 14000" << 512;
-    QTest::newRow("8192 a side at 2×")
-        << QStringList { "--size", "8192x8192", "--scale", "2", "-o", "curva.png" } << "16384 × 16384" << 512;
+    // A PNG's picture takes a byte a pixel: 14000 a side is nearly 190 MB, which 128 MB of
+    // address space cannot hold, though it holds the renderer and a picture of the screen's size.
+    QTest::newRow("16384 a side") << QStringList { "--size", "16384x16384", "-o", "curva.png" } << "16384 × 16384"
+                                  << 128;
+    QTest::newRow("14000 a side") << QStringList { "--size", "14000x14000", "-o", "curva.png" } << "14000 × 14000"
+                                  << 128;
+    QTest::newRow("8192 a side at 2×") << QStringList { "--size", "8192x8192", "--scale", "2", "-o", "curva.png" }
+                                       << "16384 × 16384" << 128;
     // The file is made in memory as a whole: sixty long curves are more than 200 MB hold.
     QStringList plots { "--size", "8000x8000", "-o", "curva.svg" };
     for (int i = 0; i < 60; ++i)
@@ -207,9 +218,10 @@ void RenderTargetsTest::aPictureTooLargeForTheMemoryIsNotWritten()
 
     const Run cli = run(arguments << "--sample", {}, [megabytes] { limitAddressSpace(rlim_t(megabytes) << 20); });
     QCOMPARE(cli.exitCode, 4);
-    QCOMPARE(cli.error, QStringLiteral("orvanta-render: Impossibile disegnare l'immagine di %1 pixel: la memoria non "
-                                       "basta; nessun file scritto\n")
-                            .arg(pixels));
+    QCOMPARE(cli.error,
+             QStringLiteral("orvanta-render: Impossibile disegnare l'immagine di %1 pixel: la memoria non "
+                            "basta; nessun file scritto\n")
+                 .arg(pixels));
     QVERIFY(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
 }
 

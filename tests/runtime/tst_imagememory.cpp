@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "runtime/imagesurface.h"
+#include "runtime/indexedsurface.h"
 #include "tests/support/addressspace.h"
 
 #include <QTest>
@@ -12,8 +13,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-// An image surface that cannot grow, beyond the largest side or for want of memory, says so
-// with std::bad_alloc and keeps the picture it had, to be drawn on as before.
+// A surface that cannot grow, beyond the largest side or for want of memory, the screen's
+// image and the file's palette indices alike, says so with std::bad_alloc and keeps the picture
+// it had, to be drawn on as before.
 class ImageMemoryTest : public QObject
 {
     Q_OBJECT
@@ -25,21 +27,39 @@ private slots:
 
 namespace {
 
+constexpr VbColor red = 0xff;
+constexpr VbColor green = 0xff00;
+
+bool showsBothDots(const QImage &picture)
+{
+    return picture.size() == QSize(40, 30) && picture.pixel(5, 6) == qRgb(255, 0, 0)
+        && picture.pixel(39, 29) == qRgb(0, 255, 0);
+}
+
+bool showsBothDots(const IndexedImage &picture)
+{
+    return picture.size() == QSize(40, 30) && picture.colourAt(5, 6) == red && picture.colourAt(39, 29) == green;
+}
+
 // Whether `pixels` is refused with std::bad_alloc, with the surface left as it was: the area's
 // size, its dot, and room to draw another.
+template<class Raster>
 bool refusedAndKept(QSize pixels)
 {
-    ImageSurface surface(QSize(40, 30));
-    surface.PSet(5, 6, 0xff);
+    Raster surface(QSize(40, 30));
+    surface.PSet(5, 6, red);
     try {
         surface.resize(pixels);
         return false;
     } catch (const std::bad_alloc &) {
     }
-    surface.PSet(39, 29, 0xff00);
-    const QImage picture = surface.takeAreaPicture();
-    return picture.size() == QSize(40, 30) && picture.pixel(5, 6) == qRgb(255, 0, 0)
-        && picture.pixel(39, 29) == qRgb(0, 255, 0);
+    surface.PSet(39, 29, green);
+    return showsBothDots(surface.takeAreaPicture());
+}
+
+bool refusedAndKept(QSize pixels, bool indexed)
+{
+    return indexed ? refusedAndKept<IndexedSurface>(pixels) : refusedAndKept<ImageSurface>(pixels);
 }
 
 } // namespace
@@ -48,29 +68,35 @@ void ImageMemoryTest::refusesToGrowAndKeepsItsPicture_data()
 {
     QTest::addColumn<QSize>("pixels");
     QTest::addColumn<bool>("limitMemory");
-    QTest::newRow("wider than the largest side") << QSize(maximumImageSide + 1, 10) << false;
-    QTest::newRow("taller than the largest side") << QSize(10, maximumImageSide + 1) << false;
-    QTest::newRow("the largest side, too little memory") << QSize(maximumImageSide, maximumImageSide) << true;
-    QTest::newRow("within the side, too little memory") << QSize(14000, 14000) << true;
+    QTest::addColumn<bool>("indexed");
+    for (const bool indexed : { false, true }) {
+        const char *const kind = indexed ? "indexed" : "full colour";
+        QTest::addRow("%s, wider than the largest side", kind) << QSize(maximumImageSide + 1, 10) << false << indexed;
+        QTest::addRow("%s, taller than the largest side", kind) << QSize(10, maximumImageSide + 1) << false << indexed;
+        QTest::addRow("%s, the largest side, too little memory", kind)
+            << QSize(maximumImageSide, maximumImageSide) << true << indexed;
+        QTest::addRow("%s, within the side, too little memory", kind) << QSize(14000, 14000) << true << indexed;
+    }
 }
 
 void ImageMemoryTest::refusesToGrowAndKeepsItsPicture()
 {
     QFETCH(QSize, pixels);
     QFETCH(bool, limitMemory);
+    QFETCH(bool, indexed);
     if (!limitMemory) {
-        QVERIFY(refusedAndKept(pixels));
+        QVERIFY(refusedAndKept(pixels, indexed));
         return;
     }
     if (underAddressSanitizer)
         QSKIP("AddressSanitizer reserves address space of its own and aborts when memory runs out");
-    // In a child process with 512 MB of address space, so that the memory runs short there
-    // and not on the machine.
+    // In a child process with 128 MB of address space, less than 14000 × 14000 pixels take at a
+    // byte each, so that the memory runs short there and not on the machine.
     const pid_t child = fork();
     QVERIFY(child >= 0);
     if (child == 0) {
-        limitAddressSpace(rlim_t(512) << 20);
-        _exit(refusedAndKept(pixels) ? 0 : 1);
+        limitAddressSpace(rlim_t(128) << 20);
+        _exit(refusedAndKept(pixels, indexed) ? 0 : 1);
     }
     int status = 0;
     QCOMPARE(waitpid(child, &status, 0), child);
