@@ -19,12 +19,6 @@ std::variant<RenderRequest, ArgumentsAnswer> read(QStringList arguments)
     return readArguments(arguments);
 }
 
-bool operator==(const CurveParameters &a, const CurveParameters &b)
-{
-    return a.AsseMag1 == b.AsseMag1 && a.AsseMin1 == b.AsseMin1 && a.AsseMag2 == b.AsseMag2
-           && a.AsseMin2 == b.AsseMin2 && a.PR == b.PR;
-}
-
 const CurveParameters small { 200.0, 100.0, 50.0, 25.0, 5.0 };
 
 } // namespace
