@@ -4,6 +4,7 @@
 
 #include "render/renderarguments.h"
 
+#include "plotfiles/examples.h"
 #include "runtime/numbers.h"
 
 #include <QCommandLineParser>
@@ -15,7 +16,8 @@
 namespace {
 
 const QString usage = QStringLiteral(
-    "Uso: orvanta-render [--size LxA] [--incr F] [--scale K] --plot MAG1,MIN1,MAG2,MIN2,PR [--plot …] -o FILE\n");
+    "Uso: orvanta-render [--size LxA] [--incr F] [--scale K] --plot MAG1,MIN1,MAG2,MIN2,PR [--plot …] -o FILE\n"
+    "     orvanta-render [OPZIONE]... GRAFICI.orvanta -o FILE\n");
 
 const QString help = QStringLiteral(
     "Uso: orvanta-render [OPZIONE]... --plot MAG1,MIN1,MAG2,MIN2,PR [--plot …] -o FILE\n"
@@ -28,6 +30,10 @@ const QString help = QStringLiteral(
     "                        ripetere: i grafici si sovrappongono in ordine, nei colori 12, 13,\n"
     "                        14, 15, 12, … dei successivi «CONTINUA»\n"
     "  --sample              un grafico con i dati di esempio Terra–Luna\n"
+    "  --example NOME        un grafico di un esempio (--list-examples li elenca)\n"
+    "  --list-examples       elenca gli esempi ed esce\n"
+    "  GRAFICI.orvanta       un file di grafici di Orvanta, disegnati per primi, ciascuno nel\n"
+    "                        suo colore, con il fattore d'aspetto di --incr\n"
     "  --size LxA            l'immagine in pixel logici, da 1 a 16384 per lato (1920x1080)\n"
     "  --incr F              il fattore d'aspetto (altezza / larghezza: i cerchi restano tondi)\n"
     "  --scale K             pixel del PNG per pixel logico: 1, 2 o 4 (1)\n"
@@ -36,14 +42,17 @@ const QString help = QStringLiteral(
     "  -h, --help            mostra questo aiuto ed esce\n"
     "      --version         mostra la versione ed esce\n"
     "\n"
-    "Stato d'uscita: 0 se l'immagine è scritta; 1 se gli argomenti sono errati; 2 se un grafico\n"
-    "è rifiutato (nessun file è scritto); 3 se un grafico è fermato dal secondo controllo di\n"
-    "campo (l'immagine è scritta con quanto tracciato); 4 se il file non si può scrivere.\n");
+    "Stato d'uscita: 0 se l'immagine è scritta; 1 se gli argomenti sono errati o il file di\n"
+    "grafici non si legge; 2 se un grafico è rifiutato (nessun file è scritto); 3 se un grafico\n"
+    "è fermato dal secondo controllo di campo, o uno del file di grafici è rifiutato (l'immagine\n"
+    "è scritta con quanto tracciato); 4 se il file non si può scrivere.\n");
 
 struct Options
 {
     QCommandLineOption plot { QStringLiteral("plot"), {}, QStringLiteral("MAG1,MIN1,MAG2,MIN2,PR") };
     QCommandLineOption sample { QStringLiteral("sample") };
+    QCommandLineOption example { QStringLiteral("example"), {}, QStringLiteral("NOME") };
+    QCommandLineOption listExamples { QStringLiteral("list-examples") };
     QCommandLineOption size { QStringLiteral("size"), {}, QStringLiteral("LxA") };
     QCommandLineOption incr { QStringLiteral("incr"), {}, QStringLiteral("F") };
     QCommandLineOption scale { QStringLiteral("scale"), {}, QStringLiteral("K") };
@@ -53,7 +62,7 @@ struct Options
 
     [[nodiscard]] QList<QCommandLineOption> all() const
     {
-        return { plot, sample, size, incr, scale, output, help, version };
+        return { plot, sample, example, listExamples, size, incr, scale, output, help, version };
     }
 };
 
@@ -146,10 +155,18 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
         return ArgumentsAnswer { help, 0 };
     if (parser.isSet(options.version))
         return ArgumentsAnswer { QStringLiteral("orvanta-render " ORVANTA_VERSION "\n"), 0 };
-    if (!parser.positionalArguments().isEmpty())
-        return refusal(QStringLiteral("argomento inatteso: %1").arg(parser.positionalArguments().constFirst()));
+    if (parser.isSet(options.listExamples)) {
+        QString list;
+        for (const Examples::Example &example : Examples::all())
+            list += QStringLiteral("%1\t%2\n\t%3\n")
+                        .arg(QLatin1StringView(example.name), Examples::title(example), Examples::description(example));
+        return ArgumentsAnswer { list, 0 };
+    }
+    if (parser.positionalArguments().size() > 1)
+        return refusal(QStringLiteral("argomento inatteso: %1").arg(parser.positionalArguments().at(1)));
 
     RenderRequest request;
+    request.plotFile = parser.positionalArguments().value(0);
     if (parser.isSet(options.size)) {
         const QString text = parser.value(options.size);
         const std::optional<QSize> size = sizeOf(text);
@@ -176,10 +193,18 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
 
     // The plots in the order of their options, "--sample" among "--plot"s.
     const QStringList plotTexts = parser.values(options.plot);
-    qsizetype nextPlot = 0;
+    const QStringList exampleNames = parser.values(options.example);
+    qsizetype nextPlot = 0, nextExample = 0;
     for (const QString &name : parser.optionNames()) {
         if (options.sample.names().contains(name)) {
             request.plots.push_back(sampleParameters);
+        } else if (options.example.names().contains(name)) {
+            const QString exampleName = exampleNames[nextExample++];
+            const Examples::Example *example = Examples::named(exampleName);
+            if (!example)
+                return refusal(QStringLiteral("--example: «%1» non è un esempio (--list-examples li elenca)")
+                                   .arg(exampleName));
+            request.plots.push_back(Examples::values(*example));
         } else if (options.plot.names().contains(name)) {
             const auto plot = plotOf(plotTexts[nextPlot++]);
             if (const QString *why = std::get_if<QString>(&plot))
@@ -187,8 +212,9 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
             request.plots.push_back(std::get<CurveParameters>(plot));
         }
     }
-    if (request.plots.empty())
-        return refusal(QStringLiteral("manca il grafico: --plot MAG1,MIN1,MAG2,MIN2,PR o --sample"));
+    if (request.plots.empty() && request.plotFile.isEmpty())
+        return refusal(QStringLiteral("manca il grafico: --plot MAG1,MIN1,MAG2,MIN2,PR, --sample, --example NOME "
+                                      "o un file di grafici"));
 
     if (!parser.isSet(options.output))
         return refusal(QStringLiteral("manca il file da scrivere: -o FILE"));

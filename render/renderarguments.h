@@ -28,15 +28,19 @@ inline constexpr int maximumSide = 16384;
 ///   --plot MAG1,MIN1,MAG2,MIN2,PR   one plot, its five numbers with a point as the decimal
 ///                                   separator whatever the locale, "E" exponents allowed
 ///   --sample                        one plot of the Earth–Moon data
+///   --example NAME                  one plot of an example (Examples)
+///   --list-examples                 the examples' names, titles and descriptions
+///   FILE                            at most one file of plots (.orvanta), drawn first
 ///   --size WxH                      1 to 16384 logical pixels a side (1920x1080)
 ///   --incr F                        the aspect factor, any number (height / width)
 ///   --scale K                       1, 2 or 4 device pixels a logical pixel, for PNG (1)
 ///   -o, --output FILE               .png, .svg or .pdf, or "-" for PNG on standard output
 ///   -h, --help; --version
 /// An option takes one dash or two, and its value as the next argument, whatever it looks
-/// like, or after "="; "--plot" and "--sample" may be repeated and mixed, and the plots are
-/// drawn in the order given; of the other options the last one counts. At least one plot and
+/// like, or after "="; "--plot", "--sample" and "--example" may be repeated and mixed, and the
+/// plots are drawn in the order given, after a file's; of the other options the last one counts.
+/// At least one plot or a file, and
 /// a file are needed, and a PNG's side times its scale may not exceed maximumSide. An unknown
 /// option, a missing value or a value given to a flag is refused first; then the help or the
-/// version, when asked for, is answered before any value is checked.
+/// version, or the list of examples, when asked for, is answered before any value is checked.
 [[nodiscard]] std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &arguments);

@@ -36,7 +36,8 @@ const CurveParameters sample = sampleParameters;
 const CurveParameters stopped { 1e11, 1.0, -1e11 + 1.0, 1.0, 3.0 };
 
 const QString usage = QStringLiteral(
-    "Uso: orvanta-render [--size LxA] [--incr F] [--scale K] --plot MAG1,MIN1,MAG2,MIN2,PR [--plot …] -o FILE\n");
+    "Uso: orvanta-render [--size LxA] [--incr F] [--scale K] --plot MAG1,MIN1,MAG2,MIN2,PR [--plot …] -o FILE\n"
+    "     orvanta-render [OPZIONE]... GRAFICI.orvanta -o FILE\n");
 
 struct Run
 {
@@ -311,8 +312,9 @@ void OrvantaRenderTest::exitStatusesAndMessages_data()
                                         << refused("--sample non vuole un valore") << false;
     QTest::newRow("an unknown option before the help") << QStringList { "--bogus", "--help" } << 1
                                                        << refused("opzione sconosciuta: --bogus") << false;
-    QTest::newRow("a stray argument") << QStringList { "--sample", "-o", "OUT", "earth" } << 1
-                                      << refused("argomento inatteso: earth") << false;
+    QTest::newRow("a stray argument after a file of plots")
+        << QStringList { "--sample", "-o", "OUT", "plots.orvanta", "earth" } << 1
+        << refused("argomento inatteso: earth") << false;
     const QString badSize = QStringLiteral("--size vuole LARGHEZZAxALTEZZA, da 1 a 16384 pixel per lato: «%1»");
     for (const char *size : { "0x1080", "1920x0", "16385x100", "100x99999999999", "-5x5", "1920", "axb", "1e3x5" })
         QTest::addRow("a size of %s", size) << QStringList { "--size", size, "--sample", "-o", "OUT" } << 1
@@ -323,7 +325,7 @@ void OrvantaRenderTest::exitStatusesAndMessages_data()
         << QStringList { "--size", "8193x10", "--scale", "2", "--sample", "-o", "OUT" } << 1
         << refused("--size per --scale supera 16384 pixel per lato") << false;
     QTest::newRow("no plot") << QStringList { "-o", "OUT" } << 1
-                             << refused("manca il grafico: --plot MAG1,MIN1,MAG2,MIN2,PR o --sample") << false;
+                             << refused("manca il grafico: --plot MAG1,MIN1,MAG2,MIN2,PR, --sample, --example NOME o un file di grafici") << false;
     QTest::newRow("no file") << QStringList { "--sample" } << 1 << refused("manca il file da scrivere: -o FILE")
                              << false;
     QTest::newRow("an unknown extension") << QStringList { "--sample", "-o", "curva.jpg" } << 1
