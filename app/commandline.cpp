@@ -20,13 +20,16 @@ constexpr std::array qtOptionsWithValue { "platform"sv, "platformpluginpath"sv, 
 constexpr std::array qtOptionsWithJoinedValue { "style"sv, "stylesheet"sv, "qmljsdebugger"sv };
 constexpr std::array qtFlags { "reverse"sv, "widgetcount"sv, "nograb"sv, "dograb"sv, "testability"sv };
 
-constexpr auto usage = "Uso: orvanta [-h | --help] [--version] [opzioni di Qt]\n"sv;
+constexpr auto usage = "Uso: orvanta [-h | --help] [--version] [opzioni di Qt] [GRAFICI.orvanta]\n"sv;
 
-constexpr auto help = "Uso: orvanta [OPZIONE]...\n"
+constexpr auto help = "Uso: orvanta [OPZIONE]... [GRAFICI.orvanta]\n"
                       "Orvanta insegna la curva composta: il percorso di un punto che corre su una\n"
                       "seconda ellisse, il cui centro corre su una prima ellisse. Si apre sulla legenda\n"
                       "con la teoria; poi si tara lo schermo, si scrivono i semiassi e il periodo e si\n"
                       "traccia la curva.\n"
+                      "\n"
+                      "Con un file di grafici (.orvanta), dopo la taratura si apre la finestra del\n"
+                      "grafico con i grafici del file.\n"
                       "\n"
                       "  -h, --help     mostra questo aiuto ed esce\n"
                       "      --version  mostra la versione ed esce\n"
@@ -42,14 +45,21 @@ bool contains(const auto &names, std::string_view name)
 
 std::optional<CommandLineAnswer> answerCommandLine(int argc, const char *const *argv)
 {
+    int files = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "-h" || argument == "--help")
             return CommandLineAnswer { std::string(help), 0 };
         if (argument == "--version")
             return CommandLineAnswer { "orvanta " ORVANTA_VERSION "\n", 0 };
-        if (!argument.starts_with('-'))
+        if (!argument.starts_with('-')) {
+            // An empty argument names nothing; a second file would be left unopened unseen.
+            if (!argument.empty() && ++files > 1)
+                return CommandLineAnswer { "orvanta: un solo file di grafici alla volta: " + std::string(argument)
+                                               + "\n" + std::string(usage),
+                                           1 };
             continue;
+        }
 
         // Qt reads "--name" as "-name".
         std::string_view name = argument.substr(argument.starts_with("--") ? 2 : 1);

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 
 namespace {
@@ -28,13 +29,30 @@ constexpr ControlDesign design[] = {
         .withFont({ "MS Sans Serif", 12 }),
 };
 
+// Only a plot that drew its curve, whole or up to the second range check, has a motion to show.
+bool drewCurve(const PlotReport &report)
+{
+    return report.outcome == PlotOutcome::Completed || report.outcome == PlotOutcome::OutOfRange2;
+}
+
 } // namespace
 
 Form4::Form4(PlotInputs &inputs, QWidget *parent)
     : FormWindow(QStringLiteral("Form4"), QSize(10605, 6780), WindowState::Maximised, parent), m_inputs(inputs),
       m_pictureMenu(new PictureMenu(*this, *addDrawingSurface(true))),
-      m_animate(m_pictureMenu->addAction(QStringLiteral("Anima il moto…"), QKeySequence(Qt::Key_F5)))
+      m_animate(m_pictureMenu->addAction(QStringLiteral("Anima il moto…"), QKeySequence(Qt::Key_F5))),
+      m_examples(new QMenu(tr("Esempi"), this)), m_recent(new QMenu(tr("Grafici recenti"), this))
 {
+    connect(m_pictureMenu->addAction(tr("Salva i grafici…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
+            &QAction::triggered, this, &Form4::plotsSaveRequested);
+    connect(m_pictureMenu->addAction(tr("Apri grafici…"), QKeySequence::Open), &QAction::triggered, this,
+            &Form4::plotsOpenRequested);
+    m_recent->setObjectName(QStringLiteral("recentPlots"));
+    m_pictureMenu->menu()->addMenu(m_recent);
+    setRecentFiles({});
+    m_examples->setObjectName(QStringLiteral("examples"));
+    m_pictureMenu->menu()->addMenu(m_examples);
+
     const Controls controls(*this, design);
     // There is no motion to show before a plot.
     m_animate->setEnabled(false);
@@ -50,14 +68,52 @@ Form4::Form4(PlotInputs &inputs, QWidget *parent)
     connect(controls.button("Command3"), &QPushButton::clicked, this, &Form4::endRequested);
 }
 
+void Form4::openPlots(std::vector<PlotRecord> plots)
+{
+    m_opening = std::move(plots);
+}
+
+void Form4::setExamples(const QStringList &titles)
+{
+    m_examples->clear();
+    for (int i = 0; i < titles.size(); ++i)
+        connect(m_examples->addAction(titles[i]), &QAction::triggered, this, [this, i] { emit exampleRequested(i); });
+}
+
+void Form4::setRecentFiles(const QStringList &files)
+{
+    m_recent->clear();
+    for (const QString &file : files)
+        connect(m_recent->addAction(file), &QAction::triggered, this, [this, file] { emit recentPlotsRequested(file); });
+    m_recent->setEnabled(!files.isEmpty());
+}
+
+void Form4::drawOpenedPlots()
+{
+    std::vector<PlotRecord> plots = std::move(*m_opening);
+    m_opening.reset();
+    drawingSurface()->surface().Cls();
+    m_records.clear();
+    for (PlotRecord &record : plots) {
+        record.incr = m_inputs.Incr();
+        record.area = drawingSurface()->size();
+        record.report = traceCurve(record.parameters, record.incr, record.colourIndex, drawingSurface()->surface());
+        m_records.push_back(record);
+    }
+    m_animate->setEnabled(!m_records.empty() && drewCurve(m_records.back().report));
+}
+
 void Form4::Form_Activate()
 {
-    PlotRecord record { m_inputs.parameters(), m_inputs.Incr(), m_inputs.MioColor(), drawingSurface()->size(), {} };
+    if (m_opening) {
+        drawOpenedPlots();
+        return;
+    }
+    PlotRecord record { m_inputs.parameters(), m_inputs.Incr(), m_inputs.MioColor(), drawingSurface()->size(), {},
+                        m_inputs.parameterTexts() };
     record.report = traceCurve(record.parameters, record.incr, record.colourIndex, drawingSurface()->surface());
     m_records.push_back(record);
-    // Only a plot that drew its curve, whole or up to the second range check, has a motion to show.
-    m_animate->setEnabled(record.report.outcome == PlotOutcome::Completed
-                          || record.report.outcome == PlotOutcome::OutOfRange2);
+    m_animate->setEnabled(drewCurve(record.report));
     if (record.report.outcome != PlotOutcome::Completed)
         MsgBox(messageFor(record.report.outcome));
 }
