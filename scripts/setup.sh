@@ -14,7 +14,8 @@ set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev zlib1g-dev libgl-dev fonts-liberation)
 if [ "${1:-}" = "--tests" ]; then
     packages+=(xvfb xdotool openbox x11-utils libxcb1-dev libbenchmark-dev clang libclang-rt-14-dev
-               desktop-file-utils appstream man-db binutils reuse poppler-utils xclip)
+               desktop-file-utils appstream man-db binutils reuse poppler-utils xclip
+               shared-mime-info libglib2.0-bin)
 fi
 
 missing=()
