@@ -23,11 +23,11 @@ PlotSet setOf(const std::vector<PlotRecord> &records, const QLocale &locale)
     return set;
 }
 
-std::vector<PlotRecord> recordsOf(const PlotSet &set, double incr, QSize area)
+std::vector<PlotRecord> recordsOf(const PlotSet &set, double incr, QSize area, const QLocale &locale)
 {
     std::vector<PlotRecord> records;
     for (const SavedPlot &plot : set.plots)
-        records.push_back({ plot.values, incr, plot.colourIndex, area, {}, plot.texts });
+        records.push_back({ plot.values, incr, plot.colourIndex, area, {}, localTexts(set, plot, locale) });
     return records;
 }
 

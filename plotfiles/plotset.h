@@ -58,9 +58,11 @@ namespace PlotSets {
 /// The set of the plot window's records, its texts typed under `locale`.
 [[nodiscard]] PlotSet setOf(const std::vector<PlotRecord> &records, const QLocale &locale = QLocale());
 
-/// The plots of `set` as records to draw again: their numbers, texts and colours, the aspect
-/// factor `incr` of this screen and the area `area`; how each ends is left to the drawing.
-[[nodiscard]] std::vector<PlotRecord> recordsOf(const PlotSet &set, double incr, QSize area);
+/// The plots of `set` as records to draw again: their numbers and colours, their texts as
+/// `locale` writes them (localTexts), the aspect factor `incr` of this screen and the area
+/// `area`; how each ends is left to the drawing.
+[[nodiscard]] std::vector<PlotRecord> recordsOf(const PlotSet &set, double incr, QSize area,
+                                                const QLocale &locale = QLocale());
 
 /// The texts of `plot`, typed where `set` says, for the fields under `locale`: the saving
 /// locale's decimal separator becomes this one's.

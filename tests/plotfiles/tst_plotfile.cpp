@@ -254,7 +254,8 @@ void PlotFileTest::setsComeFromTheRecordsAndGoBack()
     records[2].colourIndex = 14;
     records[2].report = { PlotOutcome::OutOfRange2, 0, 99 };
 
-    const PlotSet set = PlotSets::setOf(records, QLocale(QLocale::Italian, QLocale::Italy));
+    const QLocale italian(QLocale::Italian, QLocale::Italy);
+    const PlotSet set = PlotSets::setOf(records, italian);
     QCOMPARE(set.decimalSeparator, QStringLiteral(","));
     QCOMPARE(set.plots.size(), std::size_t(3));
     QCOMPARE(set.plots[0].ending, SavedPlot::Ending::Whole);
@@ -263,8 +264,10 @@ void PlotFileTest::setsComeFromTheRecordsAndGoBack()
     QCOMPARE(set.plots[2].points, qint64(99));
     QVERIFY(set.plots[0].texts == sampleTexts);
 
-    // Drawn again at this screen's factor and area.
-    const std::vector<PlotRecord> again = PlotSets::recordsOf(set, 0.61, QSize(300, 200));
+    // Drawn again at this screen's factor and area, in the locale it was saved in; in another,
+    // its texts take that one's separator.
+    const std::vector<PlotRecord> again = PlotSets::recordsOf(set, 0.61, QSize(300, 200), italian);
+    QCOMPARE(PlotSets::recordsOf(set, 0.61, QSize(300, 200), QLocale::c())[0].texts[0], QStringLiteral("149.6E6"));
     QCOMPARE(again.size(), records.size());
     for (std::size_t i = 0; i < again.size(); ++i) {
         QVERIFY(again[i].parameters == records[i].parameters);
