@@ -18,6 +18,7 @@
 namespace {
 
 const QString plotsFolder = QStringLiteral("plots");
+const QString picturesFolder = QStringLiteral("pictures");
 
 } // namespace
 
@@ -57,6 +58,7 @@ Program::Program(const QString &settingsFile)
         titles << Examples::title(example);
     m_form4.setExamples(titles);
     showRecentFiles();
+    restoreSettings();
     m_pictureExport.serve(m_form1.pictureMenu(), m_form1, [this] { return ExportedPictures::legend(m_form1.picture()); });
     m_pictureExport.serve(m_form4.pictureMenu(), m_form4, [this] { return ExportedPictures::plot(m_form4.picture()); });
     connect(&m_form4, &Form4::animationRequested, this, [this] {
@@ -128,6 +130,22 @@ void Program::askToOpenPlots(QWidget &over)
         return;
     m_settings.setFolder(plotsFolder, QFileInfo(*file).absolutePath());
     openPlots(*file);
+}
+
+void Program::restoreSettings()
+{
+    if (const auto folder = m_settings.folder(picturesFolder))
+        m_pictureExport.setFolder(*folder);
+    if (const auto kind = m_settings.pictureKind(int(SaveFormats::filters().size())))
+        m_pictureExport.setKind(*kind);
+    connect(&m_pictureExport, &PictureExport::saved, this, [this](const QString &folder, int kind) {
+        m_settings.setFolder(picturesFolder, folder);
+        m_settings.setPictureKind(kind);
+    });
+    if (const auto speed = m_settings.animationSpeed(Motion::minimumSpeed, Motion::maximumSpeed))
+        m_animation.useSpeed(*speed);
+    connect(&m_animation, &AnimationWindow::speedChanged, this,
+            [this](int degreesPerSecond) { m_settings.setAnimationSpeed(degreesPerSecond); });
 }
 
 void Program::showRecentFiles()

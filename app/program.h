@@ -78,6 +78,9 @@ private:
     void askToSavePlots();
     void askToOpenPlots(QWidget &over);
     void showRecentFiles();
+    /// What the last run left: the pictures' folder and kind, the animation's speed; and their
+    /// changes kept from now on.
+    void restoreSettings();
 
     Settings m_settings;
     QString m_startFile;

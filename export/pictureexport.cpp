@@ -28,7 +28,7 @@ namespace {
 class SaveDialog : public QFileDialog
 {
 public:
-    SaveDialog(QWidget &parent, const QString &folder, const QString &name)
+    SaveDialog(QWidget &parent, const QString &folder, const QString &name, int kind)
         : QFileDialog(&parent, QStringLiteral("Salva immagine"), folder)
     {
         setObjectName(QStringLiteral("SaveDialog"));
@@ -37,7 +37,7 @@ public:
         setFileMode(QFileDialog::AnyFile);
         setNameFilters(SaveFormats::filters());
         connect(this, &QFileDialog::filterSelected, this, &SaveDialog::useKindOf);
-        selectNameFilter(SaveFormats::filters().constFirst());
+        selectNameFilter(SaveFormats::filters().at(kind));
         useKindOf(selectedNameFilter());
         selectFile(name);
         setLabelText(QFileDialog::LookIn, QStringLiteral("Cartella:"));
@@ -98,11 +98,13 @@ void PictureExport::copy(const ExportPicture &picture, qreal devicePixelRatio)
 
 bool PictureExport::save(QWidget &window, const ExportPicture &picture)
 {
-    SaveDialog dialog(window, folder(), SaveFormats::suggestedName(QDateTime::currentDateTime()));
+    SaveDialog dialog(window, folder(), SaveFormats::suggestedName(QDateTime::currentDateTime()), m_kind);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     const SaveFormats::Target target = dialog.target();
     m_lastFolder = QFileInfo(target.fileName).absolutePath();
+    setKind(int(SaveFormats::filters().indexOf(dialog.selectedNameFilter())));
+    emit saved(m_lastFolder, m_kind);
     return saveAs(picture, target);
 }
 
@@ -125,6 +127,12 @@ void PictureExport::print(QWidget &window, const ExportPicture &picture)
     const QString failure = Printing::print(printer, picture);
     if (!failure.isEmpty())
         MsgBox(failure);
+}
+
+void PictureExport::setKind(int index)
+{
+    if (index >= 0 && index < SaveFormats::filters().size())
+        m_kind = index;
 }
 
 QString PictureExport::folder() const

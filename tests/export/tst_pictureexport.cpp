@@ -112,6 +112,8 @@ private:
     [[nodiscard]] QWidget &window(const QString &name);
 
     QTemporaryDir m_home;
+    [[nodiscard]] QString settingsFile() const { return m_home.filePath(QStringLiteral("orvanta.conf")); }
+
     Program *m_program = nullptr;
     QStringList m_messages;
     MessageBoxInterceptor *m_answer = nullptr;
@@ -129,7 +131,9 @@ void PictureExportTest::init()
 {
     m_messages.clear();
     m_answer = new MessageBoxInterceptor([this](const QString &text) { m_messages << text; });
-    m_program = new Program;
+    // Each case is a first run: no settings from the one before.
+    QFile::remove(settingsFile());
+    m_program = new Program(settingsFile());
     m_program->start();
     waitForActivation(m_program->forms());
 }
@@ -359,6 +363,14 @@ void PictureExportTest::suggestsANameInThePicturesFolderThenTheLastFolder()
     QVERIFY(QFileInfo::exists(elsewhere.filePath(QStringLiteral("legenda.png"))));
     plotTheSample();
     pressAndAnswer(m_program->form4(), Qt::Key_S, look);
+    QCOMPARE(folder, QDir(elsewhere.path()).absolutePath());
+
+    // And so does the first dialog of the next run.
+    delete m_program;
+    m_program = new Program(settingsFile());
+    m_program->start();
+    waitForActivation(m_program->forms());
+    pressAndAnswer(m_program->form1(), Qt::Key_S, look);
     QCOMPARE(folder, QDir(elsewhere.path()).absolutePath());
 }
 
