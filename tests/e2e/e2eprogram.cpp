@@ -44,7 +44,7 @@ bool E2eProgram::start(const QString &locale)
     environment.insert(QStringLiteral("LANG"), locale);
     m_program.setProcessEnvironment(environment);
     m_program.setProcessChannelMode(QProcess::ForwardedChannels);
-    m_program.start(executable, {});
+    m_program.start(executable, m_arguments);
     if (!m_program.waitForStarted(waitLimitMs))
         return failed(QStringLiteral("orvanta did not start: ") + m_program.errorString());
     return waitForActive(QStringLiteral("Form1"));

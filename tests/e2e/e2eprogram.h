@@ -27,6 +27,8 @@ public:
 
     /// Sets a variable of the environment the program is started in, as QT_SCALE_FACTOR.
     void setEnvironment(const QString &name, const QString &value) { m_environment.insert(name, value); }
+    /// The arguments the program is started with, as a file of plots.
+    void setArguments(const QStringList &arguments) { m_arguments = arguments; }
 
     E2eProgram(const E2eProgram &) = delete;
     E2eProgram &operator=(const E2eProgram &) = delete;
@@ -90,5 +92,6 @@ private:
 
     QProcess m_program;
     QProcessEnvironment m_environment;
+    QStringList m_arguments;
     QByteArray m_why;
 };
