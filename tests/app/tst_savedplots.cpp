@@ -14,6 +14,9 @@
 #include "tests/support/testmain.h"
 
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -36,6 +39,7 @@ private slots:
     void aFileGivenAtStartOpensAfterTheCalibration();
     void aBadFileGivenAtStartLeadsToTheParameters();
     void anExampleIsAContinuaEvenFromThePlotWindow();
+    void theDialogsSaveAndOpenFromThePlotWindow();
 
 private:
     [[nodiscard]] Program *newProgram();
@@ -43,6 +47,9 @@ private:
     [[nodiscard]] ParameterTexts fieldTexts() const;
     void plot(const QStringList &texts);
     void plotFourKinds(const QString &decimalSeparator);
+    /// Presses `keys` in `window` and, in the file dialog that opens, goes to the folder of the
+    /// path `name`, types its file name and Return.
+    void answerFileDialog(QWidget &window, QKeyCombination keys, const QString &name);
 
     QTemporaryDir m_folder;
     Program *m_program = nullptr;
@@ -109,6 +116,37 @@ void SavedPlotsTest::plotFourKinds(const QString &decimalSeparator)
     plot(typed({ "200", "100", "50", "25", "5" }));
     plot(typed({ "1E11", "1", "-99999999999", "1", "3" }));
     plot(typed({ "100", "30", "40", "40", "0.5" }));
+}
+
+void SavedPlotsTest::answerFileDialog(QWidget &window, QKeyCombination keys, const QString &name)
+{
+    bool answered = false;
+    // The dialog runs its own event loop inside the key press: it is answered from there.
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible() || answered)
+            return;
+        answered = true;
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        // The folder chosen, then the name alone, as the completer leaves a path typed whole.
+        dialog->setDirectory(QFileInfo(name).absolutePath());
+        auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(field);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, QFileInfo(name).fileName());
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    poll.start(10);
+    // Offscreen, no window manager hands the focus back once a dialog has closed.
+    if (!window.isActiveWindow())
+        window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, keys.key(), keys.keyboardModifiers());
+    QVERIFY2(answered, "no file dialog opened");
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    waitForActivation(m_program->forms());
 }
 
 void SavedPlotsTest::openingGivesBackThePictureAndTheCycle_data()
@@ -284,6 +322,52 @@ void SavedPlotsTest::anExampleIsAContinuaEvenFromThePlotWindow()
         QVERIFY(fieldTexts() == Examples::texts(example));
     }
     QCOMPARE(m_messages, QStringList());
+}
+
+// Through the dialogs, as a user does it: "Salva i grafici…" adds the extension to a name typed
+// without one, "Apri grafici…" gives back the saved picture, the next run's dialog opens in the
+// same folder, and the file is among the recent ones.
+void SavedPlotsTest::theDialogsSaveAndOpenFromThePlotWindow()
+{
+    newProgram()->start();
+    waitForActivation(m_program->forms());
+    goToParameters(*m_program);
+    plot({ "200", "100", "50", "25", "5" });
+    typeParameters(*m_program, { "100", "100", "10", "10", "36" });
+    pressButton(*m_program, m_program->form3(), "Command1");
+    const QImage saved = picture();
+
+    const QString file = m_folder.filePath(QStringLiteral("dialogo.orvanta"));
+    answerFileDialog(m_program->form4(), Qt::CTRL | Qt::SHIFT | Qt::Key_S, m_folder.filePath(QStringLiteral("dialogo")));
+    QVERIFY(QFile::exists(file));
+    QCOMPARE(m_program->form4().records().size(), std::size_t(2));
+
+    pressButton(*m_program, m_program->form4(), "Command1");
+    plot({ "300", "10", "50", "50", "3" });
+    QVERIFY(picture() != saved);
+    answerFileDialog(m_program->form3(), Qt::CTRL | Qt::Key_O, file);
+    QCOMPARE(m_program->forms().activeForm(), &m_program->form4());
+    QCOMPARE(m_program->form4().records().size(), std::size_t(2));
+    QCOMPARE(picture(), saved);
+    QCOMPARE(m_messages, QStringList());
+    const auto *recent = m_program->form4().findChild<QMenu *>(QStringLiteral("recentPlots"));
+    QCOMPARE(recent->actions().front()->text(), file); // the newest first
+
+    // The next run's dialog opens in the folder of the last.
+    newProgram()->start();
+    waitForActivation(m_program->forms());
+    goToParameters(*m_program);
+    QString folder;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&folder] {
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); dialog && folder.isEmpty()) {
+            folder = dialog->directory().absolutePath();
+            dialog->reject();
+        }
+    });
+    poll.start(10);
+    QTest::keyClick(&m_program->form3(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(folder, QDir(m_folder.path()).absolutePath());
 }
 
 ORVANTA_TEST_MAIN(SavedPlotsTest)
