@@ -44,11 +44,23 @@ Program::Program(const QString &settingsFile)
     // Only a "CONTINUA" asks for the plot window, and it always stands for a new plot: even
     // when made for the user while the plot window is in front, it activates the window.
     connect(&m_form3, &Form3::form4Requested, this, [this] { m_forms.Show(m_form4, Forms::Activation::Always); });
-    connect(&m_form3, &Form3::plotsOpenRequested, this, [this] { askToOpenPlots(m_form3); });
     connect(&m_form3, &Form3::form1Requested, this, show(m_form1));
     connect(&m_form3, &Form3::endRequested, this, end);
     connect(&m_form4, &Form4::form3Requested, this, show(m_form3));
     connect(&m_form4, &Form4::endRequested, this, end);
+    connectPlotFiles();
+    restoreSettings();
+    m_pictureExport.serve(m_form1.pictureMenu(), m_form1, [this] { return ExportedPictures::legend(m_form1.picture()); });
+    m_pictureExport.serve(m_form4.pictureMenu(), m_form4, [this] { return ExportedPictures::plot(m_form4.picture()); });
+    connect(&m_form4, &Form4::animationRequested, this, [this] {
+        if (!m_form4.records().empty())
+            m_animation.animate(m_form4.records().back());
+    });
+}
+
+void Program::connectPlotFiles()
+{
+    connect(&m_form3, &Form3::plotsOpenRequested, this, [this] { askToOpenPlots(m_form3); });
     connect(&m_form4, &Form4::plotsSaveRequested, this, &Program::askToSavePlots);
     connect(&m_form4, &Form4::plotsOpenRequested, this, [this] { askToOpenPlots(m_form4); });
     connect(&m_form4, &Form4::recentPlotsRequested, this, &Program::openPlots);
@@ -58,13 +70,6 @@ Program::Program(const QString &settingsFile)
         titles << Examples::title(example);
     m_form4.setExamples(titles);
     showRecentFiles();
-    restoreSettings();
-    m_pictureExport.serve(m_form1.pictureMenu(), m_form1, [this] { return ExportedPictures::legend(m_form1.picture()); });
-    m_pictureExport.serve(m_form4.pictureMenu(), m_form4, [this] { return ExportedPictures::plot(m_form4.picture()); });
-    connect(&m_form4, &Form4::animationRequested, this, [this] {
-        if (!m_form4.records().empty())
-            m_animation.animate(m_form4.records().back());
-    });
 }
 
 void Program::start(const QString &plotFile)

@@ -75,6 +75,8 @@ public:
     [[nodiscard]] AnimationWindow &animationWindow() { return m_animation; }
 
 private:
+    /// The windows' requests for files of plots and examples, and their menus.
+    void connectPlotFiles();
     void askToSavePlots();
     void askToOpenPlots(QWidget &over);
     void showRecentFiles();
