@@ -15,8 +15,8 @@
 struct ArgumentsAnswer
 {
     QString text;
-    /// 0 for the help and the version, for standard output; 1 for a refusal, for standard
-    /// error, whose text ends with the usage line.
+    /// 0 for the help, the version and the list of examples, for standard output; 1 for a
+    /// refusal, for standard error, whose text ends with the usage line.
     int exitStatus = 0;
 };
 
