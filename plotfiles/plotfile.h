@@ -32,7 +32,8 @@ public:
     static constexpr int version = 1;
     static inline const QString extension = QStringLiteral("orvanta");
     static inline const QString mimeType = QStringLiteral("application/x-orvanta");
-    /// The most plots a file may hold: each may take a fifth of a second to draw.
+    /// The most plots a file may hold: more than an exercise needs. A hundred plots of the most
+    /// points a plot may take are drawn in some seconds, as long as making them one by one took.
     static constexpr int maximumPlots = 100;
     /// The largest file read, far beyond what the most plots take.
     static constexpr qint64 maximumBytes = qint64(1) << 20;
