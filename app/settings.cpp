@@ -21,10 +21,7 @@ QString folderKey(const QString &dialog)
 
 } // namespace
 
-Settings::Settings(const QString &fileName)
-    : m_settings(fileName, QSettings::IniFormat)
-{
-}
+Settings::Settings(const QString &fileName) : m_settings(fileName, QSettings::IniFormat) { }
 
 QString Settings::defaultFileName()
 {

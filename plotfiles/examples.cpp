@@ -15,42 +15,49 @@ namespace {
 // first ellipse is the Sun's apparent orbit around the Earth, which is the Earth's own, and the
 // second the planet's around the Sun; PR is the Earth's sidereal period over the planet's.
 constexpr std::array<Examples::Example, 7> table { {
-    { "terra-luna", QT_TRANSLATE_NOOP("Examples", "Terra e Luna (i dati di prova)"),
+    { "terra-luna",
+      QT_TRANSLATE_NOOP("Examples", "Terra e Luna (i dati di prova)"),
       QT_TRANSLATE_NOOP("Examples",
                         "I dati di prova della finestra dei parametri, in km: la Luna a dieci volte la sua "
                         "distanza, perché le onde del suo percorso intorno al Sole si vedano."),
       { u"149,6E6", u"149,57E6", u"0,3844E7", u"0,3838E7", u"13,421911" } },
-    { "terra-luna-vera", QT_TRANSLATE_NOOP("Examples", "Terra e Luna, alle vere dimensioni"),
+    { "terra-luna-vera",
+      QT_TRANSLATE_NOOP("Examples", "Terra e Luna, alle vere dimensioni"),
       QT_TRANSLATE_NOOP("Examples",
                         "L'orbita della Terra intorno al Sole e quella della Luna intorno alla Terra, in km, "
                         "alle loro vere dimensioni: il percorso della Luna intorno al Sole è convesso in ogni "
                         "suo punto, e a questa scala non si distingue dall'orbita della Terra."),
       { u"149,596E6", u"149,575E6", u"0,3844E6", u"0,38382E6", u"13,36871" } },
-    { "mercurio", QT_TRANSLATE_NOOP("Examples", "Mercurio visto dalla Terra"),
+    { "mercurio",
+      QT_TRANSLATE_NOOP("Examples", "Mercurio visto dalla Terra"),
       QT_TRANSLATE_NOOP("Examples",
                         "In milioni di km: la prima ellisse è l'orbita apparente del Sole intorno alla Terra, "
                         "la seconda quella di Mercurio intorno al Sole. In un anno Mercurio fa tre anelli, "
                         "i suoi moti retrogradi."),
       { u"149,596", u"149,575", u"57,909", u"56,67184", u"4,152099" } },
-    { "venere", QT_TRANSLATE_NOOP("Examples", "Venere vista dalla Terra"),
+    { "venere",
+      QT_TRANSLATE_NOOP("Examples", "Venere vista dalla Terra"),
       QT_TRANSLATE_NOOP("Examples",
                         "In milioni di km: l'orbita apparente del Sole intorno alla Terra e quella di Venere "
                         "intorno al Sole. In un anno Venere percorre più di un giro e mezzo della sua orbita "
                         "e fa un anello."),
       { u"149,596", u"149,575", u"108,209", u"108,2065", u"1,62552" } },
-    { "marte", QT_TRANSLATE_NOOP("Examples", "Marte visto dalla Terra"),
+    { "marte",
+      QT_TRANSLATE_NOOP("Examples", "Marte visto dalla Terra"),
       QT_TRANSLATE_NOOP("Examples",
                         "In milioni di km: l'orbita apparente del Sole intorno alla Terra e quella di Marte "
                         "intorno al Sole. Il grafico copre un anno, un giro del primo angolo; l'anello del "
                         "moto retrogrado di Marte comincia solo alla fine di quel giro, e non è nella figura."),
       { u"149,596", u"149,575", u"227,923", u"226,9245", u"0,5316836" } },
-    { "giove", QT_TRANSLATE_NOOP("Examples", "Giove visto dalla Terra"),
+    { "giove",
+      QT_TRANSLATE_NOOP("Examples", "Giove visto dalla Terra"),
       QT_TRANSLATE_NOOP("Examples",
                         "In milioni di km: l'orbita apparente del Sole intorno alla Terra e quella di Giove "
                         "intorno al Sole. In un anno Giove percorre un dodicesimo della sua orbita, e la "
                         "Terra che gira intorno al Sole gli fa fare un anello."),
       { u"149,596", u"149,575", u"778,57", u"777,6462", u"0,08430433" } },
-    { "saturno", QT_TRANSLATE_NOOP("Examples", "Saturno visto dalla Terra"),
+    { "saturno",
+      QT_TRANSLATE_NOOP("Examples", "Saturno visto dalla Terra"),
       QT_TRANSLATE_NOOP("Examples",
                         "In milioni di km: l'orbita apparente del Sole intorno alla Terra e quella di Saturno "
                         "intorno al Sole. In un anno Saturno percorre un trentesimo della sua orbita, con un "

@@ -174,8 +174,9 @@ QByteArray PlotFile::toJson(const PlotSet &set)
                            { QStringLiteral("y"), set.explore->view.y() },
                            { QStringLiteral("width"), set.explore->view.width() },
                            { QStringLiteral("height"), set.explore->view.height() } };
-        file.insert(QStringLiteral("explore"), QJsonObject { { QStringLiteral("values"), numbersObject(set.explore->values) },
-                                                             { QStringLiteral("view"), view } });
+        file.insert(QStringLiteral("explore"),
+                    QJsonObject { { QStringLiteral("values"), numbersObject(set.explore->values) },
+                                  { QStringLiteral("view"), view } });
     }
     return QJsonDocument(file).toJson(QJsonDocument::Indented);
 }

@@ -11,7 +11,9 @@ PlotSet setOf(const std::vector<PlotRecord> &records, const QLocale &locale)
     PlotSet set;
     set.decimalSeparator = locale.decimalPoint();
     for (const PlotRecord &record : records) {
-        SavedPlot plot { record.texts, record.parameters, record.incr, record.colourIndex, SavedPlot::Ending::Whole, 0 };
+        SavedPlot plot {
+            record.texts, record.parameters, record.incr, record.colourIndex, SavedPlot::Ending::Whole, 0
+        };
         if (record.report.outcome == PlotOutcome::OutOfRange2) {
             plot.ending = SavedPlot::Ending::Stopped;
             plot.points = record.report.curvePoints;

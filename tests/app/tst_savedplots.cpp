@@ -338,7 +338,8 @@ void SavedPlotsTest::theDialogsSaveAndOpenFromThePlotWindow()
     const QImage saved = picture();
 
     const QString file = m_folder.filePath(QStringLiteral("dialogo.orvanta"));
-    answerFileDialog(m_program->form4(), Qt::CTRL | Qt::SHIFT | Qt::Key_S, m_folder.filePath(QStringLiteral("dialogo")));
+    answerFileDialog(m_program->form4(), Qt::CTRL | Qt::SHIFT | Qt::Key_S,
+                     m_folder.filePath(QStringLiteral("dialogo")));
     QVERIFY(QFile::exists(file));
     QCOMPARE(m_program->form4().records().size(), std::size_t(2));
 

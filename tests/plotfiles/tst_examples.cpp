@@ -93,8 +93,8 @@ void ExamplesTest::theNumbersComeFromTheOrbitalElements()
 
 void ExamplesTest::theTextsReadAsTheNumbersInEveryLocale()
 {
-    for (const QLocale &locale : { QLocale::c(), QLocale(QLocale::Italian, QLocale::Italy),
-                                   QLocale(QLocale::German, QLocale::Switzerland) }) {
+    for (const QLocale &locale :
+         { QLocale::c(), QLocale(QLocale::Italian, QLocale::Italy), QLocale(QLocale::German, QLocale::Switzerland) }) {
         for (const Examples::Example &example : Examples::all()) {
             const ParameterTexts texts = Examples::texts(example, locale);
             const CurveParameters p = Examples::values(example);

@@ -39,7 +39,8 @@ PlotSet threePlots()
     PlotSet set;
     set.decimalSeparator = QStringLiteral(",");
     set.plots.push_back({ sampleTexts, sampleParameters, 0.55, 12, SavedPlot::Ending::Whole, 0 });
-    set.plots.push_back({ { "3e9", "1", "1", "1", "5" }, { 3e9, 1, 1, 1, 5 }, 0.55, 13, SavedPlot::Ending::Refused, 0 });
+    set.plots.push_back(
+        { { "3e9", "1", "1", "1", "5" }, { 3e9, 1, 1, 1, 5 }, 0.55, 13, SavedPlot::Ending::Refused, 0 });
     set.plots.push_back({ { "1E11", "1", "-99999999999", "1", "3" },
                           { 1e11, 1.0, -1e11 + 1.0, 1.0, 3.0 },
                           0.5500000000000001,
@@ -93,7 +94,8 @@ void PlotFileTest::theFileIsTheDocumentedJson()
     const QJsonArray plots = file[QStringLiteral("plots")].toArray();
     QCOMPARE(plots.size(), 3);
     const QJsonObject first = plots[0].toObject();
-    QCOMPARE(first[QStringLiteral("texts")].toObject()[QStringLiteral("AsseMag2")].toString(), QStringLiteral("0,3844E7"));
+    QCOMPARE(first[QStringLiteral("texts")].toObject()[QStringLiteral("AsseMag2")].toString(),
+             QStringLiteral("0,3844E7"));
     QCOMPARE(first[QStringLiteral("values")].toObject()[QStringLiteral("AsseMag2")].toDouble(), 3.844e6);
     QCOMPARE(first[QStringLiteral("MioColor")].toInt(), 12);
     QCOMPARE(first[QStringLiteral("ending")].toString(), QStringLiteral("whole"));
@@ -140,19 +142,23 @@ void PlotFileTest::badFilesAreToldAndReadNothing_data()
         return QStringLiteral("In «bad.orvanta» un valore non si legge: %1.").arg(QLatin1StringView(where));
     };
     QTest::newRow("not JSON") << QByteArray("{\"format\": \"orvanta-plots\",")
-                              << QStringLiteral("«bad.orvanta» non è un file di grafici di Orvanta: non è un testo JSON.");
+                              << QStringLiteral(
+                                     "«bad.orvanta» non è un file di grafici di Orvanta: non è un testo JSON.");
     QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1a\n", 8)
-                               << QStringLiteral("«bad.orvanta» non è un file di grafici di Orvanta: non è un testo JSON.");
-    QTest::newRow("JSON but no object") << QByteArray("[1, 2]")
-                                        << QStringLiteral("«bad.orvanta» non è un file di grafici di Orvanta: non è un testo JSON.");
+                               << QStringLiteral(
+                                      "«bad.orvanta» non è un file di grafici di Orvanta: non è un testo JSON.");
+    QTest::newRow("JSON but no object") << QByteArray(
+        "[1, 2]") << QStringLiteral("«bad.orvanta» non è un file di grafici di Orvanta: non è un testo JSON.");
     QTest::newRow("no format") << QByteArray("{\"version\": 1}")
-                               << QStringLiteral("«bad.orvanta» non è un file di grafici di Orvanta: non dice il suo formato.");
-    QTest::newRow("another format")
-        << changed([](QJsonObject &f) { f[QStringLiteral("format")] = QStringLiteral("geogebra"); })
-        << QStringLiteral("«bad.orvanta» non è un file di grafici di Orvanta: è del formato «geogebra».");
+                               << QStringLiteral(
+                                      "«bad.orvanta» non è un file di grafici di Orvanta: non dice il suo formato.");
+    QTest::newRow("another format") << changed([](QJsonObject &f) {
+        f[QStringLiteral("format")] = QStringLiteral("geogebra");
+    }) << QStringLiteral("«bad.orvanta» non è un file di grafici di Orvanta: è del formato «geogebra».");
     QTest::newRow("a newer version") << changed([](QJsonObject &f) { f[QStringLiteral("version")] = 2; })
-                                     << QStringLiteral("«bad.orvanta» è un file di grafici della versione 2, più recente "
-                                                       "della 1 che questo programma sa leggere: serve un Orvanta più nuovo.");
+                                     << QStringLiteral(
+                                            "«bad.orvanta» è un file di grafici della versione 2, più recente "
+                                            "della 1 che questo programma sa leggere: serve un Orvanta più nuovo.");
     QTest::newRow("a version that is no number")
         << changed([](QJsonObject &f) { f[QStringLiteral("version")] = QStringLiteral("1"); })
         << QStringLiteral("In «bad.orvanta» la versione del formato non si legge.");
@@ -186,9 +192,9 @@ void PlotFileTest::badFilesAreToldAndReadNothing_data()
     QTest::newRow("a colour off the cycle")
         << changed(inFirstPlot([](QJsonObject &p) { p[QStringLiteral("MioColor")] = 4; }))
         << unreadable("plots[0].MioColor");
-    QTest::newRow("an unknown ending")
-        << changed(inFirstPlot([](QJsonObject &p) { p[QStringLiteral("ending")] = QStringLiteral("half"); }))
-        << unreadable("plots[0].ending");
+    QTest::newRow("an unknown ending") << changed(inFirstPlot([](QJsonObject &p) {
+        p[QStringLiteral("ending")] = QStringLiteral("half");
+    })) << unreadable("plots[0].ending");
     QTest::newRow("a stopped plot without its points") << changed([](QJsonObject &f) {
         QJsonArray plots = f[QStringLiteral("plots")].toArray();
         QJsonObject plot = plots[2].toObject();
@@ -207,8 +213,8 @@ void PlotFileTest::badFilesAreToldAndReadNothing_data()
     QTest::newRow("an explore view without its size") << changed([](QJsonObject &f) {
         f[QStringLiteral("explore")] = QJsonObject {
             { QStringLiteral("values"), f[QStringLiteral("plots")].toArray()[0].toObject()[QStringLiteral("values")] },
-            { QStringLiteral("view"), QJsonObject { { QStringLiteral("x"), 0 }, { QStringLiteral("y"), 0 },
-                                                       { QStringLiteral("width"), 1 } } }
+            { QStringLiteral("view"),
+              QJsonObject { { QStringLiteral("x"), 0 }, { QStringLiteral("y"), 0 }, { QStringLiteral("width"), 1 } } }
         };
     }) << unreadable("explore.view.height");
 }
@@ -227,7 +233,8 @@ void PlotFileTest::filesThatCannotBeReadAreTold()
 {
     QTemporaryDir folder;
     const QString missing = folder.filePath(QStringLiteral("missing.orvanta"));
-    QVERIFY(std::get<QString>(PlotFile::load(missing)).startsWith(QStringLiteral("Impossibile aprire «%1»: ").arg(missing)));
+    QVERIFY(std::get<QString>(PlotFile::load(missing))
+                .startsWith(QStringLiteral("Impossibile aprire «%1»: ").arg(missing)));
     QCOMPARE(std::get<QString>(PlotFile::load(folder.path())),
              QStringLiteral("«%1» non è un file di grafici di Orvanta: non è un file.").arg(folder.path()));
 
@@ -236,8 +243,9 @@ void PlotFileTest::filesThatCannotBeReadAreTold()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(QByteArray(PlotFile::maximumBytes + 1, ' '));
     file.close();
-    QCOMPARE(std::get<QString>(PlotFile::load(large)),
-             QStringLiteral("«%1» è troppo grande per un file di grafici: se ne aprono fino a 1048576 byte.").arg(large));
+    QCOMPARE(
+        std::get<QString>(PlotFile::load(large)),
+        QStringLiteral("«%1» è troppo grande per un file di grafici: se ne aprono fino a 1048576 byte.").arg(large));
 
     const QString good = folder.filePath(QStringLiteral("good.orvanta"));
     QCOMPARE(PlotFile::save(good, threePlots()), QString());
