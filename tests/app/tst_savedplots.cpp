@@ -29,6 +29,7 @@ class SavedPlotsTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -56,6 +57,13 @@ private:
     QStringList m_messages;
     MessageBoxInterceptor *m_answer = nullptr;
 };
+
+void SavedPlotsTest::initTestCase()
+{
+    // A home of the test's own: Qt's file dialogs keep their state under it.
+    qputenv("HOME", m_folder.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", m_folder.filePath(QStringLiteral(".config")).toLocal8Bit());
+}
 
 void SavedPlotsTest::init()
 {
