@@ -4,6 +4,7 @@
 
 #include "app/plotfiledialog.h"
 
+#include "forms/qtsettingsnowhere.h"
 #include "plotfiles/plotfile.h"
 
 #include <QFileDialog>
@@ -26,6 +27,8 @@ std::optional<QString> ask(QFileDialog &dialog)
 
 std::optional<QString> PlotFileDialog::askToSave(QWidget &window, const QString &folder)
 {
+    // Qt's dialog reads its state when it is made and writes it when it goes.
+    const QtSettingsNowhere noDialogState;
     QFileDialog dialog(&window, tr("Salva i grafici"), folder);
     dialog.setObjectName(QStringLiteral("PlotsSaveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -38,6 +41,8 @@ std::optional<QString> PlotFileDialog::askToSave(QWidget &window, const QString 
 
 std::optional<QString> PlotFileDialog::askToOpen(QWidget &window, const QString &folder)
 {
+    // Qt's dialog reads its state when it is made and writes it when it goes.
+    const QtSettingsNowhere noDialogState;
     QFileDialog dialog(&window, tr("Apri grafici"), folder);
     dialog.setObjectName(QStringLiteral("PlotsOpenDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

@@ -7,9 +7,10 @@
 #include "export/printing.h"
 #include "forms/msgbox.h"
 #include "forms/picturemenu.h"
+#include "forms/qtsettingsnowhere.h"
 
 #include <QClipboard>
-#include <QDir>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -29,7 +30,7 @@ class SaveDialog : public QFileDialog
 {
 public:
     SaveDialog(QWidget &parent, const QString &folder, const QString &name, int kind)
-        : QFileDialog(&parent, QStringLiteral("Salva immagine"), folder)
+        : QFileDialog(&parent, QCoreApplication::translate("PictureExport", "Salva immagine"), folder)
     {
         setObjectName(QStringLiteral("SaveDialog"));
         setOption(QFileDialog::DontUseNativeDialog);
@@ -40,11 +41,11 @@ public:
         selectNameFilter(SaveFormats::filters().at(kind));
         useKindOf(selectedNameFilter());
         selectFile(name);
-        setLabelText(QFileDialog::LookIn, QStringLiteral("Cartella:"));
-        setLabelText(QFileDialog::FileName, QStringLiteral("Nome del file:"));
-        setLabelText(QFileDialog::FileType, QStringLiteral("Tipo di file:"));
-        setLabelText(QFileDialog::Accept, QStringLiteral("Salva"));
-        setLabelText(QFileDialog::Reject, QStringLiteral("Annulla"));
+        setLabelText(QFileDialog::LookIn, QCoreApplication::translate("PictureExport", "Cartella:"));
+        setLabelText(QFileDialog::FileName, QCoreApplication::translate("PictureExport", "Nome del file:"));
+        setLabelText(QFileDialog::FileType, QCoreApplication::translate("PictureExport", "Tipo di file:"));
+        setLabelText(QFileDialog::Accept, QCoreApplication::translate("PictureExport", "Salva"));
+        setLabelText(QFileDialog::Reject, QCoreApplication::translate("PictureExport", "Annulla"));
     }
 
     [[nodiscard]] SaveFormats::Target target() const
@@ -63,7 +64,7 @@ QByteArray contents(const ExportPicture &picture, const SaveFormats::Target &tar
 {
     switch (target.format) {
     case PictureFile::Format::Png:
-        return PictureFile::png(picture.image(target.scale));
+        return picture.png(target.scale);
     case PictureFile::Format::Svg:
         return PictureFile::svg(picture.size, picture.title, picture.paint);
     case PictureFile::Format::Pdf:
@@ -98,12 +99,16 @@ void PictureExport::copy(const ExportPicture &picture, qreal devicePixelRatio)
 
 bool PictureExport::save(QWidget &window, const ExportPicture &picture)
 {
-    SaveDialog dialog(window, folder(), SaveFormats::suggestedName(QDateTime::currentDateTime()), m_kind);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return false;
-    const SaveFormats::Target target = dialog.target();
+    SaveFormats::Target target;
+    {
+        const QtSettingsNowhere noDialogState;
+        SaveDialog dialog(window, folder(), SaveFormats::suggestedName(QDateTime::currentDateTime()), m_kind);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return false;
+        target = dialog.target();
+        setKind(int(SaveFormats::filters().indexOf(dialog.selectedNameFilter())));
+    }
     m_lastFolder = QFileInfo(target.fileName).absolutePath();
-    setKind(int(SaveFormats::filters().indexOf(dialog.selectedNameFilter())));
     emit saved(m_lastFolder, m_kind);
     return saveAs(picture, target);
 }
@@ -121,7 +126,7 @@ void PictureExport::print(QWidget &window, const ExportPicture &picture)
     QPrinter printer(QPrinter::HighResolution);
     Printing::prepare(printer, picture);
     QPrintDialog dialog(&printer, &window);
-    dialog.setWindowTitle(QStringLiteral("Stampa"));
+    dialog.setWindowTitle(tr("Stampa"));
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString failure = Printing::print(printer, picture);

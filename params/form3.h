@@ -6,8 +6,8 @@
 
 #include "forms/controls.h"
 #include "forms/formwindow.h"
+#include "params/parametervalue.h"
 #include "plot/plotpicture.h"
-#include "runtime/parametervalue.h"
 
 #include <QtGlobal>
 

@@ -4,7 +4,7 @@
 
 #include "plotfiles/plotfile.h"
 
-#include "export/picturefile.h"
+#include "export/pictureformat.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -14,7 +14,7 @@ PlotSet setOf(const std::vector<PlotRecord> &records, const QLocale &locale)
         SavedPlot plot {
             record.texts, record.parameters, record.incr, record.colourIndex, SavedPlot::Ending::Whole, 0
         };
-        if (record.report.outcome == PlotOutcome::OutOfRange2) {
+        if (record.report.outcome == PlotOutcome::CurveTooFarRight) {
             plot.ending = SavedPlot::Ending::Stopped;
             plot.points = record.report.curvePoints;
         } else if (record.report.outcome != PlotOutcome::Completed) {

@@ -334,7 +334,7 @@ void SavedPlotsTest::anExampleIsAContinuaEvenFromThePlotWindow()
 
 // Through the dialogs, as a user does it: "Salva i grafici…" adds the extension to a name typed
 // without one, "Apri grafici…" gives back the saved picture, the next run's dialog opens in the
-// same folder, and the file is among the recent ones.
+// same folder, and the file is among the recent ones; Qt's dialogs keep no file of their own.
 void SavedPlotsTest::theDialogsSaveAndOpenFromThePlotWindow()
 {
     newProgram()->start();
@@ -377,6 +377,10 @@ void SavedPlotsTest::theDialogsSaveAndOpenFromThePlotWindow()
     poll.start(10);
     QTest::keyClick(&m_program->form3(), Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(folder, QDir(m_folder.path()).absolutePath());
+
+    // What the program remembers is in its own file: Qt's dialogs kept no state of theirs.
+    QVERIFY(QFile::exists(m_folder.filePath(QStringLiteral("orvanta.conf"))));
+    QVERIFY(!QFile::exists(m_folder.filePath(QStringLiteral(".config/QtProject.conf"))));
 }
 
 ORVANTA_TEST_MAIN(SavedPlotsTest)

@@ -257,10 +257,10 @@ void PlotFileTest::setsComeFromTheRecordsAndGoBack()
 {
     std::vector<PlotRecord> records { { sampleParameters, 0.55, 12, QSize(800, 600), {}, sampleTexts },
                                       { { 3e9, 1, 1, 1, 5 }, 0.55, 13, QSize(800, 600), {}, {} } };
-    records[1].report.outcome = PlotOutcome::OutOfRange1;
+    records[1].report.outcome = PlotOutcome::AxesTooLarge;
     records.push_back(records[0]);
     records[2].colourIndex = 14;
-    records[2].report = { PlotOutcome::OutOfRange2, 0, 99 };
+    records[2].report = { PlotOutcome::CurveTooFarRight, 0, 99 };
 
     const QLocale italian(QLocale::Italian, QLocale::Italy);
     const PlotSet set = PlotSets::setOf(records, italian);
