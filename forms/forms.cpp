@@ -53,14 +53,19 @@ Forms::Forms(QObject *parent)
 
 Forms::~Forms() = default;
 
-void Forms::Show(FormWindow &form)
+void Forms::Load(FormWindow &form)
 {
     if (!form.m_loaded) {
         form.m_loaded = true;
         form.installEventFilter(this);
         form.Form_Load();
     }
-    const bool alreadyActive = m_active == &form && isOnScreen(form);
+}
+
+void Forms::Show(FormWindow &form, Activation activation)
+{
+    Load(form);
+    const bool alreadyActive = activation == Activation::UnlessActive && m_active == &form && isOnScreen(form);
     bringToFront(form);
     form.windowHandle()->installEventFilter(this);
     if (!alreadyActive) {
