@@ -215,10 +215,16 @@ void AnimationWindow::finish()
     showMotion();
 }
 
+void AnimationWindow::useSpeed(int degreesPerSecond)
+{
+    m_speed->setValue(degreesPerSecond);
+}
+
 void AnimationWindow::setSpeed(int degreesPerSecond)
 {
     m_motion.setSpeed(degreesPerSecond, m_clock());
     showMotion();
+    emit speedChanged(degreesPerSecond);
 }
 
 void AnimationWindow::nextFrame()

@@ -53,7 +53,15 @@ public:
     void animate(const PlotRecord &record);
 
     [[nodiscard]] const Motion &motion() const { return m_motion; }
+
+    /// Puts `degreesPerSecond` in the speed control, within Motion's speeds, as if typed there.
+    void useSpeed(int degreesPerSecond);
+
     [[nodiscard]] const MotionPicture &picture() const;
+
+signals:
+    /// The speed control was changed, by the user or by useSpeed.
+    void speedChanged(int degreesPerSecond);
 
 protected:
     void hideEvent(QHideEvent *event) override;

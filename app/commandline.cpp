@@ -5,6 +5,7 @@
 #include "app/commandline.h"
 
 #include "runtime/version.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -23,13 +24,17 @@ constexpr std::array qtOptionsWithValue { "platform"sv, "platformpluginpath"sv, 
 constexpr std::array qtOptionsWithJoinedValue { "style"sv, "stylesheet"sv, "qmljsdebugger"sv };
 constexpr std::array qtFlags { "reverse"sv, "widgetcount"sv, "nograb"sv, "dograb"sv, "testability"sv };
 
-constexpr const char *usage = QT_TRANSLATE_NOOP("CommandLine", "Uso: orvanta [-h | --help] [--version] [opzioni di Qt]\n");
+constexpr const char *usage =
+    QT_TRANSLATE_NOOP("CommandLine", "Uso: orvanta [-h | --help] [--version] [opzioni di Qt] [GRAFICI.orvanta]\n");
 
-constexpr const char *help = QT_TRANSLATE_NOOP("CommandLine", "Uso: orvanta [OPZIONE]...\n"
+constexpr const char *help = QT_TRANSLATE_NOOP("CommandLine", "Uso: orvanta [OPZIONE]... [GRAFICI.orvanta]\n"
                       "Orvanta insegna la curva composta: il percorso di un punto che corre su una\n"
                       "seconda ellisse, il cui centro corre su una prima ellisse. Si apre sulla legenda\n"
                       "con la teoria; poi si tara lo schermo, si scrivono i semiassi e il periodo e si\n"
                       "traccia la curva.\n"
+                      "\n"
+                      "Con un file di grafici (.orvanta), dopo la taratura si apre la finestra del\n"
+                      "grafico con i grafici del file.\n"
                       "\n"
                       "  -h, --help     mostra questo aiuto ed esce\n"
                       "      --version  mostra la versione ed esce\n"
@@ -41,10 +46,10 @@ std::string inUserLanguage(const char *text)
     return QCoreApplication::translate("CommandLine", text).toStdString();
 }
 
-// The option as it was typed, byte for byte, whatever its encoding.
-std::string refusal(std::string_view argument)
+// `why`, naming the argument as it was typed, byte for byte, whatever its encoding.
+std::string refusal(const char *why, std::string_view argument)
 {
-    std::string text = inUserLanguage(QT_TRANSLATE_NOOP("CommandLine", "orvanta: opzione sconosciuta: %1\n"));
+    std::string text = inUserLanguage(why);
     if (const auto at = text.find("%1"); at != std::string::npos)
         text.replace(at, 2, argument);
     return text + inUserLanguage(usage);
@@ -59,14 +64,23 @@ bool contains(const auto &names, std::string_view name)
 
 std::optional<CommandLineAnswer> answerCommandLine(int argc, const char *const *argv)
 {
+    int files = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "-h" || argument == "--help")
             return CommandLineAnswer { inUserLanguage(help), 0 };
         if (argument == "--version")
             return CommandLineAnswer { versionLine("orvanta"), 0 };
-        if (!argument.starts_with('-'))
+        if (!argument.starts_with('-')) {
+            // An empty argument names nothing; a second file would be left unopened unseen.
+            if (!argument.empty() && ++files > 1)
+                return CommandLineAnswer {
+                    refusal(QT_TRANSLATE_NOOP("CommandLine", "orvanta: un solo file di grafici alla volta: %1\n"),
+                            argument),
+                    1
+                };
             continue;
+        }
 
         // Qt reads "--name" as "-name".
         std::string_view name = argument.substr(argument.starts_with("--") ? 2 : 1);
@@ -79,7 +93,9 @@ std::optional<CommandLineAnswer> answerCommandLine(int argc, const char *const *
         if (const auto equals = name.find('='); equals != std::string_view::npos
             && contains(qtOptionsWithJoinedValue, name.substr(0, equals)))
             continue;
-        return CommandLineAnswer { refusal(argument), 1 };
+        return CommandLineAnswer {
+            refusal(QT_TRANSLATE_NOOP("CommandLine", "orvanta: opzione sconosciuta: %1\n"), argument), 1
+        };
     }
     return std::nullopt;
 }

@@ -40,7 +40,12 @@ int main(int argc, char *argv[])
     installTranslators(*app);
     setUpApplication(*app);
 
+    // What Qt's options leave is the file of plots, if one is given (empty arguments name none).
+    QString plotFile;
+    for (const QString &argument : QApplication::arguments().mid(1))
+        if (!argument.isEmpty() && plotFile.isEmpty())
+            plotFile = argument;
     Program program;
-    program.start();
+    program.start(plotFile);
     return QApplication::exec();
 }

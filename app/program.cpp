@@ -5,6 +5,22 @@
 #include "app/program.h"
 
 #include "app/exportedpictures.h"
+#include "app/plotfiledialog.h"
+#include "forms/msgbox.h"
+#include "plotfiles/examples.h"
+#include "plotfiles/plotfile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <utility>
+
+namespace {
+
+const QString plotsFolder = QStringLiteral("plots");
+const QString picturesFolder = QStringLiteral("pictures");
+
+} // namespace
 
 CurveParameters WindowValues::parameters() const
 {
@@ -12,19 +28,28 @@ CurveParameters WindowValues::parameters() const
              m_form3.AsseMin2().toDouble(), m_form3.PR().toDouble() };
 }
 
-Program::Program()
+Program::Program(const QString &settingsFile)
+    : m_settings(settingsFile)
 {
     const auto show = [this](FormWindow &form) { return [this, &form] { m_forms.Show(form); }; };
     const auto end = [this] { m_forms.End(); };
 
     connect(&m_form1, &Form1::form2Requested, this, show(m_form2));
-    connect(&m_form2, &Form2::form3Requested, this, show(m_form3));
+    connect(&m_form2, &Form2::form3Requested, this, [this] {
+        if (const QString file = std::exchange(m_startFile, {}); !file.isEmpty() && openPlots(file))
+            return;
+        m_forms.Show(m_form3);
+    });
     connect(&m_form2, &Form2::endRequested, this, end);
-    connect(&m_form3, &Form3::form4Requested, this, show(m_form4));
+    // Only a "CONTINUA" asks for the plot window, and it always stands for a new plot: even
+    // when made for the user while the plot window is in front, it activates the window.
+    connect(&m_form3, &Form3::form4Requested, this, [this] { m_forms.Show(m_form4, Forms::Activation::Always); });
     connect(&m_form3, &Form3::form1Requested, this, show(m_form1));
     connect(&m_form3, &Form3::endRequested, this, end);
     connect(&m_form4, &Form4::form3Requested, this, show(m_form3));
     connect(&m_form4, &Form4::endRequested, this, end);
+    connectPlotFiles();
+    restoreSettings();
     m_pictureExport.serve(m_form1.pictureMenu(), m_form1, [this] { return ExportedPictures::legend(m_form1.picture()); });
     m_pictureExport.serve(m_form4.pictureMenu(), m_form4, [this] { return ExportedPictures::plot(m_form4.picture()); });
     connect(&m_form4, &Form4::animationRequested, this, [this] {
@@ -33,8 +58,103 @@ Program::Program()
     });
 }
 
-void Program::start()
+void Program::connectPlotFiles()
+{
+    connect(&m_form3, &Form3::plotsOpenRequested, this, [this] { askToOpenPlots(m_form3); });
+    connect(&m_form4, &Form4::plotsSaveRequested, this, &Program::askToSavePlots);
+    connect(&m_form4, &Form4::plotsOpenRequested, this, [this] { askToOpenPlots(m_form4); });
+    connect(&m_form4, &Form4::recentPlotsRequested, this, &Program::openPlots);
+    connect(&m_form4, &Form4::exampleRequested, this, &Program::plotExample);
+    QStringList titles;
+    for (const Examples::Example &example : Examples::all())
+        titles << Examples::title(example);
+    m_form4.setExamples(titles);
+    showRecentFiles();
+}
+
+void Program::start(const QString &plotFile)
 {
     m_forms.endWithTheLastWindow();
+    m_startFile = plotFile;
     m_forms.Show(m_form1);
+}
+
+bool Program::openPlots(const QString &fileName)
+{
+    const auto loaded = PlotFile::load(fileName);
+    if (const QString *why = std::get_if<QString>(&loaded)) {
+        MsgBox(*why);
+        return false;
+    }
+    const PlotSet &set = std::get<PlotSet>(loaded);
+    // The parameter window stands where the last plot's "CONTINUA" would have left it; its
+    // Form_Load must not empty it afterwards.
+    m_forms.Load(m_form3);
+    if (set.plots.empty())
+        m_form3.setMioColor(ColourCycle::restart);
+    else
+        m_form3.restore(PlotSets::localTexts(set, set.plots.back()), set.plots.back().values,
+                        qint16(set.plots.back().colourIndex));
+    m_form4.openPlots(PlotSets::recordsOf(set, m_values.Incr(), {}));
+    m_settings.addRecentPlotFile(fileName);
+    showRecentFiles();
+    m_forms.Show(m_form4, Forms::Activation::Always);
+    return true;
+}
+
+bool Program::savePlots(const QString &fileName)
+{
+    if (const QString why = PlotFile::save(fileName, PlotSets::setOf(m_form4.records())); !why.isEmpty()) {
+        MsgBox(why);
+        return false;
+    }
+    m_settings.addRecentPlotFile(fileName);
+    showRecentFiles();
+    return true;
+}
+
+void Program::plotExample(int index)
+{
+    const auto examples = Examples::all();
+    if (index >= 0 && std::size_t(index) < examples.size())
+        m_form3.continueWith(Examples::texts(examples[std::size_t(index)]));
+}
+
+void Program::askToSavePlots()
+{
+    const auto file = PlotFileDialog::askToSave(m_form4, m_settings.folder(plotsFolder).value_or(QDir::homePath()));
+    if (!file)
+        return;
+    m_settings.setFolder(plotsFolder, QFileInfo(*file).absolutePath());
+    savePlots(*file);
+}
+
+void Program::askToOpenPlots(QWidget &over)
+{
+    const auto file = PlotFileDialog::askToOpen(over, m_settings.folder(plotsFolder).value_or(QDir::homePath()));
+    if (!file)
+        return;
+    m_settings.setFolder(plotsFolder, QFileInfo(*file).absolutePath());
+    openPlots(*file);
+}
+
+void Program::restoreSettings()
+{
+    if (const auto folder = m_settings.folder(picturesFolder))
+        m_pictureExport.setFolder(*folder);
+    if (const auto kind = m_settings.pictureKind(int(SaveFormats::filters().size())))
+        m_pictureExport.setKind(*kind);
+    connect(&m_pictureExport, &PictureExport::saved, this, [this](const QString &folder, int kind) {
+        m_settings.setFolder(picturesFolder, folder);
+        m_settings.setPictureKind(kind);
+    });
+    if (const auto speed = m_settings.animationSpeed(Motion::minimumSpeed, Motion::maximumSpeed))
+        m_animation.useSpeed(*speed);
+    connect(&m_animation, &AnimationWindow::speedChanged, this,
+            [this](int degreesPerSecond) { m_settings.setAnimationSpeed(degreesPerSecond); });
+}
+
+void Program::showRecentFiles()
+{
+    m_form4.setRecentFiles(m_settings.recentPlotFiles());
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "animation/animationwindow.h"
+#include "app/settings.h"
 #include "calibration/form2.h"
 #include "export/pictureexport.h"
 #include "legend/form1.h"
@@ -21,6 +22,7 @@ public:
     WindowValues(const Form2 &form2, Form3 &form3) : m_form2(form2), m_form3(form3) { }
 
     [[nodiscard]] CurveParameters parameters() const override;
+    [[nodiscard]] ParameterTexts parameterTexts() const override { return m_form3.readTexts(); }
     [[nodiscard]] double Incr() const override { return m_form2.Incr().value_or(0.0); }
     [[nodiscard]] qint16 MioColor() const override { return m_form3.MioColor(); }
     void restartColourCycle() override { m_form3.setMioColor(ColourCycle::restart); }
@@ -43,10 +45,24 @@ class Program : public QObject
     Q_OBJECT
 
 public:
-    Program();
+    /// `settingsFile` is where the settings live between runs (Settings).
+    explicit Program(const QString &settingsFile = Settings::defaultFileName());
 
-    /// Shows the legend window, the first of the program.
-    void start();
+    /// Shows the legend window, the first of the program. With `plotFile`, the calibration's
+    /// "OK - continua" shows the plot window with that file's plots instead of the parameter
+    /// window; a file that cannot be opened is told, and the parameter window follows as usual.
+    void start(const QString &plotFile = {});
+
+    /// Opens the set of plots in `fileName` into the plot window and shows it: no plot of the
+    /// parameter window's values is added; the fields hold the last plot's texts and the
+    /// colour cycle goes on after its colour. A file that cannot be opened is told with MsgBox,
+    /// and nothing changes. Returns whether it was opened.
+    bool openPlots(const QString &fileName);
+    /// Saves the plot window's plots to `fileName`; a failure is told with MsgBox.
+    bool savePlots(const QString &fileName);
+    /// The example at `index` of Examples::all(), as if its texts had been typed in the
+    /// parameter window and "CONTINUA" pressed.
+    void plotExample(int index);
 
     [[nodiscard]] Forms &forms() { return m_forms; }
     [[nodiscard]] Form1 &form1() { return m_form1; }
@@ -59,6 +75,17 @@ public:
     [[nodiscard]] AnimationWindow &animationWindow() { return m_animation; }
 
 private:
+    /// The windows' requests for files of plots and examples, and their menus.
+    void connectPlotFiles();
+    void askToSavePlots();
+    void askToOpenPlots(QWidget &over);
+    void showRecentFiles();
+    /// What the last run left: the pictures' folder and kind, the animation's speed; and their
+    /// changes kept from now on.
+    void restoreSettings();
+
+    Settings m_settings;
+    QString m_startFile;
     Forms m_forms;
     Form1 m_form1;
     Form2 m_form2;

@@ -7,19 +7,17 @@
 #include "export/printing.h"
 #include "forms/msgbox.h"
 #include "forms/picturemenu.h"
+#include "forms/qtsettingsnowhere.h"
 #include "runtime/shortening.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSettings>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <cmath>
@@ -34,7 +32,7 @@ namespace {
 class SaveDialog : public QFileDialog
 {
 public:
-    SaveDialog(QWidget &parent, const QString &folder, const QString &name)
+    SaveDialog(QWidget &parent, const QString &folder, const QString &name, int kind)
         : QFileDialog(&parent, QCoreApplication::translate("PictureExport", "Salva immagine"), folder)
     {
         setObjectName(QStringLiteral("SaveDialog"));
@@ -43,7 +41,7 @@ public:
         setFileMode(QFileDialog::AnyFile);
         setNameFilters(SaveFormats::filters());
         connect(this, &QFileDialog::filterSelected, this, &SaveDialog::useKindOf);
-        selectNameFilter(SaveFormats::filters().constFirst());
+        selectNameFilter(SaveFormats::filters().at(kind));
         useKindOf(selectedNameFilter());
         selectFile(name);
         setLabelText(QFileDialog::LookIn, QCoreApplication::translate("PictureExport", "Cartella:"));
@@ -62,26 +60,6 @@ private:
     void useKindOf(const QString &filter)
     {
         setDefaultSuffix(PictureFile::extensionOf(SaveFormats::kindOf(filter).format));
-    }
-};
-
-// Qt's file dialog keeps its history and its view in Qt's own file of the user's settings,
-// QtProject.conf, which it reads when it opens and writes when it goes: a file the user never
-// asked for, from a program that keeps no settings. While a dialog lives, the user's settings
-// in Qt's own format go to a folder that cannot be made, under a file, so that they are read
-// as empty and written nowhere; then they are back where Qt keeps them.
-class QtSettingsNowhere
-{
-public:
-    QtSettingsNowhere() { setUserFolder(QStringLiteral("/dev/null")); }
-    ~QtSettingsNowhere() { setUserFolder(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)); }
-    QtSettingsNowhere(const QtSettingsNowhere &) = delete;
-    QtSettingsNowhere &operator=(const QtSettingsNowhere &) = delete;
-
-private:
-    static void setUserFolder(const QString &folder)
-    {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
     }
 };
 
@@ -171,12 +149,17 @@ void PictureExport::copy(const ExportPicture &picture, qreal devicePixelRatio)
 
 bool PictureExport::save(QWidget &window, const ExportPicture &picture)
 {
-    const QtSettingsNowhere noDialogState;
-    SaveDialog dialog(window, folder(), SaveFormats::suggestedName(QDateTime::currentDateTime()));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return false;
-    const SaveFormats::Target target = dialog.target();
+    SaveFormats::Target target;
+    {
+        const QtSettingsNowhere noDialogState;
+        SaveDialog dialog(window, folder(), SaveFormats::suggestedName(QDateTime::currentDateTime()), m_kind);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return false;
+        target = dialog.target();
+        setKind(int(SaveFormats::filters().indexOf(dialog.selectedNameFilter())));
+    }
     m_lastFolder = QFileInfo(target.fileName).absolutePath();
+    emit saved(m_lastFolder, m_kind);
     return saveAs(window, picture, target);
 }
 
@@ -216,6 +199,12 @@ void PictureExport::print(QWidget &window, const ExportPicture &picture)
     const QString failure = Printing::print(printer, picture);
     if (!failure.isEmpty())
         MsgBox(failure);
+}
+
+void PictureExport::setKind(int index)
+{
+    if (index >= 0 && index < SaveFormats::filters().size())
+        m_kind = index;
 }
 
 QString PictureExport::folder() const

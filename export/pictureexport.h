@@ -18,7 +18,8 @@ class QWidget;
 
 /// What "Copia immagine", "Salva immagine…" and "Stampa…" do, for the picture of any window.
 /// One serves the whole program, so that the save dialog opens in the folder of the last save,
-/// from whichever window; that folder is kept for the run only, never on disk.
+/// from whichever window, with the kind of file chosen last; whoever keeps them between runs
+/// hears of them through `saved` and gives them back with setFolder and setKind.
 class PictureExport : public QObject
 {
     Q_OBJECT
@@ -54,8 +55,19 @@ public:
 
     /// The folder the next save dialog opens in.
     [[nodiscard]] QString folder() const;
+    void setFolder(const QString &folder) { m_lastFolder = folder; }
+
+    /// The index in SaveFormats::filters() of the kind the next save dialog offers first.
+    [[nodiscard]] int kind() const { return m_kind; }
+    /// Takes `index` when it is one of SaveFormats::filters(), else keeps the kind it had.
+    void setKind(int index);
+
+signals:
+    /// A save dialog was accepted, in `folder`, with the kind at `kind`.
+    void saved(const QString &folder, int kind);
 
 private:
     QString m_lastFolder;
     ExportProgress m_progress;
+    int m_kind = 0;
 };

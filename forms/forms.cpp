@@ -55,7 +55,7 @@ Forms::Forms(QObject *parent)
 
 Forms::~Forms() = default;
 
-void Forms::Show(FormWindow &form)
+void Forms::Load(FormWindow &form)
 {
     m_ended = false;
     if (!form.m_loaded) {
@@ -63,7 +63,12 @@ void Forms::Show(FormWindow &form)
         form.installEventFilter(this);
         form.Form_Load();
     }
-    const bool alreadyActive = m_active == &form && isOnScreen(form);
+}
+
+void Forms::Show(FormWindow &form, Activation activation)
+{
+    Load(form);
+    const bool alreadyActive = activation == Activation::UnlessActive && m_active == &form && isOnScreen(form);
     bringToFront(form);
     form.windowHandle()->installEventFilter(this);
     if (!alreadyActive) {

@@ -37,11 +37,23 @@ public:
     /// The longest a shown window waits for the focus before its activation runs anyway.
     static constexpr int activationDeadline = 250;
 
+    /// Whether a Show activates a window that already is the program's active one.
+    enum class Activation {
+        /// As the forms' own Show: a window already active is not activated again.
+        UnlessActive,
+        /// Always: for a request that stands for the user going to another window and coming
+        /// back, as a "CONTINUA" made for the user while the plot window is in front.
+        Always,
+    };
+
     /// Modeless show: loads the window on first use (Form_Load); shows it, maximised the first
     /// time when it is designed so; brings it back from minimised in the state it had; brings
     /// it to the front and makes it active. Its Form_Activate follows, unless it already is the
-    /// program's active window on screen.
-    void Show(FormWindow &form);
+    /// program's active window on screen and `activation` is UnlessActive.
+    void Show(FormWindow &form, Activation activation = Activation::UnlessActive);
+
+    /// Loads the window without showing it, when it is not loaded yet: its Form_Load runs.
+    void Load(FormWindow &form);
 
     /// Hides every window and ends the program.
     void End();

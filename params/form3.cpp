@@ -14,7 +14,9 @@
 #include "forms/msgbox.h"
 #include "runtime/numbers.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -96,6 +98,41 @@ Form3::Form3(QWidget *parent)
     connect(m_controls.button("Command2"), &QPushButton::clicked, this, &Form3::Command2_Click);
     connect(m_controls.button("Command3"), &QPushButton::clicked, this, &Form3::Command3_Click);
     connect(m_controls.button("Command4"), &QPushButton::clicked, this, &Form3::Command4_Click);
+
+    // A shortcut of the window, not a control: the window's layout stays as designed.
+    auto *open = new QAction(tr("Apri grafici…"), this);
+    open->setObjectName(QStringLiteral("openPlots"));
+    open->setShortcut(QKeySequence::Open);
+    open->setShortcutContext(Qt::WindowShortcut);
+    addAction(open);
+    connect(open, &QAction::triggered, this, &Form3::plotsOpenRequested);
+}
+
+std::array<QLineEdit *, 5> Form3::fields() const
+{
+    return { m_text1, m_text2, m_text3, m_text4, m_text6 };
+}
+
+void Form3::continueWith(const ParameterTexts &texts)
+{
+    const auto boxes = fields();
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        boxes[i]->setText(texts[i]);
+    Command1_Click();
+}
+
+void Form3::restore(const ParameterTexts &texts, const CurveParameters &values, qint16 colourIndex)
+{
+    const auto boxes = fields();
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        boxes[i]->setText(texts[i]);
+    m_readTexts = texts;
+    m_asseMag1 = ParameterValue(values.AsseMag1);
+    m_asseMin1 = ParameterValue(values.AsseMin1);
+    m_asseMag2 = ParameterValue(values.AsseMag2);
+    m_asseMin2 = ParameterValue(values.AsseMin2);
+    m_pr = ParameterValue(values.PR);
+    m_mioColor = colourIndex;
 }
 
 void Form3::Form_Load()
@@ -111,6 +148,9 @@ void Form3::Command1_Click()
     LeggiText3();
     LeggiText4();
     LeggiText6();
+    const auto boxes = fields();
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        m_readTexts[i] = boxes[i]->text();
     const std::initializer_list<ParameterValue> values = { m_asseMag1, m_asseMin1, m_asseMag2, m_asseMin2, m_pr };
     if (std::ranges::any_of(values, &ParameterValue::isZero)) {
         MsgBox(tr("Manca un Asse"));
@@ -170,4 +210,5 @@ void Form3::Azzera()
     for (QLineEdit *field : fields)
         setBackColor(*field, white);
     m_asseMag1 = m_asseMin1 = m_asseMag2 = m_asseMin2 = m_pr = ParameterValue::integerZero();
+    m_readTexts = {};
 }

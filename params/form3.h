@@ -7,6 +7,7 @@
 #include "forms/controls.h"
 #include "forms/formwindow.h"
 #include "params/parametervalue.h"
+#include "plot/plotpicture.h"
 
 #include <QtGlobal>
 
@@ -36,6 +37,20 @@ public:
     [[nodiscard]] qint16 MioColor() const { return m_mioColor; }
     void setMioColor(qint16 index) { m_mioColor = index; }
 
+    /// The fields' texts as the last "CONTINUA" left them after reading them (a field that did
+    /// not read is empty); all empty before the first.
+    [[nodiscard]] const ParameterTexts &readTexts() const { return m_readTexts; }
+
+    /// Writes `texts` into the five fields, in the order they are read, and does what "CONTINUA"
+    /// does: as if the user had typed them and pressed it.
+    void continueWith(const ParameterTexts &texts);
+
+    /// Puts the window where a "CONTINUA" of `texts`, read as `values`, would have left it,
+    /// `colourIndex` being the colour of that plot: the fields hold the texts, the values the
+    /// numbers, and the next "CONTINUA" goes on with the colour after it. For a set of plots
+    /// opened from a file, whose last plot it stands for.
+    void restore(const ParameterTexts &texts, const CurveParameters &values, qint16 colourIndex);
+
 signals:
     /// "CONTINUA" with five values: the plot window is to be shown.
     void form4Requested();
@@ -43,6 +58,8 @@ signals:
     void form1Requested();
     /// "CHIUDI".
     void endRequested();
+    /// Ctrl+O: a set of plots is to be opened from a file.
+    void plotsOpenRequested();
 
 protected:
     void Form_Load() override;
@@ -60,6 +77,7 @@ private:
     void LeggiText6();
     static void leggi(QLineEdit &field, ParameterValue &value);
     void Azzera();
+    [[nodiscard]] std::array<QLineEdit *, 5> fields() const;
 
     const Controls m_controls;
     QLineEdit *const m_text1;
@@ -74,4 +92,5 @@ private:
     ParameterValue m_asseMin2;
     ParameterValue m_pr;
     qint16 m_mioColor = 0;
+    ParameterTexts m_readTexts;
 };

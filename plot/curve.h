@@ -18,6 +18,8 @@ struct CurveParameters
     double AsseMag2 = 0.0;
     double AsseMin2 = 0.0;
     double PR = 0.0;
+
+    friend bool operator==(const CurveParameters &, const CurveParameters &) = default;
 };
 
 /// The Earth–Moon data of the parameter window's sample, the numbers its texts (`Sample::texts`)

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 
 namespace {
@@ -34,8 +35,19 @@ constexpr ControlDesign design[] = {
 Form4::Form4(PlotInputs &inputs, QWidget *parent)
     : FormWindow(QStringLiteral("Form4"), QSize(10605, 6780), WindowState::Maximised, parent), m_inputs(inputs),
       m_pictureMenu(new PictureMenu(*this, *addDrawingSurface(true))),
-      m_animate(m_pictureMenu->addAction(tr("Anima il moto…"), QKeySequence(Qt::Key_F5)))
+      m_animate(m_pictureMenu->addAction(tr("Anima il moto…"), QKeySequence(Qt::Key_F5))),
+      m_examples(new QMenu(tr("Esempi"), this)), m_recent(new QMenu(tr("Grafici recenti"), this))
 {
+    connect(m_pictureMenu->addAction(tr("Salva i grafici…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
+            &QAction::triggered, this, &Form4::plotsSaveRequested);
+    connect(m_pictureMenu->addAction(tr("Apri grafici…"), QKeySequence::Open), &QAction::triggered, this,
+            &Form4::plotsOpenRequested);
+    m_recent->setObjectName(QStringLiteral("recentPlots"));
+    m_pictureMenu->menu()->addMenu(m_recent);
+    setRecentFiles({});
+    m_examples->setObjectName(QStringLiteral("examples"));
+    m_pictureMenu->menu()->addMenu(m_examples);
+
     const Controls controls(*this, design);
     // There is no motion to show before a plot.
     m_animate->setEnabled(false);
@@ -56,9 +68,51 @@ Form4::Form4(PlotInputs &inputs, QWidget *parent)
     describePicture();
 }
 
+void Form4::openPlots(std::vector<PlotRecord> plots)
+{
+    m_opening = std::move(plots);
+}
+
+void Form4::setExamples(const QStringList &titles)
+{
+    m_examples->clear();
+    for (int i = 0; i < titles.size(); ++i)
+        connect(m_examples->addAction(titles[i]), &QAction::triggered, this, [this, i] { emit exampleRequested(i); });
+}
+
+void Form4::setRecentFiles(const QStringList &files)
+{
+    m_recent->clear();
+    for (const QString &file : files)
+        connect(m_recent->addAction(file), &QAction::triggered, this, [this, file] { emit recentPlotsRequested(file); });
+    m_recent->setEnabled(!files.isEmpty());
+}
+
+void Form4::drawOpenedPlots()
+{
+    std::vector<PlotRecord> plots = std::move(*m_opening);
+    m_opening.reset();
+    drawingSurface()->surface().Cls();
+    m_records.clear();
+    for (PlotRecord &record : plots) {
+        record.incr = m_inputs.Incr();
+        record.area = drawingSurface()->size();
+        record.report = traceCurve(record.parameters, record.incr, record.colourIndex, drawingSurface()->surface());
+        m_records.push_back(record);
+    }
+    describePicture();
+    // Only a plot that drew its curve has a motion to show.
+    m_animate->setEnabled(!m_records.empty() && drawsCurve(m_records.back().report.outcome));
+}
+
 void Form4::Form_Activate()
 {
-    PlotRecord record { m_inputs.parameters(), m_inputs.Incr(), m_inputs.MioColor(), drawingSurface()->size(), {} };
+    if (m_opening) {
+        drawOpenedPlots();
+        return;
+    }
+    PlotRecord record { m_inputs.parameters(), m_inputs.Incr(), m_inputs.MioColor(), drawingSurface()->size(), {},
+                        m_inputs.parameterTexts() };
     record.report = traceCurve(record.parameters, record.incr, record.colourIndex, drawingSurface()->surface());
     m_records.push_back(record);
     describePicture();

@@ -7,11 +7,15 @@
 #include "plot/plotpicture.h"
 #include "forms/formwindow.h"
 
+#include <QStringList>
+
+#include <optional>
 #include <vector>
 
 class PictureMenu;
 class PlotInputs;
 class QAction;
+class QMenu;
 
 /// The plot window: each activation plots the compound curve from the parameter window's
 /// values over the window's persistent picture, which keeps every plot until it is cleared.
@@ -19,8 +23,9 @@ class QAction;
 /// Beside the picture it keeps the record of every plot drawn since the picture was cleared,
 /// so that the picture can be drawn again, the same, for a file, the clipboard or a printer.
 /// A right click on the picture offers to copy, save and print it, and to animate the motion
-/// behind the last plot, and to show the window on the whole screen (F11) and back; the
-/// window's shortcuts do the same.
+/// behind the last plot, to save the plots as a file and open a file of plots, offers the
+/// examples, and shows the window on the whole screen (F11) and back; the window's shortcuts do
+/// the same.
 class Form4 : public FormWindow
 {
     Q_OBJECT
@@ -35,6 +40,17 @@ public:
 
     [[nodiscard]] PictureMenu &pictureMenu() const { return *m_pictureMenu; }
 
+    /// Makes the next activation draw `plots` on a cleared picture instead of a plot of the
+    /// parameter window's values: each in its own colour, at the area and the aspect factor of
+    /// that moment, without a message for a plot that is refused or stopped. The records kept
+    /// are then exactly these plots, so the picture is theirs alone.
+    void openPlots(std::vector<PlotRecord> plots);
+
+    /// The titles of the "Esempi" menu, in order; choosing one emits exampleRequested.
+    void setExamples(const QStringList &titles);
+    /// The files of the "Grafici recenti" menu, the newest first.
+    void setRecentFiles(const QStringList &files);
+
 signals:
     /// "RIPRENDI", and "Cancella e riprendi" once the picture is cleared.
     void form3Requested();
@@ -43,12 +59,21 @@ signals:
     /// "Anima il moto…", or F5: the motion behind the last plot is to be shown. Offered once a
     /// plot has drawn its curve, until the picture is cleared or a plot is refused.
     void animationRequested();
+    /// "Salva i grafici…" (Ctrl+Shift+S).
+    void plotsSaveRequested();
+    /// "Apri grafici…" (Ctrl+O).
+    void plotsOpenRequested();
+    /// A file of the "Grafici recenti" menu.
+    void recentPlotsRequested(const QString &fileName);
+    /// The example at `index` of the titles given to setExamples.
+    void exampleRequested(int index);
 
 protected:
     void Form_Activate() override;
 
 private:
     void Command2_Click();
+    void drawOpenedPlots();
     /// Tells a screen reader what the picture holds now.
     void describePicture();
 
@@ -56,4 +81,7 @@ private:
     std::vector<PlotRecord> m_records;
     PictureMenu *const m_pictureMenu;
     QAction *const m_animate;
+    QMenu *const m_examples;
+    QMenu *const m_recent;
+    std::optional<std::vector<PlotRecord>> m_opening;
 };

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "plot/curvetracer.h"
+#include "plot/plotpicture.h"
 
 #include <QtGlobal>
 
@@ -17,6 +18,8 @@ public:
     virtual ~PlotInputs() = default;
 
     [[nodiscard]] virtual CurveParameters parameters() const = 0;
+    /// The texts that parameters() were read from.
+    [[nodiscard]] virtual ParameterTexts parameterTexts() const = 0;
     /// `Form2::Incr`; 0 while it has never been set.
     [[nodiscard]] virtual double Incr() const = 0;
     /// `Form3::MioColor`.

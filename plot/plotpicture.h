@@ -9,12 +9,18 @@
 #include "runtime/indexedsurface.h"
 
 #include <QSize>
+#include <QString>
 
+#include <array>
 #include <vector>
 
 class QImage;
 class QPainter;
 class RasterSurface;
+
+/// The five fields of the parameter window as a "CONTINUA" read them, in the order they are
+/// read: AsseMag1, AsseMin1, AsseMag2, AsseMin2, PR.
+using ParameterTexts = std::array<QString, 5>;
 
 /// A plot as the plot window drew it: enough to draw it again, the same, at any resolution.
 struct PlotRecord
@@ -27,6 +33,8 @@ struct PlotRecord
     /// How it ended: whole, refused before anything was drawn, or stopped by the second range
     /// check after `report.curvePoints` points.
     PlotReport report;
+    /// The texts its numbers were read from, for a file that keeps the plot as it was typed.
+    ParameterTexts texts {};
 };
 
 /// The plot window's picture, as its plots draw it again: the plots since the picture was last

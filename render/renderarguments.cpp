@@ -4,6 +4,7 @@
 
 #include "render/renderarguments.h"
 
+#include "plotfiles/examples.h"
 #include "runtime/numbers.h"
 #include "runtime/shortening.h"
 #include "runtime/version.h"
@@ -23,7 +24,8 @@ namespace {
 constexpr qsizetype longestFileName = 64000;
 
 const char *const usage = QT_TRANSLATE_NOOP("RenderArguments",
-    "Uso: orvanta-render [--size LxA] [--incr F] [--scale K] --plot MAG1,MIN1,MAG2,MIN2,PR [--plot …] -o FILE\n");
+    "Uso: orvanta-render [--size LxA] [--incr F] [--scale K] --plot MAG1,MIN1,MAG2,MIN2,PR [--plot …] -o FILE\n"
+    "     orvanta-render [OPZIONE]... GRAFICI.orvanta -o FILE\n");
 
 const char *const help = QT_TRANSLATE_NOOP("RenderArguments",
     "Uso: orvanta-render [OPZIONE]... --plot MAG1,MIN1,MAG2,MIN2,PR [--plot …] -o FILE\n"
@@ -37,6 +39,10 @@ const char *const help = QT_TRANSLATE_NOOP("RenderArguments",
     "                        darebbero i successivi «CONTINUA»: rosso chiaro, magenta chiaro,\n"
     "                        giallo, bianco, poi di nuovo rosso chiaro\n"
     "  --sample              un grafico con i dati di esempio Terra–Luna\n"
+    "  --example NOME        un grafico di un esempio (--list-examples li elenca)\n"
+    "  --list-examples       elenca gli esempi ed esce\n"
+    "  GRAFICI.orvanta       un file di grafici di Orvanta, disegnati per primi, ciascuno nel\n"
+    "                        suo colore, con il fattore d'aspetto di --incr\n"
     "  --size LxA            l'immagine in pixel logici, da 1 a 16384 per lato (1920x1080)\n"
     "  --incr F              il fattore d'aspetto, un numero maggiore di 0 (altezza /\n"
     "                        larghezza; senza, quello dell'immagine: i cerchi restano tondi)\n"
@@ -48,17 +54,20 @@ const char *const help = QT_TRANSLATE_NOOP("RenderArguments",
     "  -h, --help            mostra questo aiuto ed esce\n"
     "      --version         mostra la versione ed esce\n"
     "\n"
-    "Le opzioni diverse da --plot e --sample si danno una volta sola.\n"
+    "Le opzioni diverse da --plot, --sample e --example si danno una volta sola.\n"
     "\n"
-    "Stato d'uscita: 0 se l'immagine è scritta; 1 se gli argomenti sono errati; 2 se un grafico\n"
-    "è rifiutato (nessun file è scritto); 3 se un grafico è fermato dal secondo controllo di\n"
-    "campo (l'immagine è scritta con quanto tracciato); 4 se il file non si può scrivere o se\n"
-    "la memoria non basta per disegnare l'immagine.\n");
+    "Stato d'uscita: 0 se l'immagine è scritta; 1 se gli argomenti sono errati o il file di\n"
+    "grafici non si legge; 2 se un grafico è rifiutato (nessun file è scritto); 3 se un grafico\n"
+    "è fermato dal secondo controllo di campo, o uno del file di grafici è rifiutato (l'immagine\n"
+    "è scritta con quanto tracciato); 4 se il file non si può scrivere o se la memoria non basta\n"
+    "per disegnare l'immagine.\n");
 
 struct Options
 {
     QCommandLineOption plot { QStringLiteral("plot"), {}, QStringLiteral("MAG1,MIN1,MAG2,MIN2,PR") };
     QCommandLineOption sample { QStringLiteral("sample") };
+    QCommandLineOption example { QStringLiteral("example"), {}, QStringLiteral("NOME") };
+    QCommandLineOption listExamples { QStringLiteral("list-examples") };
     QCommandLineOption size { QStringLiteral("size"), {}, QStringLiteral("LxA") };
     QCommandLineOption incr { QStringLiteral("incr"), {}, QStringLiteral("F") };
     QCommandLineOption scale { QStringLiteral("scale"), {}, QStringLiteral("K") };
@@ -68,7 +77,7 @@ struct Options
 
     [[nodiscard]] QList<QCommandLineOption> all() const
     {
-        return { plot, sample, size, incr, scale, output, help, version };
+        return { plot, sample, example, listExamples, size, incr, scale, output, help, version };
     }
 };
 
@@ -177,6 +186,16 @@ std::optional<QString> aspectProblem(double incr, const std::vector<CurveParamet
     return std::nullopt;
 }
 
+// The examples, each as its name and title on a line, and its description on the next.
+QString exampleList()
+{
+    QString list;
+    for (const Examples::Example &example : Examples::all())
+        list += QStringLiteral("%1\t%2\n\t%3\n")
+                    .arg(QLatin1StringView(example.name), Examples::title(example), Examples::description(example));
+    return list;
+}
+
 } // namespace
 
 std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &arguments)
@@ -192,12 +211,16 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
         return ArgumentsAnswer { QCoreApplication::translate("RenderArguments", help), 0 };
     if (parser.isSet(options.version))
         return ArgumentsAnswer { QString::fromStdString(versionLine("orvanta-render")), 0 };
-    if (!parser.positionalArguments().isEmpty())
-        return refusal(QCoreApplication::translate("RenderArguments", "argomento inatteso: %1").arg(shortened(parser.positionalArguments().constFirst())));
+    if (parser.isSet(options.listExamples))
+        return ArgumentsAnswer { exampleList(), 0 };
+    if (parser.positionalArguments().size() > 1)
+        return refusal(QCoreApplication::translate("RenderArguments", "argomento inatteso: %1")
+                           .arg(shortened(parser.positionalArguments().at(1))));
     if (const auto name = repeated(parser, options))
         return refusal(QCoreApplication::translate("RenderArguments", "%1%2 si dà una volta sola").arg(name->size() == 1 ? u"-" : u"--", *name));
 
     RenderRequest request;
+    request.plotFile = parser.positionalArguments().value(0);
     if (parser.isSet(options.size)) {
         const QString text = parser.value(options.size);
         const std::optional<QSize> size = sizeOf(text);
@@ -224,10 +247,20 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
 
     // The plots in the order of their options, "--sample" among "--plot"s.
     const QStringList plotTexts = parser.values(options.plot);
-    qsizetype nextPlot = 0;
+    const QStringList exampleNames = parser.values(options.example);
+    qsizetype nextPlot = 0, nextExample = 0;
     for (const QString &name : parser.optionNames()) {
         if (options.sample.names().contains(name)) {
             request.plots.push_back(sampleParameters);
+        } else if (options.example.names().contains(name)) {
+            const QString exampleName = exampleNames[nextExample++];
+            const Examples::Example *example = Examples::named(exampleName);
+            if (!example)
+                return refusal(QCoreApplication::translate("RenderArguments",
+                                                           "--example: «%1» non è un esempio (--list-examples li "
+                                                           "elenca)")
+                                   .arg(shortened(exampleName)));
+            request.plots.push_back(Examples::values(*example));
         } else if (options.plot.names().contains(name)) {
             const auto plot = plotOf(plotTexts[nextPlot++]);
             if (const QString *why = std::get_if<QString>(&plot))
@@ -235,8 +268,11 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
             request.plots.push_back(std::get<CurveParameters>(plot));
         }
     }
-    if (request.plots.empty())
-        return refusal(QCoreApplication::translate("RenderArguments", "manca il grafico: --plot MAG1,MIN1,MAG2,MIN2,PR o --sample"));
+    if (request.plots.empty() && request.plotFile.isEmpty())
+        return refusal(QCoreApplication::translate("RenderArguments",
+                                                   "manca il grafico: --plot MAG1,MIN1,MAG2,MIN2,PR, --sample, "
+                                                   "--example NOME o un file di grafici"));
+    // A file's plots are read later; a factor that no plot can take is refused here all the same.
     const QString incrText = parser.isSet(options.incr) ? parser.value(options.incr) : QString::number(request.incr);
     if (const auto why = aspectProblem(request.incr, request.plots, incrText))
         return refusal(*why);

@@ -16,8 +16,8 @@
 struct ArgumentsAnswer
 {
     QString text;
-    /// 0 for the help and the version, for standard output; 1 for a refusal, for standard
-    /// error, whose text ends with the usage line.
+    /// 0 for the help, the version and the list of examples, for standard output; 1 for a
+    /// refusal, for standard error, whose text ends with the usage line.
     int exitStatus = 0;
 };
 
@@ -28,6 +28,9 @@ inline constexpr int maximumSide = maximumImageSide;
 ///   --plot MAG1,MIN1,MAG2,MIN2,PR   one plot, its five numbers with a point as the decimal
 ///                                   separator whatever the locale, "E" exponents allowed
 ///   --sample                        one plot of the Earth–Moon data
+///   --example NAME                  one plot of an example (Examples)
+///   --list-examples                 the examples' names, titles and descriptions
+///   FILE                            at most one file of plots (.orvanta), drawn first
 ///   --size WxH                      1 to 16384 logical pixels a side (1920x1080)
 ///   --incr F                        the aspect factor (height / width), a finite number above
 ///                                   0 that gives every plot a height the picture can map
@@ -37,9 +40,10 @@ inline constexpr int maximumSide = maximumImageSide;
 ///                                   PNG; a name over 64,000 characters is refused
 ///   -h, --help; --version
 /// An option takes one dash or two, and its value as the next argument, whatever it looks
-/// like, or after "="; "--plot" and "--sample" may be repeated and mixed, and the plots are
-/// drawn in the order given; each of the other options may be given once. At least one plot and
+/// like, or after "="; "--plot", "--sample" and "--example" may be repeated and mixed, and the
+/// plots are drawn in the order given, after a file's; each of the other options may be given
+/// once. At least one plot or a file, and
 /// a file are needed, and a PNG's side times its scale may not exceed maximumSide. An unknown
 /// option, a missing value or a value given to a flag is refused first; then the help or the
-/// version, when asked for, is answered before any value is checked.
+/// version, or the list of examples, when asked for, is answered before any value is checked.
 [[nodiscard]] std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &arguments);

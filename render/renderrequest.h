@@ -22,7 +22,9 @@ struct RenderRequest
     int scale = 1;
     /// The plot window's aspect factor Incr, the same for every plot.
     double incr = 1080.0 / 1920.0;
-    /// The plots, in the order they are drawn over one another.
+    /// A file of plots, drawn first, each in its own colour; empty for none.
+    QString plotFile;
+    /// The plots, in the order they are drawn over one another, after the file's.
     std::vector<CurveParameters> plots;
     /// The file to write, or "-" for standard output.
     QString output;

@@ -7,6 +7,7 @@
 #include "export/failurereason.h"
 #include "export/pictureformat.h"
 #include "params/colourcycle.h"
+#include "plotfiles/plotfile.h"
 #include "plot/plotpicture.h"
 #include "render/picturememory.h"
 #include "render/renderarguments.h"
@@ -50,14 +51,26 @@ RenderStatus render(const RenderRequest &request, QIODevice &standardOutput, QIO
     // The plots as successive "CONTINUA"s from a fresh start give them: the colour cycle from
     // its beginning, the one aspect factor, the picture's whole area; on the window's colour, a
     // 1× picture is the plot window's to the pixel.
+    // A file's plots come first, each in its colour and drawn as far as it goes, as the plot
+    // window opens them; the plots of the options go on with the colour after the file's last.
     PlotPicture picture { request.size, windowColour, {} };
     qint16 colour = 0;
+    if (!request.plotFile.isEmpty()) {
+        const auto loaded = PlotFile::load(request.plotFile);
+        if (const QString *why = std::get_if<QString>(&loaded)) {
+            say(standardError, QStringLiteral("orvanta-render: %1\n").arg(*why));
+            return RenderStatus::BadArguments;
+        }
+        picture.records = PlotSets::recordsOf(std::get<PlotSet>(loaded), request.incr, request.size);
+        if (!picture.records.empty())
+            colour = qint16(picture.records.back().colourIndex);
+    }
     QString refusals;
     for (std::size_t i = 0; i < request.plots.size(); ++i) {
         colour = ColourCycle::next(colour);
-        const PlotRecord record { request.plots[i], request.incr, colour, request.size, {} };
+        const PlotRecord record { request.plots[i], request.incr, colour, request.size, {}, {} };
         if (const PlotOutcome outcome = checkPlot(record.parameters, record.incr); outcome != PlotOutcome::Completed)
-            refusals += plotMessage(i, outcome);
+            refusals += plotMessage(picture.records.size(), outcome);
         picture.records.push_back(record);
     }
     if (!refusals.isEmpty()) {

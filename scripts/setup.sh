@@ -16,7 +16,7 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-
 if [ "${1:-}" = "--tests" ]; then
     packages+=(xvfb xdotool openbox x11-utils pkgconf libxcb1-dev libbenchmark-dev clang libclang-rt-14-dev
                desktop-file-utils appstream man-db binutils reuse poppler-utils xclip pngcheck dbus at-spi2-core
-               python3-pyatspi tesseract-ocr tesseract-ocr-eng)
+               python3-pyatspi tesseract-ocr tesseract-ocr-eng shared-mime-info libglib2.0-bin)
 fi
 
 missing=()

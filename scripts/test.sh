@@ -4,7 +4,7 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Sets up, builds and runs every test: a short run of the number reader's fuzzer, the unit,
+# Sets up, builds and runs every test: short runs of the fuzzers of the two readers, the unit,
 # widget and end-to-end tests and a minute of the monkey (a random user of the real program)
 # under AddressSanitizer and UndefinedBehaviorSanitizer, and the same tests but the monkey in a
 # normal build, last, so that its summary closes the output.
@@ -16,9 +16,9 @@ jobs=$(nproc)
 "$root/scripts/setup.sh" --tests
 
 if [ "${1:-}" != "--quick" ]; then
-    echo "== A short run of the number reader's fuzzer =="
+    echo "== Short runs of the fuzzers of the number reader and the plot file reader =="
     "$root/scripts/configure.sh" fuzz "$root/build-fuzz"
-    cmake --build "$root/build-fuzz" --target fuzz_numbers
+    cmake --build "$root/build-fuzz" --target fuzz_numbers fuzz_plotfile
     (cd "$root/build-fuzz" && ctest --no-tests=error -L fuzz --output-on-failure)
 
     echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer =="

@@ -111,28 +111,40 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Uso: orvanta [-h | --help] [--version] [opzioni di Qt]
+        <source>orvanta: opzione sconosciuta: %1
 </source>
-        <translation>Usage: orvanta [-h | --help] [--version] [Qt options]
+        <translation>orvanta: unknown option: %1
 </translation>
     </message>
     <message>
-        <source>Uso: orvanta [OPZIONE]...
+        <source>Uso: orvanta [-h | --help] [--version] [opzioni di Qt] [GRAFICI.orvanta]
+</source>
+        <translation>Usage: orvanta [-h | --help] [--version] [Qt options] [PLOTS.orvanta]
+</translation>
+    </message>
+    <message>
+        <source>Uso: orvanta [OPZIONE]... [GRAFICI.orvanta]
 Orvanta insegna la curva composta: il percorso di un punto che corre su una
 seconda ellisse, il cui centro corre su una prima ellisse. Si apre sulla legenda
 con la teoria; poi si tara lo schermo, si scrivono i semiassi e il periodo e si
 traccia la curva.
+
+Con un file di grafici (.orvanta), dopo la taratura si apre la finestra del
+grafico con i grafici del file.
 
   -h, --help     mostra questo aiuto ed esce
       --version  mostra la versione ed esce
 
 Valgono anche le opzioni di Qt, come -platform NOME e -display SCHERMO.
 </source>
-        <translation>Usage: orvanta [OPTION]...
+        <translation>Usage: orvanta [OPTION]... [PLOTS.orvanta]
 Orvanta teaches the compound curve: the path of a point that runs on a second
 ellipse, whose centre runs on a first ellipse. It opens on the legend with the
 theory; then the screen is calibrated, the semi-axes and the period are typed in
 and the curve is plotted.
+
+With a file of plots (.orvanta), the plot window opens after the calibration
+with the file&apos;s plots.
 
   -h, --help     show this help and exit
       --version  show the version and exit
@@ -141,10 +153,69 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
 </translation>
     </message>
     <message>
-        <source>orvanta: opzione sconosciuta: %1
+        <source>orvanta: un solo file di grafici alla volta: %1
 </source>
-        <translation>orvanta: unknown option: %1
+        <translation>orvanta: one file of plots at a time: %1
 </translation>
+    </message>
+</context>
+<context>
+    <name>Examples</name>
+    <message>
+        <source>Terra e Luna (i dati di prova)</source>
+        <translation>Earth and Moon (the sample data)</translation>
+    </message>
+    <message>
+        <source>I dati di prova della finestra dei parametri, in km: la Luna a dieci volte la sua distanza, perché le onde del suo percorso intorno al Sole si vedano.</source>
+        <translation>The parameter window&apos;s sample data, in km: the Moon at ten times its distance, so that the waves of its path around the Sun show.</translation>
+    </message>
+    <message>
+        <source>Terra e Luna, alle vere dimensioni</source>
+        <translation>Earth and Moon, at their true sizes</translation>
+    </message>
+    <message>
+        <source>L&apos;orbita della Terra intorno al Sole e quella della Luna intorno alla Terra, in km, alle loro vere dimensioni: il percorso della Luna intorno al Sole è convesso in ogni suo punto, e a questa scala non si distingue dall&apos;orbita della Terra.</source>
+        <translation>The Earth&apos;s orbit around the Sun and the Moon&apos;s around the Earth, in km, at their true sizes: the Moon&apos;s path around the Sun is convex at every point, and at this scale cannot be told from the Earth&apos;s orbit.</translation>
+    </message>
+    <message>
+        <source>Mercurio visto dalla Terra</source>
+        <translation>Mercury seen from the Earth</translation>
+    </message>
+    <message>
+        <source>In milioni di km: la prima ellisse è l&apos;orbita apparente del Sole intorno alla Terra, la seconda quella di Mercurio intorno al Sole. In un anno Mercurio fa tre anelli, i suoi moti retrogradi.</source>
+        <translation>In millions of km: the first ellipse is the Sun&apos;s apparent orbit around the Earth, the second Mercury&apos;s orbit around the Sun. In a year Mercury makes three loops, its retrograde motions.</translation>
+    </message>
+    <message>
+        <source>Venere vista dalla Terra</source>
+        <translation>Venus seen from the Earth</translation>
+    </message>
+    <message>
+        <source>In milioni di km: l&apos;orbita apparente del Sole intorno alla Terra e quella di Venere intorno al Sole. In un anno Venere percorre più di un giro e mezzo della sua orbita e fa un anello.</source>
+        <translation>In millions of km: the Sun&apos;s apparent orbit around the Earth and Venus&apos;s orbit around the Sun. In a year Venus goes more than one and a half times round its orbit and makes one loop.</translation>
+    </message>
+    <message>
+        <source>Marte visto dalla Terra</source>
+        <translation>Mars seen from the Earth</translation>
+    </message>
+    <message>
+        <source>In milioni di km: l&apos;orbita apparente del Sole intorno alla Terra e quella di Marte intorno al Sole. Il grafico copre un anno, un giro del primo angolo; l&apos;anello del moto retrogrado di Marte comincia solo alla fine di quel giro, e non è nella figura.</source>
+        <translation>In millions of km: the Sun&apos;s apparent orbit around the Earth and Mars&apos;s orbit around the Sun. The plot covers one year, one turn of the first angle; the loop of Mars&apos;s retrograde motion only begins as that turn ends, and is not in the picture.</translation>
+    </message>
+    <message>
+        <source>Giove visto dalla Terra</source>
+        <translation>Jupiter seen from the Earth</translation>
+    </message>
+    <message>
+        <source>In milioni di km: l&apos;orbita apparente del Sole intorno alla Terra e quella di Giove intorno al Sole. In un anno Giove percorre un dodicesimo della sua orbita, e la Terra che gira intorno al Sole gli fa fare un anello.</source>
+        <translation>In millions of km: the Sun&apos;s apparent orbit around the Earth and Jupiter&apos;s orbit around the Sun. In a year Jupiter goes a twelfth of the way round its orbit, and the Earth turning around the Sun makes it draw a loop.</translation>
+    </message>
+    <message>
+        <source>Saturno visto dalla Terra</source>
+        <translation>Saturn seen from the Earth</translation>
+    </message>
+    <message>
+        <source>In milioni di km: l&apos;orbita apparente del Sole intorno alla Terra e quella di Saturno intorno al Sole. In un anno Saturno percorre un trentesimo della sua orbita, con un anello del moto retrogrado.</source>
+        <translation>In millions of km: the Sun&apos;s apparent orbit around the Earth and Saturn&apos;s orbit around the Sun. In a year Saturn goes a thirtieth of the way round its orbit, with one loop of retrograde motion.</translation>
     </message>
 </context>
 <context>
@@ -288,6 +359,10 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
         <source>Non è un Numero</source>
         <translation>Not a Number</translation>
     </message>
+    <message>
+        <source>Apri grafici…</source>
+        <translation>Open plots…</translation>
+    </message>
 </context>
 <context>
     <name>Form4</name>
@@ -318,6 +393,22 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
     <message>
         <source>Schermo intero</source>
         <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Esempi</source>
+        <translation>Examples</translation>
+    </message>
+    <message>
+        <source>Grafici recenti</source>
+        <translation>Recent plots</translation>
+    </message>
+    <message>
+        <source>Salva i grafici…</source>
+        <translation>Save plots…</translation>
+    </message>
+    <message>
+        <source>Apri grafici…</source>
+        <translation>Open plots…</translation>
     </message>
 </context>
 <context>
@@ -514,6 +605,96 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
     </message>
 </context>
 <context>
+    <name>PlotFile</name>
+    <message>
+        <source>«%1» non è un file di grafici di Orvanta: non è un testo JSON.</source>
+        <translation>“%1” is not an Orvanta file of plots: it is not JSON text.</translation>
+    </message>
+    <message>
+        <source>«%1» non è un file di grafici di Orvanta: non dice il suo formato.</source>
+        <translation>“%1” is not an Orvanta file of plots: it does not say its format.</translation>
+    </message>
+    <message>
+        <source>«%1» non è un file di grafici di Orvanta: è del formato «%2».</source>
+        <translation>“%1” is not an Orvanta file of plots: it is of the format “%2”.</translation>
+    </message>
+    <message>
+        <source>In «%1» la versione del formato non si legge.</source>
+        <translation>In “%1” the format version cannot be read.</translation>
+    </message>
+    <message>
+        <source>«%1» è un file di grafici della versione %2, più recente della %3 che questo programma sa leggere: serve un Orvanta più nuovo.</source>
+        <translation>“%1” is a file of plots of version %2, newer than the %3 this program can read: a newer Orvanta is needed.</translation>
+    </message>
+    <message>
+        <source>«%1» ha %2 grafici: se ne aprono al massimo %3.</source>
+        <translation>“%1” has %2 plots: at most %3 are opened.</translation>
+    </message>
+    <message>
+        <source>In «%1» un valore non si legge: %2.</source>
+        <translation>In “%1” a value cannot be read: %2.</translation>
+    </message>
+    <message>
+        <source>«%1» non è un file di grafici di Orvanta: non è un file.</source>
+        <translation>“%1” is not an Orvanta file of plots: it is not a file.</translation>
+    </message>
+    <message>
+        <source>Impossibile aprire «%1»: %2</source>
+        <translation>Cannot open “%1”: %2</translation>
+    </message>
+    <message>
+        <source>«%1» è troppo grande per un file di grafici: se ne aprono fino a %2 byte.</source>
+        <translation>“%1” is too large for a file of plots: files of up to %2 bytes are opened.</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere «%1»: %2</source>
+        <translation>Cannot read “%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlotFileDialog</name>
+    <message>
+        <source>Cartella:</source>
+        <translation>Look in:</translation>
+    </message>
+    <message>
+        <source>Nome del file:</source>
+        <translation>File name:</translation>
+    </message>
+    <message>
+        <source>Tipo di file:</source>
+        <translation>File type:</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Salva i grafici</source>
+        <translation>Save plots</translation>
+    </message>
+    <message>
+        <source>Grafici di Orvanta (*.orvanta)</source>
+        <translation>Orvanta plots (*.orvanta)</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Apri grafici</source>
+        <translation>Open plots</translation>
+    </message>
+    <message>
+        <source>Tutti i file (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Apri</source>
+        <translation>Open</translation>
+    </message>
+</context>
+<context>
     <name>PlotOutcome</name>
     <message>
         <source>Valori fuori CAMPO1-Diminuire gli ASSI Maggiori</source>
@@ -562,12 +743,6 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
 <context>
     <name>RenderArguments</name>
     <message>
-        <source>Uso: orvanta-render [--size LxA] [--incr F] [--scale K] --plot MAG1,MIN1,MAG2,MIN2,PR [--plot …] -o FILE
-</source>
-        <translation>Usage: orvanta-render [--size WxH] [--incr F] [--scale K] --plot MAJ1,MIN1,MAJ2,MIN2,PR [--plot …] -o FILE
-</translation>
-    </message>
-    <message>
         <source>orvanta-render: %1
 </source>
         <translation>orvanta-render: %1
@@ -610,10 +785,6 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
         <translation>--scale wants 1, 2 or 4: &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>manca il grafico: --plot MAG1,MIN1,MAG2,MIN2,PR o --sample</source>
-        <translation>missing plot: --plot MAJ1,MIN1,MAJ2,MIN2,PR or --sample</translation>
-    </message>
-    <message>
         <source>manca il file da scrivere: -o FILE</source>
         <translation>missing file to write: -o FILE</translation>
     </message>
@@ -642,6 +813,22 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
         <translation>%1%2 is given once only</translation>
     </message>
     <message>
+        <source>Uso: orvanta-render [--size LxA] [--incr F] [--scale K] --plot MAG1,MIN1,MAG2,MIN2,PR [--plot …] -o FILE
+     orvanta-render [OPZIONE]... GRAFICI.orvanta -o FILE
+</source>
+        <translation>Usage: orvanta-render [--size WxH] [--incr F] [--scale K] --plot MAJ1,MIN1,MAJ2,MIN2,PR [--plot …] -o FILE
+       orvanta-render [OPTION]... PLOTS.orvanta -o FILE
+</translation>
+    </message>
+    <message>
+        <source>--example: «%1» non è un esempio (--list-examples li elenca)</source>
+        <translation>--example: &quot;%1&quot; is not an example (--list-examples lists them)</translation>
+    </message>
+    <message>
+        <source>manca il grafico: --plot MAG1,MIN1,MAG2,MIN2,PR, --sample, --example NOME o un file di grafici</source>
+        <translation>missing plot: --plot MAJ1,MIN1,MAJ2,MIN2,PR, --sample, --example NAME or a file of plots</translation>
+    </message>
+    <message>
         <source>Uso: orvanta-render [OPZIONE]... --plot MAG1,MIN1,MAG2,MIN2,PR [--plot …] -o FILE
 Disegna la curva composta come la disegna la finestra del grafico di Orvanta e la scrive
 in un file PNG, SVG o PDF, senza schermo.
@@ -653,6 +840,10 @@ in un file PNG, SVG o PDF, senza schermo.
                         darebbero i successivi «CONTINUA»: rosso chiaro, magenta chiaro,
                         giallo, bianco, poi di nuovo rosso chiaro
   --sample              un grafico con i dati di esempio Terra–Luna
+  --example NOME        un grafico di un esempio (--list-examples li elenca)
+  --list-examples       elenca gli esempi ed esce
+  GRAFICI.orvanta       un file di grafici di Orvanta, disegnati per primi, ciascuno nel
+                        suo colore, con il fattore d&apos;aspetto di --incr
   --size LxA            l&apos;immagine in pixel logici, da 1 a 16384 per lato (1920x1080)
   --incr F              il fattore d&apos;aspetto, un numero maggiore di 0 (altezza /
                         larghezza; senza, quello dell&apos;immagine: i cerchi restano tondi)
@@ -664,12 +855,13 @@ in un file PNG, SVG o PDF, senza schermo.
   -h, --help            mostra questo aiuto ed esce
       --version         mostra la versione ed esce
 
-Le opzioni diverse da --plot e --sample si danno una volta sola.
+Le opzioni diverse da --plot, --sample e --example si danno una volta sola.
 
-Stato d&apos;uscita: 0 se l&apos;immagine è scritta; 1 se gli argomenti sono errati; 2 se un grafico
-è rifiutato (nessun file è scritto); 3 se un grafico è fermato dal secondo controllo di
-campo (l&apos;immagine è scritta con quanto tracciato); 4 se il file non si può scrivere o se
-la memoria non basta per disegnare l&apos;immagine.
+Stato d&apos;uscita: 0 se l&apos;immagine è scritta; 1 se gli argomenti sono errati o il file di
+grafici non si legge; 2 se un grafico è rifiutato (nessun file è scritto); 3 se un grafico
+è fermato dal secondo controllo di campo, o uno del file di grafici è rifiutato (l&apos;immagine
+è scritta con quanto tracciato); 4 se il file non si può scrivere o se la memoria non basta
+per disegnare l&apos;immagine.
 </source>
         <translation>Usage: orvanta-render [OPTION]... --plot MAJ1,MIN1,MAJ2,MIN2,PR [--plot …] -o FILE
 Draws the compound curve as Orvanta&apos;s plot window draws it and writes it to a
@@ -682,6 +874,10 @@ PNG, SVG or PDF file, with no screen.
                         successive &quot;CONTINUE&quot;s would give: light red, light magenta,
                         yellow, white, then light red again
   --sample              one plot with the Earth–Moon sample data
+  --example NAME        one plot of an example (--list-examples lists them)
+  --list-examples       list the examples and exit
+  PLOTS.orvanta         an Orvanta file of plots, drawn first, each in its own
+                        colour, with the aspect factor of --incr
   --size WxH            the picture in logical pixels, 1 to 16384 a side (1920x1080)
   --incr F              the aspect factor, a number greater than 0 (height / width;
                         without it, the picture&apos;s: circles stay round)
@@ -693,12 +889,13 @@ PNG, SVG or PDF file, with no screen.
   -h, --help            show this help and exit
       --version         show the version and exit
 
-The options other than --plot and --sample are given once only.
+The options other than --plot, --sample and --example are given once only.
 
-Exit status: 0 if the picture is written; 1 if the arguments are wrong; 2 if a plot
-is refused (no file is written); 3 if a plot is stopped by the second range check
-(the picture is written with what was plotted); 4 if the file cannot be written or
-the memory does not suffice to draw the picture.
+Exit status: 0 if the picture is written; 1 if the arguments are wrong or the file of
+plots cannot be read; 2 if a plot is refused (no file is written); 3 if a plot is
+stopped by the second range check, or one of the file of plots is refused (the
+picture is written with what was plotted); 4 if the file cannot be written or the
+memory does not suffice to draw the picture.
 </translation>
     </message>
     <message>

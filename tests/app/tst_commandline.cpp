@@ -40,7 +40,7 @@ std::optional<CommandLineAnswer> answer(const QStringList &arguments)
 
 const QString version = QStringLiteral("orvanta " ORVANTA_VERSION "\n");
 const QString refusal = QStringLiteral("orvanta: opzione sconosciuta: %1\n"
-                                       "Uso: orvanta [-h | --help] [--version] [opzioni di Qt]\n");
+                                       "Uso: orvanta [-h | --help] [--version] [opzioni di Qt] [GRAFICI.orvanta]\n");
 
 } // namespace
 
@@ -50,7 +50,7 @@ void CommandLineTest::answers_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("text");
 
-    const QString help = QStringLiteral("Uso: orvanta [OPZIONE]...\n");
+    const QString help = QStringLiteral("Uso: orvanta [OPZIONE]... [GRAFICI.orvanta]\n");
     QTest::newRow("--version") << QStringList { "--version" } << 0 << version;
     QTest::newRow("--help") << QStringList { "--help" } << 0 << help;
     QTest::newRow("-h") << QStringList { "-h" } << 0 << help;
@@ -67,6 +67,9 @@ void CommandLineTest::answers_data()
     QTest::newRow("our option in one dash") << QStringList { "-version" } << 1 << refusal.arg("-version");
     QTest::newRow("refused before help") << QStringList { "--bogus", "--help" } << 1 << refusal.arg("--bogus");
     QTest::newRow("after a Qt option's value") << QStringList { "-display", ":1", "-q" } << 1 << refusal.arg("-q");
+    QTest::newRow("two files of plots")
+        << QStringList { "a.orvanta", "-reverse", "b.orvanta" } << 1
+        << QStringLiteral("orvanta: un solo file di grafici alla volta: b.orvanta\n");
 }
 
 void CommandLineTest::answers()
@@ -99,6 +102,7 @@ void CommandLineTest::opensTheWindowsForQtsOwnOptions_data()
     QTest::newRow("flags") << QStringList { "-reverse", "--widgetcount", "-testability", "-qmljsdebugger=port:1" };
     QTest::newRow("a value-taking option last") << QStringList { "-display" };
     QTest::newRow("arguments that are no options") << QStringList { "file", "" };
+    QTest::newRow("a file of plots after Qt's options") << QStringList { "-display", ":1", "plots.orvanta" };
 }
 
 void CommandLineTest::opensTheWindowsForQtsOwnOptions()
@@ -117,7 +121,7 @@ void CommandLineTest::theProgramAnswersWithoutADisplay_data()
     QTest::addColumn<QString>("standardError");
 
     QTest::newRow("--version") << QStringList { "--version" } << 0 << version << QString();
-    QTest::newRow("--help") << QStringList { "--help" } << 0 << QStringLiteral("Uso: orvanta [OPZIONE]...\n")
+    QTest::newRow("--help") << QStringList { "--help" } << 0 << QStringLiteral("Uso: orvanta [OPZIONE]... [GRAFICI.orvanta]\n")
                             << QString();
     QTest::newRow("an unknown option") << QStringList { "--verbose" } << 1 << QString() << refusal.arg("--verbose");
     QTest::newRow("the windows") << QStringList {} << 1 << QString()

@@ -107,6 +107,12 @@ void CalibrationEndToEnd::drawsTheCircleAndFollowsTheScrollBar()
                           .translated(-program.clientArea(form2).topLeft())
                           .adjusted(10, 10, -10, -10);
     QVERIFY2(box.top() < crossing.y() && crossing.y() < box.bottom(), "the box does not cover the horizontal axis");
+    // A loaded machine may map the box before it is drawn over the axis: only a box on screen
+    // has covered anything.
+    const QImage covered = grabUntil(program, [&](const QImage &shot) {
+        return shot.pixel(box.center().x(), crossing.y()) != axisColour;
+    });
+    QVERIFY2(covered.pixel(box.center().x(), crossing.y()) != axisColour, "the box is not drawn over the axis");
     QVERIFY2(program.key(QStringLiteral("Return")), program.why());
     QVERIFY2(program.waitForNoWindow(QStringLiteral("Orvanta")), program.why());
     const QImage uncovered = grabUntil(program, [&](const QImage &shot) {

@@ -109,11 +109,20 @@ void ConfinementEndToEnd::saveDialogLeavesAFileOutsideAlone()
     QVERIFY2(program.key(QStringLiteral("ctrl+a")) && program.type(outside.path() + u'/')
                  && program.key(QStringLiteral("Return")),
              program.why());
-    QThread::msleep(500); // the list of the folder fills as the dialog reads it
-    QVERIFY2(program.key(QStringLiteral("ctrl+a")) && program.type(QStringLiteral("planted.png"))
-                 && program.key(QStringLiteral("shift+Tab")) && program.key(QStringLiteral("Delete"))
-                 && program.waitForWindow(QStringLiteral("Delete")),
-             program.why());
+    // The list of the folder fills as the dialog reads it, later on a loaded machine: until the
+    // file is in it, the name selects nothing and Delete asks nothing. Tab goes back to the name.
+    bool asked = false;
+    for (int attempt = 0; attempt < 5 && !asked; ++attempt) {
+        QThread::msleep(500);
+        QVERIFY2(program.key(QStringLiteral("ctrl+a")) && program.type(QStringLiteral("planted.png"))
+                     && program.key(QStringLiteral("shift+Tab")) && program.key(QStringLiteral("Delete")),
+                 program.why());
+        for (int wait = 0; wait < 20 && !asked; ++wait, QThread::msleep(100))
+            asked = program.windowCount(QStringLiteral("Delete")) > 0;
+        if (!asked)
+            QVERIFY2(program.key(QStringLiteral("Tab")), program.why());
+    }
+    QVERIFY2(asked, "no window titled \"Delete\" appeared");
     for (int question = 0; question < 2 && program.windowCount(QStringLiteral("Delete")) > 0; ++question) {
         QVERIFY2(program.key(QStringLiteral("y")), program.why());
         QThread::msleep(1000);

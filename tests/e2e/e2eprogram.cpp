@@ -45,9 +45,9 @@ bool E2eProgram::start(const QString &locale)
     m_program.setProcessEnvironment(environment);
     m_program.setProcessChannelMode(QProcess::ForwardedChannels);
     if (m_launcher.isEmpty())
-        m_program.start(executable, {});
+        m_program.start(executable, m_arguments);
     else
-        m_program.start(m_launcher.constFirst(), QStringList(m_launcher.mid(1)) << executable);
+        m_program.start(m_launcher.constFirst(), QStringList(m_launcher.mid(1)) << executable << m_arguments);
     if (!m_program.waitForStarted(waitLimitMs))
         return failed(QStringLiteral("orvanta did not start: ") + m_program.errorString());
     return waitForActive(QStringLiteral("Form1"));

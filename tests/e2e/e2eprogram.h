@@ -28,6 +28,8 @@ public:
 
     /// Sets a variable of the environment the program is started in, as QT_SCALE_FACTOR.
     void setEnvironment(const QString &name, const QString &value) { m_environment.insert(name, value); }
+    /// The arguments the program is started with, as a file of plots.
+    void setArguments(const QStringList &arguments) { m_arguments = arguments; }
     /// Starts the program through a command that runs it, as `launcher... program`.
     void setLauncher(const QStringList &launcher) { m_launcher = launcher; }
 
@@ -98,6 +100,7 @@ private:
 
     QProcess m_program;
     QProcessEnvironment m_environment;
+    QStringList m_arguments;
     QStringList m_launcher;
     QByteArray m_why;
 };

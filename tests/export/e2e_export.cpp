@@ -7,6 +7,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -117,9 +118,13 @@ void ExportEndToEnd::savesAndCopiesThePlot()
 
     QVERIFY2(program.click(QStringLiteral("Form4"), Form4Controls::Command3), program.why()); // "ESCI"
     QVERIFY(!program.isRunning(true));
-    // The saved picture is all that the program left in the home: no settings of the dialog's.
-    QCOMPARE(QDir(m_home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList { QStringLiteral("curva.png") });
+    // The saved picture is all that the program left in the home, beside its own settings: no
+    // settings of the dialog's (Qt's QtProject.conf).
+    QStringList left;
+    for (QDirIterator file(m_home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); file.hasNext();)
+        left << QDir(m_home.path()).relativeFilePath(file.next());
+    left.removeOne(QStringLiteral(".config/orvanta/orvanta.conf"));
+    QCOMPARE(left, QStringList { QStringLiteral("curva.png") });
 }
 
 void ExportEndToEnd::savesTheLegendAsAPdfWithItsText()

@@ -115,6 +115,8 @@ private:
     [[nodiscard]] QWidget &window(const QString &name);
 
     QTemporaryDir m_home;
+    [[nodiscard]] QString settingsFile() const { return m_home.filePath(QStringLiteral("orvanta.conf")); }
+
     std::unique_ptr<StartedProgram> m_started;
     Program *m_program = nullptr;
     QStringList m_messages;
@@ -131,7 +133,9 @@ void PictureExportTest::initTestCase()
 void PictureExportTest::init()
 {
     m_messages.clear();
-    m_started = std::make_unique<StartedProgram>(m_messages);
+    // Each case is a first run: no settings from the one before.
+    QFile::remove(settingsFile());
+    m_started = std::make_unique<StartedProgram>(m_messages, settingsFile());
     m_program = &m_started->program();
 }
 
@@ -355,6 +359,13 @@ void PictureExportTest::suggestsANameInThePicturesFolderThenTheLastFolder()
     plotTheSample();
     pressAndAnswer(m_program->form4(), Qt::Key_S, look);
     QCOMPARE(folder, QDir(elsewhere.path()).absolutePath());
+
+    // And so does the first dialog of the next run.
+    m_started.reset();
+    m_started = std::make_unique<StartedProgram>(m_messages, settingsFile());
+    m_program = &m_started->program();
+    pressAndAnswer(m_program->form1(), Qt::Key_S, look);
+    QCOMPARE(folder, QDir(elsewhere.path()).absolutePath());
 }
 
 // The dialog asks before replacing a file, also when the name typed gets its extension only
@@ -406,7 +417,8 @@ void PictureExportTest::cancelWritesNothing()
 }
 
 // Nothing behind the user's back: after a save and a cancelled one, the test's home holds the
-// picture saved there and nothing else, not even the file dialog's history.
+// picture saved there and, beside it, only the program's own settings: not even the file
+// dialog's history (Qt's QtProject.conf).
 void PictureExportTest::writesNoFileButThePicture()
 {
     plotTheSample();
@@ -419,6 +431,7 @@ void PictureExportTest::writesNoFileButThePicture()
     QDirIterator all(m_home.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (all.hasNext())
         files << QDir(m_home.path()).relativeFilePath(all.next());
+    files.removeOne(QDir(m_home.path()).relativeFilePath(settingsFile()));
     QCOMPARE(files, QStringList { QStringLiteral("curva.png") });
     QFile::remove(m_home.filePath(QStringLiteral("curva.png")));
 }

@@ -8,7 +8,8 @@
 # exactly the expected files; a desktop entry and AppStream metadata that their validators pass
 # without a remark; one version in the program, the metadata and the manual page; a manual page
 # without warnings; icons of the sizes their folders name; a program that answers --version
-# without a display; and no RUNPATH or RPATH in it.
+# without a display; and no RUNPATH or RPATH in it. The type of the files of plots is made
+# known to shared-mime-info in the prefix, and a file named *.orvanta is then of that type.
 # The command-line renderer orvanta-render is checked the same way.
 #   tests/packaging/install.sh BUILD-DIR VERSION
 set -euo pipefail
@@ -29,6 +30,8 @@ need desktop-file-validate desktop-file-utils
 need appstreamcli appstream
 need man man-db
 need readelf binutils
+need update-mime-database shared-mime-info
+need gio libglib2.0-bin
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
@@ -36,7 +39,7 @@ sizes=(16 24 32 48 64 128 256)
 expected=(bin/orvanta share/applications/$id.desktop share/icons/hicolor/scalable/apps/$id.svg
           share/doc/orvanta/LICENSE share/man/man1/orvanta.1 share/metainfo/$id.metainfo.xml)
 expected+=(bin/orvanta-render libexec/orvanta/orvanta-render-vectors.so share/man/man1/orvanta-render.1)
-expected+=(share/man/it/man1/orvanta.1 share/man/it/man1/orvanta-render.1)
+expected+=(share/man/it/man1/orvanta.1 share/man/it/man1/orvanta-render.1 share/mime/packages/$id.xml)
 for size in "${sizes[@]}"; do
     expected+=("share/icons/hicolor/${size}x$size/apps/$id.png")
 done
@@ -105,6 +108,17 @@ for page in orvanta orvanta-render; do
         fail "man cannot show the Italian page of $page: $warnings"
     [ -z "$warnings" ] || fail "the Italian page of $page has warnings: $warnings"
 done
+grep -qx 'MimeType=application/x-orvanta;' "$prefix/share/applications/$id.desktop" ||
+    fail "the desktop entry names no MimeType application/x-orvanta"
+grep -qx 'Exec=orvanta %f' "$prefix/share/applications/$id.desktop" ||
+    fail "the desktop entry does not pass the file to orvanta"
+grep -q '<mediatype>application/x-orvanta</mediatype>' "$metainfo" || fail "the metadata provides no mediatype"
+# After the list of files: the database that update-mime-database makes is not installed.
+update-mime-database "$prefix/share/mime" || fail "update-mime-database refuses the type"
+printf '{"format": "orvanta-plots", "version": 1, "decimalSeparator": ".", "plots": []}\n' >"$prefix/sample.orvanta"
+type=$(XDG_DATA_DIRS=$prefix/share XDG_DATA_HOME=$prefix/none gio info -a standard::content-type \
+    "$prefix/sample.orvanta" | sed -n 's/^ *standard::content-type: //p')
+[ "$type" = application/x-orvanta ] || fail "a file of plots is of type '$type', not application/x-orvanta"
 
 for size in "${sizes[@]}"; do
     icon=$prefix/share/icons/hicolor/${size}x$size/apps/$id.png

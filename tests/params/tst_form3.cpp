@@ -173,6 +173,7 @@ private slots:
     void comingBackFromThePlotWindowKeepsTheFields();
     void clearingThePictureRestartsTheCycle();
     void legendaShowsTheLegendAndChiudiEnds();
+    void ctrlOAsksToOpenPlots();
 };
 
 void Form3Test::initTestCase()
@@ -577,6 +578,17 @@ void Form3Test::legendaShowsTheLegendAndChiudiEnds()
     QTest::mouseClick(form3.findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
     QCOMPARE(ended.size(), 1);
     QVERIFY(!form3.isVisible());
+}
+
+// A shortcut of the window, with no control of its own: the layout stays as designed.
+void Form3Test::ctrlOAsksToOpenPlots()
+{
+    Forms forms;
+    Form3 form;
+    showAndWait(forms, form);
+    QSignalSpy open(&form, &Form3::plotsOpenRequested);
+    QTest::keyClick(form.findChild<QLineEdit *>(QStringLiteral("Text1")), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(open.size(), 1);
 }
 
 ORVANTA_TEST_MAIN(Form3Test)

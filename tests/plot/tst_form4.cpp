@@ -58,6 +58,8 @@ private slots:
     void messageBoxesAndOtherApplicationsDoNotReplot();
     void refusedPlotSaysSoAndDrawsNothing();
     void escEndsTheProgram();
+    void shortcutsSaveAndOpenThePlots();
+    void openedPlotsReplaceThePictureWithoutMessages();
 
 private:
     void switchTo(QWidget &window);
@@ -244,6 +246,42 @@ void Form4Test::escEndsTheProgram()
     QSignalSpy end(m_form4, &Form4::endRequested);
     QTest::mouseClick(m_form4->findChild<QPushButton *>(QStringLiteral("Command3")), Qt::LeftButton);
     QCOMPARE(end.size(), 1);
+}
+
+void Form4Test::shortcutsSaveAndOpenThePlots()
+{
+    showAndWait(*m_forms, *m_form4);
+    QSignalSpy save(m_form4, &Form4::plotsSaveRequested);
+    QSignalSpy open(m_form4, &Form4::plotsOpenRequested);
+    QTest::keyClick(m_form4, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(m_form4, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(save.size(), 1);
+    QCOMPARE(open.size(), 1);
+}
+
+// Opened plots: the picture cleared and drawn with them alone, each in its colour, a refused
+// one without its message; the records are theirs, at this window's factor.
+void Form4Test::openedPlotsReplaceThePictureWithoutMessages()
+{
+    showAndWait(*m_forms, *m_form4);
+    QVERIFY(countPixels(picture(), toQRgb(QBColor(12))) > 1000);
+    showAndWait(*m_forms, *m_other);
+
+    const MessageBoxInterceptor answer([](const QString &text) { QFAIL(qPrintable(text)); });
+    m_inputs.incr = 0.6;
+    m_form4->openPlots({ { { 300, 300, 20, 20, 8 }, 0.9, 14, {}, {}, {} }, { { 3e9, 1, 1, 1, 5 }, 0.9, 15, {}, {}, {} } });
+    showAndWait(*m_forms, *m_form4);
+    QCOMPARE(m_inputs.reads, 1); // the one plot before: none of the parameter window's values
+    QCOMPARE(countPixels(picture(), toQRgb(QBColor(12))), 0);
+    QVERIFY(countPixels(picture(), toQRgb(QBColor(14))) > 1000);
+    QCOMPARE(m_form4->records().size(), std::size_t(2));
+    QCOMPARE(m_form4->records()[0].incr, 0.6);
+    QCOMPARE(m_form4->records()[1].report.outcome, PlotOutcome::AxesTooLarge);
+
+    // The next activation is an ordinary plot again.
+    showAndWait(*m_forms, *m_other);
+    showAndWait(*m_forms, *m_form4);
+    QCOMPARE(m_form4->records().size(), std::size_t(3));
 }
 
 ORVANTA_TEST_MAIN(Form4Test)

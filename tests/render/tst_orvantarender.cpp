@@ -4,6 +4,8 @@
 
 #include "export/picturefile.h"
 #include "plot/form4.h"
+#include "plotfiles/examples.h"
+#include "plotfiles/plotfile.h"
 #include "forms/drawingsurface.h"
 #include "forms/msgbox.h"
 #include "tests/support/pixelcount.h"
@@ -34,7 +36,8 @@ const CurveParameters sample = sampleParameters;
 const CurveParameters stopped { 1e11, 1.0, -1e11 + 1.0, 1.0, 3.0 };
 
 const QString usage = QStringLiteral(
-    "Uso: orvanta-render [--size LxA] [--incr F] [--scale K] --plot MAG1,MIN1,MAG2,MIN2,PR [--plot …] -o FILE\n");
+    "Uso: orvanta-render [--size LxA] [--incr F] [--scale K] --plot MAG1,MIN1,MAG2,MIN2,PR [--plot …] -o FILE\n"
+    "     orvanta-render [OPZIONE]... GRAFICI.orvanta -o FILE\n");
 
 struct Run
 {
@@ -128,6 +131,8 @@ private slots:
     void theImageIsThePlotWindowsPicture_data();
     void theImageIsThePlotWindowsPicture();
     void repeatedPlotsTakeTheColoursOfSuccessivePlots();
+    void aFileOfPlotsIsThePictureThePlotWindowOpens();
+    void examplesArePlotsOfTheirValues();
     void otherFormatsDrawThePictureAgain_data();
     void otherFormatsDrawThePictureAgain();
     void exitStatusesAndMessages_data();
@@ -209,6 +214,70 @@ void OrvantaRenderTest::repeatedPlotsTakeTheColoursOfSuccessivePlots()
     QCOMPARE(written, pixels(windowPicture(size, plots, { 12, 13, 14, 15, 12 }).image(1)));
     for (const int colour : { 12, 13, 14, 15 })
         QVERIFY2(countPixels(written, toQRgb(QBColor(colour))) > 100, qPrintable(QString::number(colour)));
+}
+
+// A file of plots, one of them stopped and one refused, drawn as the plot window opens it: in
+// the file's colours, at the given factor, with exit status 3; a plot of the options follows
+// in the colour after the file's last.
+void OrvantaRenderTest::aFileOfPlotsIsThePictureThePlotWindowOpens()
+{
+    PlotSet set;
+    set.plots.push_back({ {}, sample, 0.9, 14, SavedPlot::Ending::Whole, 0 });
+    set.plots.push_back({ {}, { 3e9, 1, 1, 1, 5 }, 0.9, 15, SavedPlot::Ending::Refused, 0 });
+    set.plots.push_back({ {}, stopped, 0.9, 12, SavedPlot::Ending::Stopped, 10 });
+    QCOMPARE(PlotFile::save(file("set.orvanta"), set), QString());
+
+    const MessageBoxInterceptor answer([](const QString &) { QFAIL("no message for a plot of a file"); });
+    FakePlotInputs inputs;
+    inputs.incr = 0.61803398874989479;
+    Forms forms;
+    Form4 form4(inputs);
+    form4.openPlots(PlotSets::recordsOf(set, inputs.incr, {}));
+    showAndWait(forms, form4);
+    const QSize area = form4.drawingSurface()->size();
+    const QStringList common { "--size", sizeArgument(area), "--incr", QString::number(inputs.incr, 'g', 17) };
+
+    const Run cli = run(common + QStringList { file("set.orvanta"), "-o", file("set.png") });
+    QVERIFY2(cli.exitCode == 3, qPrintable(cli.error));
+    QCOMPARE(pixels(QImage(file("set.png"))), pixels(form4.picture().image(1)));
+
+    const CurveParameters small { 200.0, 100.0, 50.0, 25.0, 5.0 };
+    const Run more = run(common + QStringList { file("set.orvanta"), "--plot", plotArgument(small), "-o", file("more.png") });
+    QVERIFY2(more.exitCode == 3, qPrintable(more.error));
+    PlotPicture expected = form4.picture();
+    expected.records.push_back({ small, inputs.incr, 13, area, {} });
+    QCOMPARE(pixels(QImage(file("more.png"))), pixels(expected.image(1)));
+
+    set.plots.erase(set.plots.begin() + 1, set.plots.end());
+    QCOMPARE(PlotFile::save(file("whole.orvanta"), set), QString());
+    const Run whole = run(common + QStringList { file("whole.orvanta"), "-o", file("whole.png") });
+    QVERIFY2(whole.exitCode == 0, qPrintable(whole.error));
+
+    QFile::copy(file("set.png"), file("not-plots.orvanta"));
+    const Run bad = run(common + QStringList { file("not-plots.orvanta"), "-o", file("bad.png") });
+    QCOMPARE(bad.exitCode, 1);
+    QCOMPARE(bad.error, QStringLiteral("orvanta-render: «%1» non è un file di grafici di Orvanta: non è un testo JSON.\n")
+                            .arg(file("not-plots.orvanta")));
+    QVERIFY(!QFile::exists(file("bad.png")));
+}
+
+// --example NAME is a --plot of the example's numbers; --list-examples names them all.
+void OrvantaRenderTest::examplesArePlotsOfTheirValues()
+{
+    const QSize size(640, 400);
+    const Run list = run({ "--list-examples" });
+    QCOMPARE(list.exitCode, 0);
+    for (const Examples::Example &example : Examples::all()) {
+        QVERIFY(list.output.contains(QByteArray(example.name) + '\t' + Examples::title(example).toUtf8()));
+        const Run cli = run({ "--size", sizeArgument(size), "--example", example.name, "-o", file("example.png") });
+        QVERIFY2(cli.exitCode == 0, qPrintable(cli.error));
+        QCOMPARE(pixels(QImage(file("example.png"))),
+                 pixels(windowPicture(size, { Examples::values(example) }, { 12 }).image(1)));
+    }
+    const Run unknown = run({ "--example", "plutone", "-o", file("example.png") });
+    QCOMPARE(unknown.exitCode, 1);
+    QVERIFY(unknown.error.startsWith(
+        QStringLiteral("orvanta-render: --example: «plutone» non è un esempio (--list-examples li elenca)\n")));
 }
 
 void OrvantaRenderTest::otherFormatsDrawThePictureAgain_data()
@@ -315,8 +384,9 @@ void OrvantaRenderTest::exitStatusesAndMessages_data()
                                         << refused("--sample non vuole un valore") << false;
     QTest::newRow("an unknown option before the help") << QStringList { "--bogus", "--help" } << 1
                                                        << refused("opzione sconosciuta: --bogus") << false;
-    QTest::newRow("a stray argument") << QStringList { "--sample", "-o", "OUT", "earth" } << 1
-                                      << refused("argomento inatteso: earth") << false;
+    QTest::newRow("a stray argument after a file of plots")
+        << QStringList { "--sample", "-o", "OUT", "plots.orvanta", "earth" } << 1
+        << refused("argomento inatteso: earth") << false;
     const QString badSize = QStringLiteral("--size vuole LARGHEZZAxALTEZZA, da 1 a 16384 pixel per lato: «%1»");
     for (const char *size : { "0x1080", "1920x0", "16385x100", "100x99999999999", "-5x5", "1920", "axb", "1e3x5" })
         QTest::addRow("a size of %s", size) << QStringList { "--size", size, "--sample", "-o", "OUT" } << 1
@@ -327,7 +397,7 @@ void OrvantaRenderTest::exitStatusesAndMessages_data()
         << QStringList { "--size", "8193x10", "--scale", "2", "--sample", "-o", "OUT" } << 1
         << refused("--size per --scale supera 16384 pixel per lato") << false;
     QTest::newRow("no plot") << QStringList { "-o", "OUT" } << 1
-                             << refused("manca il grafico: --plot MAG1,MIN1,MAG2,MIN2,PR o --sample") << false;
+                             << refused("manca il grafico: --plot MAG1,MIN1,MAG2,MIN2,PR, --sample, --example NOME o un file di grafici") << false;
     QTest::newRow("no file") << QStringList { "--sample" } << 1 << refused("manca il file da scrivere: -o FILE")
                              << false;
     QTest::newRow("an unknown extension") << QStringList { "--sample", "-o", "curva.jpg" } << 1

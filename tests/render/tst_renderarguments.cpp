@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "plotfiles/examples.h"
 #include "render/renderarguments.h"
 
 #include <QTest>
@@ -17,12 +18,6 @@ std::variant<RenderRequest, ArgumentsAnswer> read(QStringList arguments)
 {
     arguments.prepend(QStringLiteral("orvanta-render"));
     return readArguments(arguments);
-}
-
-bool operator==(const CurveParameters &a, const CurveParameters &b)
-{
-    return a.AsseMag1 == b.AsseMag1 && a.AsseMin1 == b.AsseMin1 && a.AsseMag2 == b.AsseMag2
-           && a.AsseMin2 == b.AsseMin2 && a.PR == b.PR;
 }
 
 const CurveParameters small { 200.0, 100.0, 50.0, 25.0, 5.0 };
@@ -41,6 +36,7 @@ private slots:
 
     void readsThePictureAskedFor_data();
     void readsThePictureAskedFor();
+    void takesExamplesAndAFileOfPlots();
     void helpAndVersionGoBeforeTheValues_data();
     void helpAndVersionGoBeforeTheValues();
     void theHelpNamesTheColoursAsTheUserSeesThem();
@@ -123,6 +119,30 @@ void RenderArgumentsTest::readsThePictureAskedFor()
     QCOMPARE(request.scale, scale);
     QCOMPARE(request.output, output);
     QCOMPARE(request.format, format);
+}
+
+// Examples among the plots, in the order given, and a file of plots, drawn before them.
+void RenderArgumentsTest::takesExamplesAndAFileOfPlots()
+{
+    const auto given = read({ "--example", "venere", "--sample", "--example=saturno", "le mie.orvanta", "-o", "x.png" });
+    if (const auto *answer = std::get_if<ArgumentsAnswer>(&given))
+        QFAIL(qPrintable(answer->text));
+    const RenderRequest &request = std::get<RenderRequest>(given);
+    QCOMPARE(request.plotFile, QStringLiteral("le mie.orvanta"));
+    QCOMPARE(request.plots.size(), std::size_t(3));
+    QVERIFY(request.plots[0] == Examples::values(*Examples::named(QStringLiteral("venere"))));
+    QVERIFY(request.plots[1] == sampleParameters);
+    QVERIFY(request.plots[2] == Examples::values(*Examples::named(QStringLiteral("saturno"))));
+
+    const auto alone = read({ "le mie.orvanta", "-o", "x.png" });
+    QVERIFY(std::holds_alternative<RenderRequest>(alone));
+    QVERIFY(std::get<RenderRequest>(alone).plots.empty());
+
+    // The list of examples is an answer, before any value is checked.
+    const auto list = read({ "--size", "0x0", "--list-examples" });
+    QVERIFY(std::holds_alternative<ArgumentsAnswer>(list));
+    QCOMPARE(std::get<ArgumentsAnswer>(list).exitStatus, 0);
+    QVERIFY(std::get<ArgumentsAnswer>(list).text.startsWith(QStringLiteral("terra-luna\t")));
 }
 
 void RenderArgumentsTest::helpAndVersionGoBeforeTheValues_data()

@@ -12,12 +12,12 @@
 
 /// The whole program, started as main() starts it, once its first window is active. The message
 /// boxes it shows are answered at once, their texts added to `messages` in the order shown;
-/// `messages` must outlive it.
+/// `messages` must outlive it. It keeps its settings between runs in `settingsFile`.
 class StartedProgram
 {
 public:
-    explicit StartedProgram(QStringList &messages)
-        : m_answer([&messages](const QString &text) { messages << text; })
+    explicit StartedProgram(QStringList &messages, const QString &settingsFile = Settings::defaultFileName())
+        : m_answer([&messages](const QString &text) { messages << text; }), m_program(settingsFile)
     {
         m_program.start();
         waitForActivation(m_program.forms());

@@ -1,0 +1,100 @@
+// SPDX-FileCopyrightText: 2026 The Orvanta developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/settings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+const QString speedKey = QStringLiteral("animation/speed");
+const QString kindKey = QStringLiteral("pictures/kind");
+const QString recentKey = QStringLiteral("plots/recent");
+
+QString folderKey(const QString &dialog)
+{
+    return QStringLiteral("folders/") + dialog;
+}
+
+} // namespace
+
+Settings::Settings(const QString &fileName) : m_settings(fileName, QSettings::IniFormat) { }
+
+QString Settings::defaultFileName()
+{
+    // The file named outright, in the XDG folder, whatever another part of the program asks of
+    // QSettings' default places.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/orvanta/orvanta.conf");
+}
+
+std::optional<QString> Settings::folder(const QString &dialog) const
+{
+    const QVariant value = m_settings.value(folderKey(dialog));
+    if (value.typeId() != QMetaType::QString)
+        return std::nullopt;
+    const QString folder = value.toString();
+    if (folder.isEmpty() || !QDir::isAbsolutePath(folder) || !QFileInfo(folder).isDir())
+        return std::nullopt;
+    return folder;
+}
+
+void Settings::setFolder(const QString &dialog, const QString &folder)
+{
+    m_settings.setValue(folderKey(dialog), folder);
+}
+
+std::optional<int> Settings::whole(const QString &key, int low, int high) const
+{
+    bool ok = false;
+    const QVariant value = m_settings.value(key);
+    const int number = value.typeId() == QMetaType::QString ? value.toString().toInt(&ok) : value.toInt(&ok);
+    if (!ok || number < low || number > high)
+        return std::nullopt;
+    return number;
+}
+
+std::optional<int> Settings::animationSpeed(int low, int high) const
+{
+    return whole(speedKey, low, high);
+}
+
+void Settings::setAnimationSpeed(int degreesPerSecond)
+{
+    m_settings.setValue(speedKey, degreesPerSecond);
+}
+
+std::optional<int> Settings::pictureKind(int count) const
+{
+    return whole(kindKey, 0, count - 1);
+}
+
+void Settings::setPictureKind(int index)
+{
+    m_settings.setValue(kindKey, index);
+}
+
+QStringList Settings::recentPlotFiles() const
+{
+    QStringList files;
+    const QVariant value = m_settings.value(recentKey);
+    const QStringList stored = value.typeId() == QMetaType::QStringList ? value.toStringList()
+        : value.typeId() == QMetaType::QString                          ? QStringList { value.toString() }
+                                                                        : QStringList {};
+    for (const QString &file : stored)
+        if (QDir::isAbsolutePath(file) && !files.contains(file) && files.size() < recentCount)
+            files.append(file);
+    return files;
+}
+
+void Settings::addRecentPlotFile(const QString &fileName)
+{
+    QStringList files = recentPlotFiles();
+    const QString file = QFileInfo(fileName).absoluteFilePath();
+    files.removeAll(file);
+    files.prepend(file);
+    m_settings.setValue(recentKey, files.mid(0, recentCount));
+}

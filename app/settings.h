@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 The Orvanta developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+/// What the program keeps from one run to the next, in one file under the user's XDG
+/// configuration folder: the last folder of each file dialog, the animation's speed, the kind of
+/// picture last saved, and the plot files opened or saved last. Not the calibration: every run
+/// starts it the same way.
+///
+/// The file is written only when one of these changes. A value that is missing, of the wrong
+/// kind or out of its range reads as none, and an unreadable file as an empty one.
+class Settings
+{
+public:
+    /// `fileName` is the settings file; by default orvanta/orvanta.conf in $XDG_CONFIG_HOME
+    /// (~/.config).
+    explicit Settings(const QString &fileName = defaultFileName());
+
+    [[nodiscard]] static QString defaultFileName();
+
+    /// How many recent plot files are kept.
+    static constexpr int recentCount = 5;
+
+    /// The folder the dialog `dialog` was last left in, if it still is one.
+    [[nodiscard]] std::optional<QString> folder(const QString &dialog) const;
+    void setFolder(const QString &dialog, const QString &folder);
+
+    /// The animation's speed, within [low, high].
+    [[nodiscard]] std::optional<int> animationSpeed(int low, int high) const;
+    void setAnimationSpeed(int degreesPerSecond);
+
+    /// The index of the picture kind last chosen in the save dialog, below `count`.
+    [[nodiscard]] std::optional<int> pictureKind(int count) const;
+    void setPictureKind(int index);
+
+    /// The plot files opened or saved last, the newest first, at most recentCount.
+    [[nodiscard]] QStringList recentPlotFiles() const;
+    void addRecentPlotFile(const QString &fileName);
+
+private:
+    [[nodiscard]] std::optional<int> whole(const QString &key, int low, int high) const;
+
+    QSettings m_settings;
+};

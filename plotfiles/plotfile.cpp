@@ -1,0 +1,255 @@
+// SPDX-FileCopyrightText: 2026 The Orvanta developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "plotfiles/plotfile.h"
+
+#include "export/pictureformat.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// The names of the five numbers, in the parameter window's order, in the file as in the program.
+const std::array<QString, 5> valueNames { QStringLiteral("AsseMag1"), QStringLiteral("AsseMin1"),
+                                          QStringLiteral("AsseMag2"), QStringLiteral("AsseMin2"),
+                                          QStringLiteral("PR") };
+
+const std::array<QString, 3> endingNames { QStringLiteral("whole"), QStringLiteral("refused"),
+                                           QStringLiteral("stopped") };
+
+std::array<double *, 5> numbersOf(CurveParameters &p)
+{
+    return { &p.AsseMag1, &p.AsseMin1, &p.AsseMag2, &p.AsseMin2, &p.PR };
+}
+
+QJsonObject numbersObject(CurveParameters p)
+{
+    QJsonObject object;
+    const auto numbers = numbersOf(p);
+    for (std::size_t i = 0; i < valueNames.size(); ++i)
+        object.insert(valueNames[i], *numbers[i]);
+    return object;
+}
+
+// A file that does not read, and where: the member's path ("plots[2].values.PR").
+struct Unreadable
+{
+    QString where;
+};
+
+std::optional<double> finiteNumber(const QJsonValue &value)
+{
+    if (!value.isDouble() || !std::isfinite(value.toDouble()))
+        return std::nullopt;
+    return value.toDouble();
+}
+
+// Reading members that must be there and of their kind; a missing or wrong one throws the
+// place, which fromJson turns into its message.
+class Reader
+{
+public:
+    static double number(const QJsonObject &object, const QString &name, const QString &where)
+    {
+        const std::optional<double> value = finiteNumber(object.value(name));
+        if (!value)
+            throw Unreadable { where + name };
+        return *value;
+    }
+
+    static qint64 whole(const QJsonObject &object, const QString &name, const QString &where, qint64 low, qint64 high)
+    {
+        const double value = number(object, name, where);
+        if (value != std::floor(value) || value < double(low) || value > double(high))
+            throw Unreadable { where + name };
+        return qint64(value);
+    }
+
+    static QJsonObject object(const QJsonObject &object, const QString &name, const QString &where)
+    {
+        const QJsonValue value = object.value(name);
+        if (!value.isObject())
+            throw Unreadable { where + name };
+        return value.toObject();
+    }
+
+    static QString text(const QJsonObject &object, const QString &name, const QString &where)
+    {
+        const QJsonValue value = object.value(name);
+        if (!value.isString())
+            throw Unreadable { where + name };
+        return value.toString();
+    }
+
+    static CurveParameters numbers(const QJsonObject &plot, const QString &where)
+    {
+        CurveParameters p;
+        const QJsonObject values = object(plot, QStringLiteral("values"), where);
+        const auto numbers = numbersOf(p);
+        for (std::size_t i = 0; i < valueNames.size(); ++i)
+            *numbers[i] = number(values, valueNames[i], where + QStringLiteral("values."));
+        return p;
+    }
+
+    static SavedPlot plot(const QJsonObject &object, const QString &where)
+    {
+        SavedPlot plot;
+        plot.values = numbers(object, where);
+        const QJsonObject texts = Reader::object(object, QStringLiteral("texts"), where);
+        for (std::size_t i = 0; i < valueNames.size(); ++i) {
+            plot.texts[i] = text(texts, valueNames[i], where + QStringLiteral("texts."));
+            // No field holds more than a number's text can be.
+            if (plot.texts[i].size() > 256)
+                throw Unreadable { where + QStringLiteral("texts.") + valueNames[i] };
+        }
+        plot.incr = number(object, QStringLiteral("Incr"), where);
+        plot.colourIndex = int(whole(object, QStringLiteral("MioColor"), where, 11, 15));
+        const QString ending = text(object, QStringLiteral("ending"), where);
+        const auto found = std::find(endingNames.begin(), endingNames.end(), ending);
+        if (found == endingNames.end())
+            throw Unreadable { where + QStringLiteral("ending") };
+        plot.ending = SavedPlot::Ending(found - endingNames.begin());
+        if (plot.ending == SavedPlot::Ending::Stopped)
+            plot.points = whole(object, QStringLiteral("points"), where, 0, qint64(1) << 53);
+        return plot;
+    }
+
+    static ExploreState explore(const QJsonObject &object)
+    {
+        const QString where = QStringLiteral("explore.");
+        ExploreState state;
+        state.values = numbers(object, where);
+        const QJsonObject view = Reader::object(object, QStringLiteral("view"), where);
+        const QString inView = where + QStringLiteral("view.");
+        state.view = QRectF(number(view, QStringLiteral("x"), inView), number(view, QStringLiteral("y"), inView),
+                            number(view, QStringLiteral("width"), inView),
+                            number(view, QStringLiteral("height"), inView));
+        return state;
+    }
+};
+
+// One character that no number's text holds otherwise.
+bool isSeparator(const QString &text)
+{
+    if (text.size() != 1)
+        return false;
+    const QChar c = text.front();
+    return !c.isDigit() && !c.isSpace() && !c.isLetter() && c != u'+' && c != u'-' && !c.isNull();
+}
+
+} // namespace
+
+QByteArray PlotFile::toJson(const PlotSet &set)
+{
+    QJsonArray plots;
+    for (const SavedPlot &plot : set.plots) {
+        QJsonObject texts;
+        for (std::size_t i = 0; i < valueNames.size(); ++i)
+            texts.insert(valueNames[i], plot.texts[i]);
+        QJsonObject object { { QStringLiteral("texts"), texts },
+                             { QStringLiteral("values"), numbersObject(plot.values) },
+                             { QStringLiteral("Incr"), plot.incr },
+                             { QStringLiteral("MioColor"), plot.colourIndex },
+                             { QStringLiteral("ending"), endingNames[std::size_t(plot.ending)] } };
+        if (plot.ending == SavedPlot::Ending::Stopped)
+            object.insert(QStringLiteral("points"), double(plot.points));
+        plots.append(object);
+    }
+    QJsonObject file { { QStringLiteral("format"), formatName },
+                       { QStringLiteral("version"), version },
+                       { QStringLiteral("decimalSeparator"), set.decimalSeparator },
+                       { QStringLiteral("plots"), plots } };
+    if (set.explore) {
+        QJsonObject view { { QStringLiteral("x"), set.explore->view.x() },
+                           { QStringLiteral("y"), set.explore->view.y() },
+                           { QStringLiteral("width"), set.explore->view.width() },
+                           { QStringLiteral("height"), set.explore->view.height() } };
+        file.insert(QStringLiteral("explore"),
+                    QJsonObject { { QStringLiteral("values"), numbersObject(set.explore->values) },
+                                  { QStringLiteral("view"), view } });
+    }
+    return QJsonDocument(file).toJson(QJsonDocument::Indented);
+}
+
+std::variant<PlotSet, QString> PlotFile::fromJson(const QByteArray &contents, const QString &fileName)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(contents, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return tr("«%1» non è un file di grafici di Orvanta: non è un testo JSON.").arg(fileName);
+    const QJsonObject file = document.object();
+    const QJsonValue format = file.value(QStringLiteral("format"));
+    if (!format.isString())
+        return tr("«%1» non è un file di grafici di Orvanta: non dice il suo formato.").arg(fileName);
+    if (format.toString() != formatName)
+        return tr("«%1» non è un file di grafici di Orvanta: è del formato «%2».").arg(fileName, format.toString());
+    const std::optional<double> fileVersion = finiteNumber(file.value(QStringLiteral("version")));
+    if (!fileVersion || *fileVersion != std::floor(*fileVersion) || *fileVersion < 1)
+        return tr("In «%1» la versione del formato non si legge.").arg(fileName);
+    if (*fileVersion > version)
+        return tr("«%1» è un file di grafici della versione %2, più recente della %3 che questo programma sa "
+                  "leggere: serve un Orvanta più nuovo.")
+            .arg(fileName, QString::number(*fileVersion, 'f', 0), QString::number(version));
+
+    const QJsonValue plots = file.value(QStringLiteral("plots"));
+    if (plots.isArray() && plots.toArray().size() > maximumPlots)
+        return tr("«%1» ha %2 grafici: se ne aprono al massimo %3.")
+            .arg(fileName)
+            .arg(plots.toArray().size())
+            .arg(maximumPlots);
+    try {
+        PlotSet set;
+        set.decimalSeparator = Reader::text(file, QStringLiteral("decimalSeparator"), {});
+        if (!isSeparator(set.decimalSeparator))
+            throw Unreadable { QStringLiteral("decimalSeparator") };
+        if (!plots.isArray())
+            throw Unreadable { QStringLiteral("plots") };
+        const QJsonArray array = plots.toArray();
+        for (qsizetype i = 0; i < array.size(); ++i) {
+            const QString where = QStringLiteral("plots[%1]").arg(i);
+            if (!array[i].isObject())
+                throw Unreadable { where };
+            set.plots.push_back(Reader::plot(array[i].toObject(), where + u'.'));
+        }
+        if (file.contains(QStringLiteral("explore")))
+            set.explore = Reader::explore(Reader::object(file, QStringLiteral("explore"), {}));
+        return set;
+    } catch (const Unreadable &unreadable) {
+        return tr("In «%1» un valore non si legge: %2.").arg(fileName, unreadable.where);
+    }
+}
+
+std::variant<PlotSet, QString> PlotFile::load(const QString &fileName)
+{
+    QFile file(fileName);
+    // A folder, a pipe or a device is no file of plots, and a pipe would keep the reader waiting.
+    if (const QFileInfo info(fileName); info.exists() && !info.isFile())
+        return tr("«%1» non è un file di grafici di Orvanta: non è un file.").arg(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return tr("Impossibile aprire «%1»: %2").arg(fileName, file.errorString());
+    // Read one byte beyond the limit, so that a file too large is told whatever its size says
+    // (a pipe or a device has none).
+    const QByteArray contents = file.read(maximumBytes + 1);
+    if (contents.size() > maximumBytes)
+        return tr("«%1» è troppo grande per un file di grafici: se ne aprono fino a %2 byte.")
+            .arg(fileName)
+            .arg(maximumBytes);
+    if (file.error() != QFileDevice::NoError)
+        return tr("Impossibile leggere «%1»: %2").arg(fileName, file.errorString());
+    return fromJson(contents, fileName);
+}
+
+QString PlotFile::save(const QString &fileName, const PlotSet &set)
+{
+    return PictureFile::write(fileName, toJson(set));
+}

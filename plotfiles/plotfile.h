@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 The Orvanta developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "plotfiles/plotset.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QString>
+
+#include <variant>
+
+/// A set of plots as a file: JSON, described in docs/file-format.md, with the extension
+/// ".orvanta" and the MIME type application/x-orvanta.
+///
+/// A file is read whole or not at all: whatever is wrong with it, the reader gives a message
+/// that names the file and says what is wrong, in Italian, and no set. A file of a newer version
+/// than this one is refused; unknown members of a known version are passed over, so that a later
+/// version of the same number can add what an older program need not know.
+class PlotFile
+{
+    Q_DECLARE_TR_FUNCTIONS(PlotFile)
+
+public:
+    PlotFile() = delete;
+
+    /// The value of the file's "format" member.
+    static inline const QString formatName = QStringLiteral("orvanta-plots");
+    /// The version this program writes, and the newest it reads.
+    static constexpr int version = 1;
+    static inline const QString extension = QStringLiteral("orvanta");
+    static inline const QString mimeType = QStringLiteral("application/x-orvanta");
+    /// The most plots a file may hold: more than an exercise needs. A hundred plots of the most
+    /// points a plot may take are drawn in some seconds, as long as making them one by one took.
+    static constexpr int maximumPlots = 100;
+    /// The largest file read, far beyond what the most plots take.
+    static constexpr qint64 maximumBytes = qint64(1) << 20;
+
+    /// The set as the file's text.
+    [[nodiscard]] static QByteArray toJson(const PlotSet &set);
+
+    /// The set that `contents` holds, or the message that says why it holds none; `fileName`
+    /// names the file in the message.
+    [[nodiscard]] static std::variant<PlotSet, QString> fromJson(const QByteArray &contents, const QString &fileName);
+
+    /// Reads the file `fileName`: its set, or the message.
+    [[nodiscard]] static std::variant<PlotSet, QString> load(const QString &fileName);
+
+    /// Writes the set to `fileName`, whole or not at all (a file that was there stays as it
+    /// was). The message when it fails, else empty.
+    [[nodiscard]] static QString save(const QString &fileName, const PlotSet &set);
+};

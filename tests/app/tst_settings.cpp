@@ -1,0 +1,107 @@
+// SPDX-FileCopyrightText: 2026 The Orvanta developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/program.h"
+#include "app/settings.h"
+#include "plotfiles/plotfile.h"
+#include "tests/support/testmain.h"
+
+#include <QFile>
+#include <QMenu>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+// What is kept between runs: kept when it changes, given back to the next run, and nonsense in
+// the file passed over.
+class SettingsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void nonsenseIsPassedOver_data();
+    void nonsenseIsPassedOver();
+    void theRecentFilesAreTheLastFive();
+    void theNextRunStartsWhereThisOneLeft();
+
+private:
+    [[nodiscard]] QString settingsFile() const { return m_folder.filePath(QStringLiteral("orvanta.conf")); }
+
+    QTemporaryDir m_folder;
+};
+
+void SettingsTest::nonsenseIsPassedOver_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+
+    QTest::newRow("binary") << QByteArray("\x00\xff\xfe[\x01=\x02\n\x89PNG", 12);
+    QTest::newRow("values of the wrong kind") << QByteArray("[animation]\nspeed=fast\n[pictures]\nkind=@Variant(\\0)\n"
+                                                            "[plots]\nrecent=relative/file.orvanta\n"
+                                                            "[folders]\nplots=/no/such/folder\npictures=\n");
+    QTest::newRow("values out of range") << QByteArray("[animation]\nspeed=100000\n[pictures]\nkind=-1\n");
+    QTest::newRow("a half line") << QByteArray("[animation");
+}
+
+void SettingsTest::nonsenseIsPassedOver()
+{
+    QFETCH(QByteArray, contents);
+
+    QFile file(settingsFile());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(contents);
+    file.close();
+
+    const Settings settings(settingsFile());
+    QCOMPARE(settings.folder(QStringLiteral("plots")), std::nullopt);
+    QCOMPARE(settings.folder(QStringLiteral("pictures")), std::nullopt);
+    QCOMPARE(settings.animationSpeed(1, 180), std::nullopt);
+    QCOMPARE(settings.pictureKind(5), std::nullopt);
+    QCOMPARE(settings.recentPlotFiles(), QStringList());
+
+    // A program started on it starts as if there were none.
+    Program program(settingsFile());
+    QCOMPARE(program.animationWindow().findChild<QSpinBox *>(QStringLiteral("speed"))->value(), Motion::defaultSpeed);
+    QCOMPARE(program.pictureExport().kind(), 0);
+}
+
+void SettingsTest::theRecentFilesAreTheLastFive()
+{
+    QFile::remove(settingsFile());
+    {
+        Settings settings(settingsFile());
+        for (const char *name : { "a", "b", "c", "d", "e", "f", "c" })
+            settings.addRecentPlotFile(m_folder.filePath(QLatin1StringView(name) + QStringLiteral(".orvanta")));
+    }
+    QStringList expected;
+    for (const char *name : { "c", "f", "e", "d", "b" })
+        expected << m_folder.filePath(QLatin1StringView(name) + QStringLiteral(".orvanta"));
+    QCOMPARE(Settings(settingsFile()).recentPlotFiles(), expected);
+}
+
+void SettingsTest::theNextRunStartsWhereThisOneLeft()
+{
+    QFile::remove(settingsFile());
+    const QString plots = m_folder.filePath(QStringLiteral("kept.orvanta"));
+    {
+        Program program(settingsFile());
+        program.animationWindow().useSpeed(40);
+        QVERIFY(program.savePlots(plots));
+        Settings settings(settingsFile());
+        settings.setFolder(QStringLiteral("pictures"), m_folder.path());
+        settings.setPictureKind(3);
+    }
+
+    Program program(settingsFile());
+    QCOMPARE(program.animationWindow().findChild<QSpinBox *>(QStringLiteral("speed"))->value(), 40);
+    QCOMPARE(program.pictureExport().kind(), 3);
+    QCOMPARE(program.pictureExport().folder(), m_folder.path());
+    auto *recent = program.form4().findChild<QMenu *>(QStringLiteral("recentPlots"));
+    QVERIFY(recent);
+    QCOMPARE(recent->actions().size(), 1);
+    QCOMPARE(recent->actions().front()->text(), plots);
+    QVERIFY(recent->isEnabled());
+}
+
+ORVANTA_TEST_MAIN(SettingsTest)
+#include "tst_settings.moc"

@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 The Orvanta developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "plotfiles/plotfile.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+// libFuzzer target of the reader of plot files. Whatever the bytes, the reader must not crash,
+// hang or trip a sanitizer; a set it accepts holds no more plots than a file may, writes out to
+// a file that reads back as the same set, and gives the fields texts under any locale.
+
+namespace {
+
+[[noreturn]] void fail(const char *what)
+{
+    std::fprintf(stderr, "%s\n", what);
+    std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray contents(reinterpret_cast<const char *>(data), qsizetype(size));
+    const auto read = PlotFile::fromJson(contents, QStringLiteral("fuzz.orvanta"));
+    const PlotSet *set = std::get_if<PlotSet>(&read);
+    if (!set)
+        return 0;
+    if (set->plots.size() > std::size_t(PlotFile::maximumPlots))
+        fail("accepted more plots than a file may hold");
+    const auto again = PlotFile::fromJson(PlotFile::toJson(*set), QStringLiteral("again.orvanta"));
+    const PlotSet *same = std::get_if<PlotSet>(&again);
+    if (!same)
+        fail("refused the file it wrote itself");
+    if (!(*same == *set))
+        fail("read back another set than it wrote");
+    for (const SavedPlot &plot : set->plots) {
+        static_cast<void>(PlotSets::localTexts(*set, plot, QLocale::c()));
+        static_cast<void>(PlotSets::localTexts(*set, plot, QLocale(QLocale::Italian, QLocale::Italy)));
+    }
+    return 0;
+}

@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 The Orvanta developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "plotfiles/plotfile.h"
+#include "tests/e2e/controls.h"
+#include "tests/e2e/e2eprogram.h"
+#include "tests/support/pixelcount.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+// "orvanta FILE.orvanta", as a double click on the file starts it: the legend and the
+// calibration as always, then the plot window with the file's plots.
+class PlotFileEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void showsTheFilesPlotsAfterTheCalibration();
+};
+
+void PlotFileEndToEnd::showsTheFilesPlotsAfterTheCalibration()
+{
+    QTemporaryDir folder;
+    PlotSet set;
+    set.decimalSeparator = QStringLiteral(",");
+    set.plots.push_back({ { "200", "100", "50", "25", "5" }, { 200, 100, 50, 25, 5 }, 0.7, 13, {}, 0 });
+    set.plots.push_back({ { "100", "100", "10", "10", "36" }, { 100, 100, 10, 10, 36 }, 0.7, 14, {}, 0 });
+    const QString file = folder.filePath(QStringLiteral("due grafici.orvanta"));
+    QCOMPARE(PlotFile::save(file, set), QString());
+
+    E2eProgram program;
+    program.setEnvironment(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral("config")));
+    program.setArguments({ file });
+    QVERIFY2(program.start(), program.why());
+    QVERIFY2(program.click(QStringLiteral("Form1"), Form1Controls::Command1), program.why()); // "AVANTI"
+    QVERIFY2(program.waitForActive(QStringLiteral("Form2")), program.why());
+    QVERIFY2(program.clickTwips(QStringLiteral("Form2"), Form2Controls::rightArrow), program.why());
+    QVERIFY2(program.click(QStringLiteral("Form2"), Form2Controls::Command1), program.why()); // "OK - continua"
+    QVERIFY2(program.waitForActive(QStringLiteral("Form4")), program.why());
+    QVERIFY2(program.waitForNoWindow(QStringLiteral("Form3")), "the parameter window was shown");
+    QVERIFY2(program.waitForNoWindow(QStringLiteral("Orvanta")), "a message box was shown");
+
+    const QImage shot = program.grab(QStringLiteral("Form4"));
+    QVERIFY2(countPixels(shot, qRgb(255, 0, 255)) > 500, "the first plot, in colour 13, is missing");
+    QVERIFY2(countPixels(shot, qRgb(255, 255, 0)) > 500, "the second plot, in colour 14, is missing");
+    QCOMPARE(countPixels(shot, qRgb(255, 0, 0)), 0); // no plot of the parameter window's values
+
+    // "RIPRENDI": the parameter window holds the last plot's texts.
+    QVERIFY2(program.click(QStringLiteral("Form4"), Form4Controls::Command1), program.why());
+    QVERIFY2(program.waitForActive(QStringLiteral("Form3")), program.why());
+    QVERIFY2(program.click(QStringLiteral("Form3"), Form3Controls::Command1), program.why()); // "CONTINUA"
+    QVERIFY2(program.waitForActive(QStringLiteral("Form4")), program.why());
+    const QRgb white = qRgb(255, 255, 255);
+    QVERIFY2(countPixels(program.grab(QStringLiteral("Form4")), white) > countPixels(shot, white) + 500,
+             "the next plot, in colour 15, is missing");
+    QVERIFY2(program.click(QStringLiteral("Form4"), Form4Controls::Command3), program.why()); // "ESCI"
+    QVERIFY(!program.isRunning(true));
+}
+
+QTEST_MAIN(PlotFileEndToEnd)
+#include "e2e_plotfile.moc"
