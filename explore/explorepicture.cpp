@@ -16,6 +16,7 @@
 QImage ExploreShot::image(int scale) const
 {
     ImageSurface surface(area * scale, scale);
+    surface.setBackColor(background);
     (void)traceView(parameters, incr, colourIndex, view, area, surface);
     return surface.takeAreaPicture();
 }
@@ -26,6 +27,7 @@ void ExploreShot::paint(QPainter &painter) const
     painter.setClipRect(QRect(QPoint(0, 0), area), Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing);
     VectorSurface surface(painter, area);
+    surface.setBackColor(background);
     (void)traceView(parameters, incr, colourIndex, view, area, surface);
     surface.flush();
     painter.restore();
@@ -61,15 +63,17 @@ std::optional<NearPoint> nearestCurvePoint(const ExploreShot &shot, QPointF pixe
     return nearest;
 }
 
-PlotOutcome ExplorePicture::update(const Exploration &exploration, QSize area, qreal devicePixelRatio)
+PlotOutcome ExplorePicture::update(const Exploration &exploration, QSize area, qreal devicePixelRatio,
+                                   VbColor background)
 {
     const std::optional<PlotView> view = exploration.view();
     const PlotOutcome check = checkPlot(exploration.values(), exploration.incr());
     if (check != PlotOutcome::Completed || !view)
         return check != PlotOutcome::Completed ? check : PlotOutcome::NoScale;
+    m_surface.setBackColor(background);
     m_surface.resize(area * devicePixelRatio, devicePixelRatio);
     const PlotReport report = traceView(exploration.values(), exploration.incr(), ExploreShot::colourIndex, *view,
                                         area, m_surface);
-    m_shot = ExploreShot { exploration.values(), exploration.incr(), *view, area };
+    m_shot = ExploreShot { exploration.values(), exploration.incr(), *view, area, background };
     return report.outcome;
 }

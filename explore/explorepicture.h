@@ -7,6 +7,7 @@
 #include "explore/exploration.h"
 #include "plot/curvetracer.h"
 #include "plot/plotview.h"
+#include "runtime/colors.h"
 #include "runtime/imagesurface.h"
 
 #include <QImage>
@@ -28,6 +29,8 @@ struct ExploreShot
     double incr = 0.0;
     PlotView view;
     QSize area;
+    /// The windows' background, which the plot window clears its picture to.
+    VbColor background = RGB(255, 255, 255);
 
     /// The shot drawn afresh at `scale` device pixels a logical pixel.
     [[nodiscard]] QImage image(int scale = 1) const;
@@ -54,9 +57,10 @@ struct NearPoint
 class ExplorePicture
 {
 public:
-    /// Draws `exploration` on an area of `area` logical pixels at `devicePixelRatio`; returns how
-    /// the plot ended.
-    PlotOutcome update(const Exploration &exploration, QSize area, qreal devicePixelRatio = 1.0);
+    /// Draws `exploration` on an area of `area` logical pixels at `devicePixelRatio`, cleared to
+    /// `background`; returns how the plot ended.
+    PlotOutcome update(const Exploration &exploration, QSize area, qreal devicePixelRatio = 1.0,
+                       VbColor background = RGB(255, 255, 255));
 
     [[nodiscard]] const ImageSurface &surface() const { return m_surface; }
     /// The last shot that drew, if any.

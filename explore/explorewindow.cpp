@@ -325,7 +325,9 @@ void ExploreWindow::updateNow()
         showReadout();
         return;
     }
-    const PlotOutcome outcome = m_picture.update(m_exploration, area.size(), m_view->devicePixelRatioF());
+    // Cleared to the windows' background, as the plot window's picture is.
+    const VbColor background = fromQRgb(m_view->palette().color(QPalette::Window).rgb());
+    const PlotOutcome outcome = m_picture.update(m_exploration, area.size(), m_view->devicePixelRatioF(), background);
     if (outcome == PlotOutcome::Completed || outcome == PlotOutcome::OutOfRange2 || !m_picture.shot())
         m_view->setPicture(m_picture.shot() ? &m_picture.surface() : nullptr, area);
     showMessage(outcome == PlotOutcome::Completed ? m_inputMessage : messageFor(outcome));

@@ -111,9 +111,16 @@ void ExploreWindowTest::atThePlotsOwnScaleThePictureIsThePlotWindows()
     // light red: a wider widget leaves the background on either side.
     open(p, QSize(1100, 540));
     QCOMPARE(view().pictureArea(), QRect(70, 0, 960, 540));
-    const QImage expected(QStringLiteral(PLOT_PICTURES_DIR "/") + recorded + QStringLiteral(".png"));
+    QImage expected = QImage(QStringLiteral(PLOT_PICTURES_DIR "/") + recorded + QStringLiteral(".png"))
+                          .convertToFormat(QImage::Format_RGB32);
     QVERIFY(!expected.isNull());
-    QCOMPARE(shown(), expected.convertToFormat(QImage::Format_RGB32));
+    // Recorded on white; the windows clear their pictures to their background.
+    const QRgb background = view().palette().window().color().rgb();
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if (expected.pixel(x, y) == qRgb(255, 255, 255))
+                expected.setPixel(x, y, background);
+    QCOMPARE(shown(), expected);
     QCOMPARE(label("message"), message);
 }
 
