@@ -14,6 +14,12 @@ ExportPicture plot(const PlotPicture &picture)
              [picture](QPainter &painter) { picture.paint(painter); }, std::nullopt, std::nullopt };
 }
 
+ExportPicture explore(const ExploreShot &shot)
+{
+    return { QStringLiteral("Orvanta - esplora"), shot.area, [shot](int scale) { return shot.image(scale); },
+             [shot](QPainter &painter) { shot.paint(painter); }, std::nullopt, std::nullopt };
+}
+
 ExportPicture legend(const LegendPicture &picture)
 {
     constexpr qreal millimetresPerTwip = 25.4 / Twips::perInch;

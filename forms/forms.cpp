@@ -53,14 +53,14 @@ Forms::Forms(QObject *parent)
 
 Forms::~Forms() = default;
 
-void Forms::Show(FormWindow &form)
+void Forms::Show(FormWindow &form, Activation activation)
 {
     if (!form.m_loaded) {
         form.m_loaded = true;
         form.installEventFilter(this);
         form.Form_Load();
     }
-    const bool alreadyActive = m_active == &form && isOnScreen(form);
+    const bool alreadyActive = activation == Activation::WhenInactive && m_active == &form && isOnScreen(form);
     bringToFront(form);
     form.windowHandle()->installEventFilter(this);
     if (!alreadyActive) {

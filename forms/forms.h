@@ -37,11 +37,20 @@ public:
     /// The longest a shown window waits for the focus before its activation runs anyway.
     static constexpr int activationDeadline = 250;
 
+    /// Whether Show activates a window that already is the program's active one.
+    enum class Activation {
+        /// Only a window that is not the active one is activated, as the user switching does.
+        WhenInactive,
+        /// The window is activated in any case: Show stands for a request that its activation
+        /// carries out, such as a new plot from a window that is not a form.
+        Always,
+    };
+
     /// Modeless show: loads the window on first use (Form_Load); shows it, maximised the first
     /// time when it is designed so; brings it back from minimised in the state it had; brings
     /// it to the front and makes it active. Its Form_Activate follows, unless it already is the
-    /// program's active window on screen.
-    void Show(FormWindow &form);
+    /// program's active window on screen and `activation` is WhenInactive.
+    void Show(FormWindow &form, Activation activation = Activation::WhenInactive);
 
     /// Hides every window and ends the program.
     void End();

@@ -12,6 +12,8 @@
 #include "forms/msgbox.h"
 #include "runtime/numbers.h"
 
+#include <QAction>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -90,6 +92,27 @@ Form3::Form3(QWidget *parent)
     connect(m_controls.button("Command2"), &QPushButton::clicked, this, &Form3::Command2_Click);
     connect(m_controls.button("Command3"), &QPushButton::clicked, this, &Form3::Command3_Click);
     connect(m_controls.button("Command4"), &QPushButton::clicked, this, &Form3::Command4_Click);
+
+    // A key of the window, with no control of its own: the window's layout stays as designed.
+    auto *explore = new QAction(this);
+    explore->setShortcut(QKeySequence(Qt::Key_F6));
+    explore->setShortcutContext(Qt::WindowShortcut);
+    connect(explore, &QAction::triggered, this, &Form3::exploreRequested);
+    addAction(explore);
+}
+
+std::array<QString, 5> Form3::fieldTexts() const
+{
+    return { m_text1->text(), m_text2->text(), m_text3->text(), m_text4->text(), m_text6->text() };
+}
+
+void Form3::enterAndContinue(const std::array<QString, 5> &texts)
+{
+    const std::initializer_list<QLineEdit *> fields = { m_text1, m_text2, m_text3, m_text4, m_text6 };
+    auto text = texts.begin();
+    for (QLineEdit *field : fields)
+        field->setText(*text++);
+    Command1_Click();
 }
 
 void Form3::Form_Load()

@@ -8,7 +8,10 @@
 #include "forms/formwindow.h"
 #include "runtime/parametervalue.h"
 
+#include <QString>
 #include <QtGlobal>
+
+#include <array>
 
 class QLineEdit;
 
@@ -32,6 +35,12 @@ public:
     /// How many times as fast the second ellipse's angle turns as the first's.
     [[nodiscard]] ParameterValue PR() const { return m_pr; }
 
+    /// The five fields' texts, in the order they are read.
+    [[nodiscard]] std::array<QString, 5> fieldTexts() const;
+    /// The five texts written into the fields, in the order they are read, then what "CONTINUA"
+    /// does: as if the user had typed them and pressed it.
+    void enterAndContinue(const std::array<QString, 5> &texts);
+
     /// QBColor index of the next plot's curve.
     [[nodiscard]] qint16 MioColor() const { return m_mioColor; }
     void setMioColor(qint16 index) { m_mioColor = index; }
@@ -43,6 +52,8 @@ signals:
     void form1Requested();
     /// "CHIUDI".
     void endRequested();
+    /// F6: the fields' values are to be explored on sliders.
+    void exploreRequested();
 
 protected:
     void Form_Load() override;

@@ -33,12 +33,14 @@ constexpr ControlDesign design[] = {
 Form4::Form4(PlotInputs &inputs, QWidget *parent)
     : FormWindow(QStringLiteral("Form4"), QSize(10605, 6780), WindowState::Maximised, parent), m_inputs(inputs),
       m_pictureMenu(new PictureMenu(*this, *addDrawingSurface(true))),
-      m_animate(m_pictureMenu->addAction(QStringLiteral("Anima il moto…"), QKeySequence(Qt::Key_F5)))
+      m_animate(m_pictureMenu->addAction(QStringLiteral("Anima il moto…"), QKeySequence(Qt::Key_F5))),
+      m_explore(m_pictureMenu->addAction(tr("Esplora i parametri…"), QKeySequence(Qt::Key_F6)))
 {
     const Controls controls(*this, design);
     // There is no motion to show before a plot.
     m_animate->setEnabled(false);
     connect(m_animate, &QAction::triggered, this, &Form4::animationRequested);
+    connect(m_explore, &QAction::triggered, this, &Form4::exploreRequested);
 
     QLabel *label1 = controls.label("Label1");
     QPalette labelColours = label1->palette();

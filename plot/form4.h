@@ -42,6 +42,8 @@ signals:
     /// "Anima il moto…", or F5: the motion behind the last plot is to be shown. Offered once a
     /// plot has drawn its curve, until the picture is cleared or a plot is refused.
     void animationRequested();
+    /// "Esplora i parametri…", or F6: the last plot's values are to be explored on sliders.
+    void exploreRequested();
 
 protected:
     void Form_Activate() override;
@@ -53,4 +55,5 @@ private:
     std::vector<PlotRecord> m_records;
     PictureMenu *const m_pictureMenu;
     QAction *const m_animate;
+    QAction *const m_explore;
 };
