@@ -133,5 +133,20 @@ int main(int argc, char *argv[])
         return 1;
     }
     std::printf("%s\n", qPrintable(file));
+
+    // The explore window on the first of the two plots, its period moved on a little.
+    ExploreWindow &explore = program.exploreWindow();
+    explore.explore({ 200.0, 100.0, 50.0, 25.0, 5.5 }, program.form4().records().back().incr,
+                    program.form2().drawingSurface()->size());
+    explore.resize(900, 720);
+    for (const QDeadlineTimer deadline(10000); !explore.isActiveWindow() && !deadline.hasExpired();)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    explore.updateNow();
+    const QString exploreFile = directory.filePath(QStringLiteral("explore.png"));
+    if (!explore.grab().save(exploreFile)) {
+        std::fprintf(stderr, "orvanta_screenshots: cannot write %s\n", qPrintable(exploreFile));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(exploreFile));
     return 0;
 }
