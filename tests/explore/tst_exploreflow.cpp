@@ -11,6 +11,8 @@
 #include "tests/support/testmain.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QTest>
 
@@ -35,6 +37,7 @@ private slots:
     void atThePlotsOwnScaleTheShotIsThePlotWindowsPicture();
     void tracingIsTypingTheValuesAndContinuing_data();
     void tracingIsTypingTheValuesAndContinuing();
+    void ctrlCCopiesThePictureAsShown();
 
 private:
     /// A program started afresh and taken to the parameter window.
@@ -196,6 +199,26 @@ void ExploreFlowTest::tracingIsTypingTheValuesAndContinuing()
     QCOMPARE(m_program->form3().fieldTexts()[0], QStringLiteral("180"));
     QTRY_COMPARE(plotWindowPixels(), typed);
     QVERIFY(m_messages.isEmpty());
+}
+
+void ExploreFlowTest::ctrlCCopiesThePictureAsShown()
+{
+    plot({ "200", "100", "50", "25", "5" });
+    pressF6(m_program->form4());
+    // Magnified around the centre, and moved off it.
+    QTest::keyClick(&explore(), Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(&explore(), Qt::Key_Right, Qt::ShiftModifier);
+    explore().updateNow();
+    QVERIFY(!explore().exploration().atPlotScale());
+    const ImageSurface &surface = explore().picture().surface();
+    const QImage shown = surface.image().copy(QRect(QPoint(0, 0), surface.pixelSize()));
+
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(&explore(), Qt::Key_C, Qt::ControlModifier);
+    const QMimeData *offer = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(offer && offer->hasImage());
+    const QImage copied = qvariant_cast<QImage>(offer->imageData()).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(copied, shown.convertToFormat(QImage::Format_RGB32));
 }
 
 ORVANTA_TEST_MAIN(ExploreFlowTest)
