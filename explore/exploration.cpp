@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -19,6 +20,12 @@ constexpr double mostPeriod = 50.0;
 // A semi-axis's slider starts this many times below its value: close enough to 0 to shrink the
 // ellipse to nothing, without reaching the 0 that the checks refuse.
 constexpr double semiAxisFloor = 1e-3;
+
+// Twice a positive value, or the largest double where that is beyond it: the ends stay finite.
+double twice(double value)
+{
+    return std::min(2.0 * value, std::numeric_limits<double>::max());
+}
 
 } // namespace
 
@@ -40,9 +47,9 @@ SliderRange SliderRange::around(Parameter parameter, double value)
     if (parameter == Parameter::PR) {
         range = { leastPeriod, mostPeriod, true };
     } else if (value > 0.0) {
-        range = { value * semiAxisFloor, 2.0 * value, false };
+        range = { value * semiAxisFloor, twice(value), false };
     } else if (value < 0.0) {
-        range = { 2.0 * value, value * semiAxisFloor, false };
+        range = { -twice(-value), value * semiAxisFloor, false };
     } else {
         range = { -1.0, 1.0, false };
     }

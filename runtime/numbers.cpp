@@ -129,6 +129,8 @@ QString shortestText(double value, const QLocale &locale)
         text.replace(u'.', locale.decimalPoint());
         return text.toUpper();
     };
+    if (!std::isfinite(value))
+        return toText(value, locale);
     const int magnitude = value == 0.0 ? 0 : int(std::floor(std::log10(std::abs(value))));
     for (int digits = 1; digits <= 17; ++digits) {
         const QString scientific = inLocale(QString::number(value, 'e', digits - 1));

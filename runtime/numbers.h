@@ -36,7 +36,8 @@ inline constexpr qsizetype maximumLength = 256;
 [[nodiscard]] QString toText(double value, const QLocale &locale = QLocale());
 
 /// The shortest text that read() takes back to exactly `value`, in the form read() accepts (the
-/// locale's decimal separator, an exponent "E" where it is shorter): for a finite value only.
+/// locale's decimal separator, an exponent "E" where it is shorter). A value that is not finite,
+/// which no text reads as, is shown as toText() shows it.
 [[nodiscard]] QString shortestText(double value, const QLocale &locale = QLocale());
 
 } // namespace Numbers

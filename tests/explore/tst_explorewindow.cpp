@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 
 Q_DECLARE_METATYPE(CurveParameters)
 
@@ -243,6 +244,18 @@ void ExploreWindowTest::aTypedValueBeyondTheRangeWidensIt()
     const SliderRange mirrored = m_window->exploration().range(Parameter::AsseMag1);
     QCOMPARE(mirrored.low, -200.0);
     QVERIFY(mirrored.high < 0.0 && mirrored.high > -1.0);
+
+    // The largest semi-axes there are: the ends stay numbers, the slider's end is refused inline.
+    const double largest = std::numeric_limits<double>::max();
+    open({ largest, -largest, 1.0, 1.0, 1.0 }, QSize(960, 540));
+    QCOMPARE(m_window->exploration().range(Parameter::AsseMag1).high, largest);
+    QCOMPARE(m_window->exploration().range(Parameter::AsseMin1).low, -largest);
+    QCOMPARE(Numbers::read(m_window->findChild<QLineEdit *>(QStringLiteral("high0"))->text()), largest);
+    auto *slider = m_window->findChild<QSlider *>(QStringLiteral("slider0"));
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_End);
+    m_window->updateNow();
+    QCOMPARE(label("message"), messageFor(PlotOutcome::OutOfRange1));
 }
 
 void ExploreWindowTest::zoomAndPanFollowTheKeysAndTheMouse()
