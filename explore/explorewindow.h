@@ -6,17 +6,15 @@
 
 #include "explore/exploration.h"
 #include "explore/explorepicture.h"
+#include "explore/explorerows.h"
 
 #include <QWidget>
 
-#include <array>
 #include <optional>
 
 class ExploreView;
 class PictureMenu;
 class QLabel;
-class QLineEdit;
-class QSlider;
 class QTimer;
 
 /// The window "Orvanta - esplora": the five numbers of a plot on sliders, the plot redrawn as
@@ -51,7 +49,7 @@ public:
     [[nodiscard]] const ExplorePicture &picture() const { return m_picture; }
     [[nodiscard]] PictureMenu &pictureMenu() const { return *m_pictureMenu; }
     /// The number whose row holds the focus, if one does.
-    [[nodiscard]] std::optional<Parameter> focusedParameter() const;
+    [[nodiscard]] std::optional<Parameter> focusedParameter() const { return m_rows.focused(); }
     /// Sets the view shown, as zooming and panning would.
     void setView(const PlotView &view);
 
@@ -68,20 +66,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    struct Row
-    {
-        QSlider *slider = nullptr;
-        QLineEdit *value = nullptr;
-        QLineEdit *low = nullptr;
-        QLineEdit *high = nullptr;
-    };
-
-    void addRows();
     void addKeys();
-    void showRow(Parameter parameter);
-    void sliderMoved(Parameter parameter, int position);
-    void valueTyped(Parameter parameter);
-    void rangeTyped(Parameter parameter);
     void zoom(double factor, QPointF pixel);
     void zoomAroundCentre(double factor);
     void pan(QPointF pixels);
@@ -100,7 +85,7 @@ private:
     QLabel *const m_point;
     QTimer *const m_update;
     PictureMenu *const m_pictureMenu;
-    std::array<Row, parameterCount> m_rows {};
+    // Last of the members, so first to go: the fields it connects lose the focus as they go.
+    ExploreRows m_rows;
     std::optional<QPointF> m_hover;
-    QString m_inputMessage;
 };
