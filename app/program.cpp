@@ -61,10 +61,8 @@ Program::Program()
                 m_animation.animate({ values, m_values.Incr(), ExploreShot::colourIndex,
                                       m_explore.picture().shot() ? m_explore.picture().shot()->area : QSize(), {} });
             });
-    m_pictureExport.serve(m_explore.pictureMenu(), m_explore, [this] {
-        const std::optional<ExploreShot> &shot = m_explore.picture().shot();
-        return ExportedPictures::explore(shot ? *shot : ExploreShot {});
-    });
+    m_pictureExport.serve(m_explore.pictureMenu(), m_explore,
+                          [this] { return ExportedPictures::explore(m_explore.shown()); });
 }
 
 void Program::explore(const CurveParameters &values)

@@ -17,6 +17,8 @@ QImage ExploreShot::image(int scale) const
 {
     ImageSurface surface(area * scale, scale);
     surface.setBackColor(background);
+    // Cleared here too: a plot the checks refuse leaves the surface as it was.
+    surface.Cls();
     (void)traceView(parameters, incr, colourIndex, view, area, surface);
     return surface.takeAreaPicture();
 }
@@ -28,6 +30,8 @@ void ExploreShot::paint(QPainter &painter) const
     painter.setRenderHint(QPainter::Antialiasing);
     VectorSurface surface(painter, area);
     surface.setBackColor(background);
+    // Cleared here too: a plot the checks refuse leaves the surface as it was.
+    surface.Cls();
     (void)traceView(parameters, incr, colourIndex, view, area, surface);
     surface.flush();
     painter.restore();

@@ -132,6 +132,15 @@ void ExploreWindow::explore(const CurveParameters &values, double incr, QSize ca
     scheduleUpdate();
 }
 
+ExploreShot ExploreWindow::shown() const
+{
+    if (m_picture.shot())
+        return *m_picture.shot();
+    // Values the checks refuse draw nothing on the cleared area.
+    return { m_exploration.values(), m_exploration.incr(), {}, m_exploration.pictureArea(m_view->size()).size(),
+             background() };
+}
+
 void ExploreWindow::setView(const PlotView &view)
 {
     m_exploration.setView(view);
@@ -186,13 +195,17 @@ void ExploreWindow::updateNow()
         showReadout();
         return;
     }
-    // Cleared to the windows' background, as the plot window's picture is.
-    const VbColor background = fromQRgb(m_view->palette().color(QPalette::Window).rgb());
-    const PlotOutcome outcome = m_picture.update(m_exploration, area.size(), m_view->devicePixelRatioF(), background);
+    const PlotOutcome outcome = m_picture.update(m_exploration, area.size(), m_view->devicePixelRatioF(), background());
     if (outcome == PlotOutcome::Completed || outcome == PlotOutcome::OutOfRange2 || !m_picture.shot())
         m_view->setPicture(m_picture.shot() ? &m_picture.surface() : nullptr, area);
     showMessage(outcome == PlotOutcome::Completed ? m_rows.inputMessage() : messageFor(outcome));
     showReadout();
+}
+
+VbColor ExploreWindow::background() const
+{
+    // The windows' background, which the plot window's picture is cleared to as well.
+    return fromQRgb(m_view->palette().color(QPalette::Window).rgb());
 }
 
 void ExploreWindow::hovered(std::optional<QPointF> pixel)

@@ -48,6 +48,9 @@ public:
     [[nodiscard]] const Exploration &exploration() const { return m_exploration; }
     [[nodiscard]] const ExplorePicture &picture() const { return m_picture; }
     [[nodiscard]] PictureMenu &pictureMenu() const { return *m_pictureMenu; }
+    /// The picture as shown, for copying, saving and printing: the last shot that drew, or, when
+    /// none did, the empty area.
+    [[nodiscard]] ExploreShot shown() const;
     /// The number whose row holds the focus, if one does.
     [[nodiscard]] std::optional<Parameter> focusedParameter() const { return m_rows.focused(); }
     /// Sets the view shown, as zooming and panning would.
@@ -72,6 +75,7 @@ private:
     void pan(QPointF pixels);
     void resetView();
     void scheduleUpdate();
+    [[nodiscard]] VbColor background() const;
     void hovered(std::optional<QPointF> pixel);
     void showReadout();
     void showMessage(const QString &text);

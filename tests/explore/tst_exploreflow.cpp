@@ -38,6 +38,7 @@ private slots:
     void tracingIsTypingTheValuesAndContinuing_data();
     void tracingIsTypingTheValuesAndContinuing();
     void ctrlCCopiesThePictureAsShown();
+    void refusedFromTheStartItCopiesItsEmptyArea();
 
 private:
     /// A program started afresh and taken to the parameter window.
@@ -219,6 +220,24 @@ void ExploreFlowTest::ctrlCCopiesThePictureAsShown()
     QVERIFY(offer && offer->hasImage());
     const QImage copied = qvariant_cast<QImage>(offer->imageData()).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(copied, shown.convertToFormat(QImage::Format_RGB32));
+}
+
+void ExploreFlowTest::refusedFromTheStartItCopiesItsEmptyArea()
+{
+    typeParameters(*m_program, { "2000000000", "1", "1", "1", "1" });
+    pressF6(m_program->form3());
+    explore().updateNow();
+    QVERIFY(!explore().picture().shot());
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(&explore(), Qt::Key_C, Qt::ControlModifier);
+    const QMimeData *offer = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(offer && offer->hasImage());
+    const QImage copied = qvariant_cast<QImage>(offer->imageData());
+    const QSize area = explore().findChild<QWidget *>(QStringLiteral("picture"))->size();
+    QVERIFY(!copied.isNull());
+    QVERIFY(copied.width() == area.width() || copied.height() == area.height());
+    QCOMPARE(copied.pixel(copied.width() / 2, copied.height() / 2),
+             explore().palette().color(QPalette::Window).rgb());
 }
 
 ORVANTA_TEST_MAIN(ExploreFlowTest)
