@@ -24,7 +24,8 @@ class QTimer;
 /// An ordinary resizable window laid out by Qt, not one of the program's forms: it is never
 /// activated as they are. Under the drawing, a row of controls: play or pause (Space), one step
 /// (Right), back to the start (Home), to the end (End), the speed in degrees of α a second, and
-/// close (Esc); under them the readout of the point where P stands. The keys act wherever the
+/// close (Esc); under them the readout of the point where P stands. F11 shows the window on the
+/// whole screen and back; in full screen Esc leaves it first. The keys act wherever the
 /// focus is, except in the speed field, where they edit the number; the buttons take no focus,
 /// since their keys do what they do.
 ///
@@ -65,8 +66,11 @@ private:
     void finish();
     void setSpeed(int degreesPerSecond);
     void nextFrame();
+    void toggleFullScreen();
     /// The picture, the readout and the controls brought up to the motion.
     void showMotion();
+    /// The readout told to a screen reader, as the picture's description.
+    void describeView();
 
     Clock m_clock;
     Motion m_motion;

@@ -6,25 +6,42 @@
 
 #include "runtime/twips.h"
 
+#include <QCoreApplication>
+
 namespace ExportedPictures {
 
 ExportPicture plot(const PlotPicture &picture)
 {
-    return { QStringLiteral("Orvanta"), picture.area, [picture](int scale) { return picture.image(scale); },
-             [picture](QPainter &painter) { picture.paint(painter); }, std::nullopt, std::nullopt };
+    // Drawn as palette indices, a byte a pixel, for the file: no full-colour image in between.
+    return { QStringLiteral("Orvanta"),
+             picture.area,
+             [picture](int scale) { return picture.image(scale); },
+             [picture](int scale) { return PictureFile::png(picture.indexedImage(scale)); },
+             [picture](QPainter &painter) { picture.paint(painter); },
+             std::nullopt,
+             std::nullopt };
 }
 
 ExportPicture explore(const ExploreShot &shot)
 {
-    return { QStringLiteral("Orvanta - esplora"), shot.area, [shot](int scale) { return shot.image(scale); },
-             [shot](QPainter &painter) { shot.paint(painter); }, std::nullopt, std::nullopt };
+    return { QCoreApplication::translate("ExportedPictures", "Orvanta - esplora"),
+             shot.area,
+             [shot](int scale) { return shot.image(scale); },
+             [shot](int scale) { return PictureFile::png(shot.indexedImage(scale)); },
+             [shot](QPainter &painter) { shot.paint(painter); },
+             std::nullopt,
+             std::nullopt };
 }
 
 ExportPicture legend(const LegendPicture &picture)
 {
     constexpr qreal millimetresPerTwip = 25.4 / Twips::perInch;
-    return { QStringLiteral("Orvanta - Legenda"), picture.size(), [picture](int scale) { return picture.image(scale); },
-             [picture](QPainter &painter) { picture.paint(painter); }, picture.twips() * millimetresPerTwip,
+    return { QCoreApplication::translate("ExportedPictures", "Orvanta - Legenda"),
+             picture.size(),
+             [picture](int scale) { return picture.image(scale); },
+             [picture](int scale) { return PictureFile::png(picture.image(scale)); },
+             [picture](QPainter &painter) { picture.paint(painter); },
+             picture.twips() * millimetresPerTwip,
              QPageSize::A4 };
 }
 

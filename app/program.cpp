@@ -39,9 +39,8 @@ Program::Program()
             m_animation.animate(m_form4.records().back());
     });
 
-    connect(&m_form4, &Form4::exploreRequested, this, [this] {
-        explore(m_form4.records().empty() ? sampleParameters : m_form4.records().back().parameters);
-    });
+    connect(&m_form4, &Form4::exploreRequested, this,
+            [this] { explore(m_form4.records().empty() ? sampleParameters : m_form4.records().back().parameters); });
     connect(&m_form3, &Form3::exploreRequested, this, [this] {
         // The fields as they read now, when all five are numbers; otherwise the sample.
         const std::array<QString, 5> texts = m_form3.fieldTexts();
@@ -57,9 +56,9 @@ Program::Program()
     connect(&m_explore, &ExploreWindow::plotRequested, this, &Program::traceExplored);
     connect(&m_explore, &ExploreWindow::animationRequested, this,
             [this](const CurveParameters &values, const PlotView &) {
-                // The animation shows the motion at the plot's own scale, in its own window.
-                m_animation.animate({ values, m_values.Incr(), ExploreShot::colourIndex,
-                                      m_explore.picture().shot() ? m_explore.picture().shot()->area : QSize(), {} });
+                // The animation shows the motion at the plot's own scale, in its own window, in
+                // the shape of the picture shown here, which is the calibrated one.
+                m_animation.animate({ values, m_values.Incr(), ExploreShot::colourIndex, m_explore.shown().area, {} });
             });
     m_pictureExport.serve(m_explore.pictureMenu(), m_explore,
                           [this] { return ExportedPictures::explore(m_explore.shown()); });

@@ -11,8 +11,8 @@
 namespace {
 
 constexpr double CurveParameters::*members[parameterCount] = {
-    &CurveParameters::AsseMag1, &CurveParameters::AsseMin1, &CurveParameters::AsseMag2, &CurveParameters::AsseMin2,
-    &CurveParameters::PR,
+    &CurveParameters::AsseMag1, &CurveParameters::AsseMin1, &CurveParameters::AsseMag2,
+    &CurveParameters::AsseMin2, &CurveParameters::PR,
 };
 
 constexpr double leastPeriod = 0.05;

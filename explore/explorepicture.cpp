@@ -13,13 +13,26 @@
 
 #include <cmath>
 
-QImage ExploreShot::image(int scale) const
+void ExploreShot::draw(RasterSurface &surface, int scale) const
 {
-    ImageSurface surface(area * scale, scale);
     surface.setBackColor(background);
+    surface.resize(area * scale, scale);
     // Cleared here too: a plot the checks refuse leaves the surface as it was.
     surface.Cls();
     (void)traceView(parameters, incr, colourIndex, view, area, surface);
+}
+
+QImage ExploreShot::image(int scale) const
+{
+    ImageSurface surface;
+    draw(surface, scale);
+    return surface.takeAreaPicture();
+}
+
+IndexedImage ExploreShot::indexedImage(int scale) const
+{
+    IndexedSurface surface;
+    draw(surface, scale);
     return surface.takeAreaPicture();
 }
 
@@ -76,8 +89,9 @@ PlotOutcome ExplorePicture::update(const Exploration &exploration, QSize area, q
         return check != PlotOutcome::Completed ? check : PlotOutcome::NoScale;
     m_surface.setBackColor(background);
     m_surface.resize(area * devicePixelRatio, devicePixelRatio);
-    const PlotReport report = traceView(exploration.values(), exploration.incr(), ExploreShot::colourIndex, *view,
-                                        area, m_surface);
+    const PlotReport report = traceView(exploration.values(), exploration.incr(), ExploreShot::colourIndex, *view, area,
+                                        m_surface);
     m_shot = ExploreShot { exploration.values(), exploration.incr(), *view, area, background };
+    m_report = report;
     return report.outcome;
 }

@@ -9,6 +9,7 @@
 #include "plot/plotview.h"
 #include "runtime/colors.h"
 #include "runtime/imagesurface.h"
+#include "runtime/indexedsurface.h"
 
 #include <QImage>
 #include <QPointF>
@@ -32,8 +33,13 @@ struct ExploreShot
     /// The windows' background, which the plot window clears its picture to.
     VbColor background = RGB(255, 255, 255);
 
+    /// The shot drawn afresh on `surface` at `scale` device pixels a logical pixel, its area
+    /// made the shot's: what image() and indexedImage() take their pixels from.
+    void draw(RasterSurface &surface, int scale = 1) const;
     /// The shot drawn afresh at `scale` device pixels a logical pixel.
     [[nodiscard]] QImage image(int scale = 1) const;
+    /// The same pixels as palette indices, a byte a pixel, for a PNG file.
+    [[nodiscard]] IndexedImage indexedImage(int scale = 1) const;
     /// The shot drawn with `painter` from its origin, curves as polylines.
     void paint(QPainter &painter) const;
 };
@@ -63,10 +69,12 @@ public:
                        VbColor background = RGB(255, 255, 255));
 
     [[nodiscard]] const ImageSurface &surface() const { return m_surface; }
-    /// The last shot that drew, if any.
+    /// The last shot that drew, if any, and how its plot ended.
     [[nodiscard]] const std::optional<ExploreShot> &shot() const { return m_shot; }
+    [[nodiscard]] const PlotReport &report() const { return m_report; }
 
 private:
     ImageSurface m_surface;
     std::optional<ExploreShot> m_shot;
+    PlotReport m_report;
 };

@@ -17,9 +17,11 @@ ExploreRows::ExploreRows(Exploration &exploration, QWidget &window)
     : m_exploration(exploration), m_grid(new QGridLayout)
 {
     m_grid->setColumnStretch(2, 1);
+    // The parameter window's names and captions, in its words in any language.
     const char *names[parameterCount] = {
-        QT_TR_NOOP("Asse Maggiore"), QT_TR_NOOP("Asse Minore"), QT_TR_NOOP("Asse Maggiore"),
-        QT_TR_NOOP("Asse Minore"), QT_TR_NOOP("Periodo Rivoluzione"),
+        QT_TRANSLATE_NOOP("Form3", "Asse Maggiore"),       QT_TRANSLATE_NOOP("Form3", "Asse Minore"),
+        QT_TRANSLATE_NOOP("Form3", "Asse Maggiore"),       QT_TRANSLATE_NOOP("Form3", "Asse Minore"),
+        QT_TRANSLATE_NOOP("Form3", "Periodo Rivoluzione"),
     };
     int line = 0;
     QWidget *previous = nullptr;
@@ -28,8 +30,8 @@ ExploreRows::ExploreRows(Exploration &exploration, QWidget &window)
         if (parameter == Parameter::AsseMag1 || parameter == Parameter::AsseMag2) {
             // The parameter window's frames, captions as they are there.
             const QString caption = parameter == Parameter::AsseMag1
-                                      ? tr("Ellisse con centro nel riferimento")
-                                      : tr("Ellisse con centro sul perimetro  dell'altra");
+                ? QCoreApplication::translate("Form3", "Ellisse con centro nel riferimento")
+                : QCoreApplication::translate("Form3", "Ellisse con centro sul perimetro  dell'altra");
             auto *heading = new QLabel(caption, &window);
             QFont bold = heading->font();
             bold.setBold(true);
@@ -53,7 +55,7 @@ ExploreRows::ExploreRows(Exploration &exploration, QWidget &window)
         for (QLineEdit *field : { row.low, row.high })
             field->setMaximumWidth(110);
         row.value->setMaximumWidth(160);
-        auto *name = new QLabel(tr(names[i]), &window);
+        auto *name = new QLabel(QCoreApplication::translate("Form3", names[i]), &window);
         name->setBuddy(row.slider);
         m_grid->addWidget(name, line, 0);
         m_grid->addWidget(row.low, line, 1);
@@ -133,7 +135,7 @@ void ExploreRows::valueTyped(Parameter parameter)
         m_exploration.setValue(parameter, *value);
         m_inputMessage.clear();
     } else {
-        m_inputMessage = tr("Non è un Numero");
+        m_inputMessage = QCoreApplication::translate("Form3", "Non è un Numero");
     }
     showRow(parameter);
     emit changed();
@@ -145,7 +147,7 @@ void ExploreRows::rangeTyped(Parameter parameter)
     const std::optional<double> low = Numbers::read(row.low->text());
     const std::optional<double> high = Numbers::read(row.high->text());
     if (!low || !high)
-        m_inputMessage = tr("Non è un Numero");
+        m_inputMessage = QCoreApplication::translate("Form3", "Non è un Numero");
     else if (const std::optional<SliderRange> range = SliderRange::between(parameter, *low, *high)) {
         m_exploration.setRange(parameter, *range);
         m_inputMessage.clear();

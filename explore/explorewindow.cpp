@@ -10,6 +10,7 @@
 #include "forms/picturemenu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -34,6 +35,7 @@ ExploreWindow::ExploreWindow(QWidget *parent)
     setWindowTitle(tr("Orvanta - esplora"));
     resize(960, 760);
     m_view->setObjectName(QStringLiteral("picture"));
+    m_view->setAccessibleName(tr("Grafico esplorato"));
     m_message->setObjectName(QStringLiteral("message"));
     m_cursor->setObjectName(QStringLiteral("cursor"));
     m_scale->setObjectName(QStringLiteral("scale"));
@@ -77,6 +79,13 @@ void ExploreWindow::addKeys()
 {
     QAction *trace = m_pictureMenu->addAction(tr("Traccia nel grafico"), QKeySequence(Qt::CTRL | Qt::Key_Return));
     QAction *animate = m_pictureMenu->addAction(tr("Anima"), QKeySequence(Qt::Key_F5));
+    // The keys named in the texts, in the user's language, as the animation's buttons name theirs.
+    trace->setToolTip(tr("Scrive i valori nei campi dei parametri e li traccia nel grafico (Ctrl+Invio)"));
+    animate->setToolTip(tr("Mostra il moto con questi valori (F5)"));
+    // For a projector, as the plot and the animation have it; Esc leaves full screen first, and
+    // then closes the window, as it closes the animation's.
+    connect(m_pictureMenu->addAction(tr("Schermo intero"), QKeySequence(Qt::Key_F11)), &QAction::triggered, this,
+            &ExploreWindow::toggleFullScreen);
     connect(trace, &QAction::triggered, this, [this] {
         // A number typed and not yet confirmed counts, as it shows.
         m_rows.takeTyped();
@@ -99,6 +108,7 @@ void ExploreWindow::addKeys()
         [this] { zoomAroundCentre(keyZoom); });
     key({ QKeySequence(Qt::CTRL | Qt::Key_Minus) }, [this] { zoomAroundCentre(1.0 / keyZoom); });
     key({ QKeySequence(Qt::CTRL | Qt::Key_0) }, [this] { resetView(); });
+    key({ QKeySequence(Qt::Key_Escape) }, [this] { isFullScreen() ? toggleFullScreen() : void(close()); });
     const auto panBy = [this](double across, double down) {
         const QSize area = m_view->pictureArea().size();
         pan({ area.width() * across, area.height() * down });
@@ -112,7 +122,7 @@ void ExploreWindow::addKeys()
     buttons->addStretch(1);
     for (QAction *action : { trace, animate }) {
         auto *button = new QPushButton(action->text(), this);
-        button->setToolTip(action->shortcut().toString(QKeySequence::NativeText));
+        button->setToolTip(action->toolTip());
         connect(button, &QPushButton::clicked, action, &QAction::trigger);
         buttons->addWidget(button);
     }
@@ -137,8 +147,9 @@ ExploreShot ExploreWindow::shown() const
     if (m_picture.shot())
         return *m_picture.shot();
     // Values the checks refuse draw nothing on the cleared area.
-    return { m_exploration.values(), m_exploration.incr(), {}, m_exploration.pictureArea(m_view->size()).size(),
-             background() };
+    return {
+        m_exploration.values(), m_exploration.incr(), {}, m_exploration.pictureArea(m_view->size()).size(), background()
+    };
 }
 
 void ExploreWindow::setView(const PlotView &view)
@@ -191,12 +202,12 @@ void ExploreWindow::updateNow()
     if (m_exploration.lacksAValue()) {
         if (!m_picture.shot())
             m_view->setPicture(nullptr, area);
-        showMessage(QStringLiteral("Manca un Asse"));
+        showMessage(QCoreApplication::translate("Form3", "Manca un Asse"));
         showReadout();
         return;
     }
     const PlotOutcome outcome = m_picture.update(m_exploration, area.size(), m_view->devicePixelRatioF(), background());
-    if (outcome == PlotOutcome::Completed || outcome == PlotOutcome::OutOfRange2 || !m_picture.shot())
+    if (drawsCurve(outcome) || !m_picture.shot())
         m_view->setPicture(m_picture.shot() ? &m_picture.surface() : nullptr, area);
     showMessage(outcome == PlotOutcome::Completed ? m_rows.inputMessage() : messageFor(outcome));
     showReadout();
@@ -226,4 +237,10 @@ void ExploreWindow::showReadout()
 void ExploreWindow::showMessage(const QString &text)
 {
     m_message->setText(text);
+    m_view->setAccessibleDescription(describeExplored(m_picture.shot(), m_picture.report(), text));
+}
+
+void ExploreWindow::toggleFullScreen()
+{
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
 }

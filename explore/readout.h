@@ -29,3 +29,9 @@ struct Readout
 
     [[nodiscard]] static Readout of(const std::optional<ExploreShot> &shot, std::optional<QPointF> cursor);
 };
+
+/// The explore window's picture told in words, for a screen reader: the plot that `shot` shows,
+/// ended as `report` says, told as the plot window tells its plots, with the units a pixel
+/// stands for, and then `message`, the line under the picture, if there is one.
+[[nodiscard]] QString describeExplored(const std::optional<ExploreShot> &shot, const PlotReport &report,
+                                       const QString &message);

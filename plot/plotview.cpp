@@ -8,14 +8,16 @@
 
 bool PlotView::isUsable() const
 {
-    return std::isfinite(width) && std::isfinite(height) && width != 0.0 && height != 0.0
-        && std::isfinite(centreX) && std::isfinite(centreY);
+    return std::isfinite(width) && std::isfinite(height) && width != 0.0 && height != 0.0 && std::isfinite(centreX)
+        && std::isfinite(centreY);
 }
 
 QPointF PlotView::toPixel(double x, double y, QSizeF area) const
 {
-    return { area.width() / 2.0 + (x - centreX) * (area.width() / width),
-             area.height() / 2.0 + (y - centreY) * (area.height() / height) };
+    // Multiplied before divided, as the surfaces map: at the plot's own scale a point lands
+    // where the plot window puts it.
+    return { area.width() / 2.0 + (x - centreX) * area.width() / width,
+             area.height() / 2.0 + (y - centreY) * area.height() / height };
 }
 
 QPointF PlotView::toReal(QPointF pixel, QSizeF area) const

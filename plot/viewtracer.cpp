@@ -36,7 +36,7 @@ PlotReport traceView(const CurveParameters &p, double incr, int colourIndex, con
     report.curvePoints = end.points;
     report.lastChunkEnd = end.lastChunkEnd;
     if (end.stopped)
-        report.outcome = PlotOutcome::OutOfRange2;
+        report.outcome = PlotOutcome::CurveTooFarRight;
 
     // User units are the area's logical pixels: the points arrive already mapped, in double
     // precision, and single precision only has to hold a pixel's position.

@@ -4,24 +4,22 @@
 
 #include "render/renderrun.h"
 
-#include "export/picturefile.h"
+#include "export/failurereason.h"
+#include "export/pictureformat.h"
 #include "params/colourcycle.h"
 #include "plot/plotpicture.h"
 #include "render/picturememory.h"
 #include "render/renderarguments.h"
+#include "render/vectorfile.h"
+#include "runtime/colors.h"
 
-#include <QFont>
+#include <QCoreApplication>
 #include <QIODevice>
-#include <QPainter>
 
+#include <variant>
 #include <vector>
 
 namespace {
-
-// The plot window's background wherever no desktop theme gives the program its colours: the
-// window colour of Qt's own palette, which the program's windows keep. On it a 1× picture is
-// the plot window's to the pixel, and the file the same as the window's own "Salva immagine…".
-constexpr VbColor windowBackground = RGB(239, 239, 239);
 
 void say(QIODevice &device, const QString &text)
 {
@@ -30,35 +28,27 @@ void say(QIODevice &device, const QString &text)
 
 QString plotMessage(std::size_t index, PlotOutcome outcome)
 {
-    return QStringLiteral("orvanta-render: grafico %1: %2\n").arg(index + 1).arg(messageFor(outcome));
+    return QCoreApplication::translate("RenderRun", "orvanta-render: grafico %1: %2\n").arg(index + 1).arg(messageFor(outcome));
 }
 
-// The file, and how each plot ended as it was drawn there.
-QByteArray fileOf(const PlotPicture &picture, const RenderRequest &request, std::vector<PlotReport> &reports)
+// The file, and how each plot ended as it was drawn there; or why there is none.
+std::variant<QByteArray, QString> fileOf(const PlotPicture &picture, const RenderRequest &request,
+                                         std::vector<PlotReport> &reports)
 {
-    const auto paint = [&picture, &reports](QPainter &painter) {
-        // The picture has no text, but an SVG file names the painter's font in every group,
-        // and with no application the font has no family and a negative size: it gets the
-        // one that the application would have given it.
-        painter.setFont(QFont(QStringLiteral("Sans Serif"), 9));
-        picture.paint(painter, &reports);
-    };
-    switch (request.format) {
-    case PictureFile::Format::Png:
-        return PictureFile::png(picture.image(request.scale, &reports));
-    case PictureFile::Format::Svg:
-        return PictureFile::svg(picture.area, QStringLiteral("Orvanta"), paint);
-    case PictureFile::Format::Pdf:
-        return PictureFile::pdf(picture.area, QStringLiteral("Orvanta"), paint);
-    }
-    return {};
+    if (request.format == PictureFile::Format::Png)
+        return PictureFile::png(picture.indexedImage(request.scale, &reports));
+    const auto maker = VectorFile::load();
+    if (const auto *why = std::get_if<QString>(&maker))
+        return *why;
+    return std::get<VectorFile::Maker>(maker)(picture, request.format, reports);
 }
 
 RenderStatus render(const RenderRequest &request, QIODevice &standardOutput, QIODevice &standardError)
 {
     // The plots as successive "CONTINUA"s from a fresh start give them: the colour cycle from
-    // its beginning, the one aspect factor, the picture's whole area.
-    PlotPicture picture { request.size, windowBackground, {} };
+    // its beginning, the one aspect factor, the picture's whole area; on the window's colour, a
+    // 1× picture is the plot window's to the pixel.
+    PlotPicture picture { request.size, windowColour, {} };
     qint16 colour = 0;
     QString refusals;
     for (std::size_t i = 0; i < request.plots.size(); ++i) {
@@ -69,21 +59,26 @@ RenderStatus render(const RenderRequest &request, QIODevice &standardOutput, QIO
         picture.records.push_back(record);
     }
     if (!refusals.isEmpty()) {
-        say(standardError, refusals + QStringLiteral("orvanta-render: nessun file scritto\n"));
+        say(standardError, refusals + QCoreApplication::translate("RenderRun", "orvanta-render: nessun file scritto\n"));
         return RenderStatus::PlotRefused;
     }
 
     if (request.format == PictureFile::Format::Png) {
-        // The picture's pixels, four bytes each; its PNG rows, a byte a pixel; as much again
-        // that their compression is given room for; and a little for the compressor and the
-        // file. Readied before anything else is allocated, while the process has one thread.
+        // The picture's pixels, a byte each, which are its PNG rows; as much again that their
+        // compression is given room for; and a little for the compressor and the file.
+        // Readied before anything else is allocated, while the process has one thread.
         const std::size_t pixels = std::size_t(request.size.width() * request.scale)
                                    * std::size_t(request.size.height() * request.scale);
-        preparePictureMemory(6 * pixels + (std::size_t(1) << 20));
+        preparePictureMemory(2 * pixels + (std::size_t(1) << 20));
     }
 
     std::vector<PlotReport> reports;
-    const QByteArray file = fileOf(picture, request, reports);
+    const auto made = fileOf(picture, request, reports);
+    if (const auto *why = std::get_if<QString>(&made)) {
+        say(standardError, QStringLiteral("orvanta-render: %1\n").arg(*why));
+        return RenderStatus::NotWritten;
+    }
+    const QByteArray &file = std::get<QByteArray>(made);
     bool stopped = false;
     for (std::size_t i = 0; i < reports.size(); ++i) {
         if (reports[i].outcome != PlotOutcome::Completed) {
@@ -95,22 +90,22 @@ RenderStatus render(const RenderRequest &request, QIODevice &standardOutput, QIO
     QString where;
     if (request.output == u"-") {
         if (standardOutput.write(file) != file.size()) {
-            say(standardError, QStringLiteral("orvanta-render: impossibile scrivere sullo standard output: %1\n")
-                                   .arg(standardOutput.errorString()));
+            say(standardError, QCoreApplication::translate("RenderRun", "orvanta-render: impossibile scrivere sullo standard output: %1\n")
+                                   .arg(FailureReason::inWords(standardOutput.errorString())));
             return RenderStatus::NotWritten;
         }
-        where = QStringLiteral("sullo standard output");
+        where = QCoreApplication::translate("RenderRun", "sullo standard output");
     } else {
         if (const QString why = PictureFile::write(request.output, file); !why.isEmpty()) {
             say(standardError, QStringLiteral("orvanta-render: %1\n").arg(why));
             return RenderStatus::NotWritten;
         }
-        where = QStringLiteral("in «%1»").arg(request.output);
+        where = QCoreApplication::translate("RenderRun", "in «%1»").arg(request.output);
     }
     if (!stopped)
         return RenderStatus::Written;
     say(standardError,
-        QStringLiteral("orvanta-render: l'immagine è scritta %1 con la curva fin dove è stata tracciata\n").arg(where));
+        QCoreApplication::translate("RenderRun", "orvanta-render: l'immagine è scritta %1 con la curva fin dove è stata tracciata\n").arg(where));
     return RenderStatus::PlotStopped;
 }
 

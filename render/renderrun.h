@@ -17,7 +17,8 @@ enum class RenderStatus {
     PlotRefused = 2,
     /// A plot is stopped by the second range check: the picture is written with what was drawn.
     PlotStopped = 3,
-    /// The file cannot be written; a file that was there is left as it was.
+    /// The file cannot be written, or a vector file's library cannot be loaded; a file that was
+    /// there is left as it was.
     NotWritten = 4,
 };
 

@@ -186,9 +186,9 @@ int main(int argc, char *argv[])
         else
             pings.push_back(answer);
         const QImage shown = grab(picture);
-        pictures.insert(QCryptographicHash::hash(
-            QByteArrayView(reinterpret_cast<const char *>(shown.constBits()), shown.sizeInBytes()),
-            QCryptographicHash::Sha1));
+        pictures.insert(QCryptographicHash::hash(QByteArrayView(reinterpret_cast<const char *>(shown.constBits()),
+                                                                shown.sizeInBytes()),
+                                                 QCryptographicHash::Sha1));
     }
     const double seconds = clock.elapsed() / 1000.0;
     xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") });

@@ -39,6 +39,7 @@ private slots:
     void tracingIsTypingTheValuesAndContinuing();
     void ctrlCCopiesThePictureAsShown();
     void refusedFromTheStartItCopiesItsEmptyArea();
+    void animatingKeepsThePicturesShape();
 
 private:
     /// A program started afresh and taken to the parameter window.
@@ -134,8 +135,7 @@ void ExploreFlowTest::atThePlotsOwnScaleTheShotIsThePlotWindowsPicture_data()
     QTest::addColumn<QStringList>("texts");
     QTest::newRow("the sample") << QStringList { "149600000", "149570000", "3844000", "3838000", "13,421911" };
     QTest::newRow("PR 1000") << QStringList { "149600000", "149570000", "3844000", "3838000", "1000" };
-    QTest::newRow("stopped by the second range check")
-        << QStringList { "100000000000", "1", "-99999999999", "1", "3" };
+    QTest::newRow("stopped by the second range check") << QStringList { "100000000000", "1", "-99999999999", "1", "3" };
 }
 
 void ExploreFlowTest::atThePlotsOwnScaleTheShotIsThePlotWindowsPicture()
@@ -236,8 +236,31 @@ void ExploreFlowTest::refusedFromTheStartItCopiesItsEmptyArea()
     const QSize area = explore().findChild<QWidget *>(QStringLiteral("picture"))->size();
     QVERIFY(!copied.isNull());
     QVERIFY(copied.width() == area.width() || copied.height() == area.height());
-    QCOMPARE(copied.pixel(copied.width() / 2, copied.height() / 2),
-             explore().palette().color(QPalette::Window).rgb());
+    QCOMPARE(copied.pixel(copied.width() / 2, copied.height() / 2), explore().palette().color(QPalette::Window).rgb());
+}
+
+void ExploreFlowTest::animatingKeepsThePicturesShape()
+{
+    plot({ "200", "100", "50", "25", "5" });
+    pressF6(m_program->form4());
+    auto *period = explore().findChild<QLineEdit *>(QStringLiteral("value4"));
+    period->setFocus();
+    period->selectAll();
+    QTest::keyClicks(period, QStringLiteral("7"));
+    QTest::keyClick(period, Qt::Key_Return);
+    explore().updateNow();
+    const QSize shown = explore().shown().area;
+    QTest::keyClick(&explore(), Qt::Key_F5);
+    AnimationWindow &animation = m_program->animationWindow();
+    QTRY_VERIFY(animation.isVisible());
+    const PlotRecord &record = animation.motion().record();
+    QCOMPARE(record.parameters.PR, 7.0);
+    QCOMPARE(record.area, shown);
+    // That is the shape the aspect factor was set on, to the pixel the fit rounds to.
+    const QSize calibrated = m_program->form2().drawingSurface()->size();
+    const qint64 across = qint64(shown.height()) * calibrated.width() - qint64(shown.width()) * calibrated.height();
+    QVERIFY2(std::abs(across) <= std::max(calibrated.width(), calibrated.height()),
+             qPrintable(QStringLiteral("%1 x %2").arg(shown.width()).arg(shown.height())));
 }
 
 ORVANTA_TEST_MAIN(ExploreFlowTest)

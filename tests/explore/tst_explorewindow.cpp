@@ -8,6 +8,7 @@
 #include "runtime/numbers.h"
 #include "tests/support/testmain.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
@@ -39,6 +40,8 @@ private slots:
     void aTypedValueBeyondTheRangeWidensIt();
     void zoomAndPanFollowTheKeysAndTheMouse();
     void theReadoutNamesTheCurvePointUnderTheCursor();
+    void f11ShowsTheWholeScreenAndEscLeavesItFirst();
+    void thePictureIsToldToAScreenReader();
 
 private:
     void open(const CurveParameters &values, QSize pictureWidget, double incr = 0.5625,
@@ -100,7 +103,7 @@ void ExploreWindowTest::atThePlotsOwnScaleThePictureIsThePlotWindows_data()
     QTest::newRow("the sample") << sampleParameters << "sample" << QString();
     QTest::newRow("stopped by the second range check")
         << CurveParameters { 1e11, 1.0, -1e11 + 1.0, 1.0, 3.0 } << "stopped-by-the-second-check"
-        << messageFor(PlotOutcome::OutOfRange2);
+        << messageFor(PlotOutcome::CurveTooFarRight);
 }
 
 void ExploreWindowTest::atThePlotsOwnScaleThePictureIsThePlotWindows()
@@ -167,8 +170,8 @@ void ExploreWindowTest::refusalsShowUnderThePictureWhichKeepsTheLastThatDrew_dat
 {
     QTest::addColumn<QStringList>("edits");
     QTest::addColumn<QString>("message");
-    QTest::newRow("the first range check") << QStringList { "value0", "2000000000" }
-                                           << messageFor(PlotOutcome::OutOfRange1);
+    QTest::newRow("the first range check")
+        << QStringList { "value0", "2000000000" } << messageFor(PlotOutcome::AxesTooLarge);
     QTest::newRow("a period of 0") << QStringList { "value4", "0" } << messageFor(PlotOutcome::PeriodNotPositive);
     QTest::newRow("a scale too small") << QStringList { "value2", "1E-40", "value0", "1E-40" }
                                        << messageFor(PlotOutcome::ScaleTooSmall);
@@ -255,7 +258,7 @@ void ExploreWindowTest::aTypedValueBeyondTheRangeWidensIt()
     slider->setFocus();
     QTest::keyClick(slider, Qt::Key_End);
     m_window->updateNow();
-    QCOMPARE(label("message"), messageFor(PlotOutcome::OutOfRange1));
+    QCOMPARE(label("message"), messageFor(PlotOutcome::AxesTooLarge));
 }
 
 void ExploreWindowTest::zoomAndPanFollowTheKeysAndTheMouse()
@@ -313,6 +316,49 @@ void ExploreWindowTest::theReadoutNamesTheCurvePointUnderTheCursor()
     QVERIFY2(named.startsWith(QStringLiteral("α = ")), qPrintable(named));
     const double alpha = QLocale().toDouble(named.section(u' ', 2, 2).chopped(1));
     QVERIFY2(std::abs(alpha - 90.0) < 0.5, qPrintable(named));
+}
+
+void ExploreWindowTest::f11ShowsTheWholeScreenAndEscLeavesItFirst()
+{
+    open(sampleParameters, QSize(960, 540));
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    const auto press = [this](Qt::Key key) {
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus && focus->window() == m_window ? focus : m_window, key);
+    };
+    press(Qt::Key_F11);
+    QTRY_VERIFY(m_window->isFullScreen());
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!m_window->isFullScreen());
+    QVERIFY(m_window->isVisible());
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!m_window->isVisible());
+}
+
+void ExploreWindowTest::thePictureIsToldToAScreenReader()
+{
+    QLocale::setDefault(QLocale(QStringLiteral("it_IT")));
+    open({ 200.0, 100.0, 50.0, 25.0, 7.5 }, QSize(960, 540));
+    QVERIFY(!view().accessibleName().isEmpty());
+    // The five values in the locale's words, how the plot ended, and the view's scale.
+    const QString whole = view().accessibleDescription();
+    for (const char *told : { "200", "100", "50", "25", "7,5", "tracciato per intero" })
+        QVERIFY2(whole.contains(QLatin1StringView(told)), qPrintable(whole));
+    QVERIFY2(whole.contains(label("scale")), qPrintable(whole));
+
+    // Magnified, the scale told follows the picture's.
+    QTest::keyClick(m_window, Qt::Key_Plus, Qt::ControlModifier);
+    m_window->updateNow();
+    const QString magnified = view().accessibleDescription();
+    QVERIFY(magnified != whole);
+    QVERIFY2(magnified.contains(label("scale")), qPrintable(magnified));
+
+    // A refusal: the picture that stays is told, then why the new values did not draw.
+    type(QStringLiteral("value4"), QStringLiteral("0"));
+    const QString refused = view().accessibleDescription();
+    QVERIFY2(refused.contains(QStringLiteral("7,5")), qPrintable(refused));
+    QVERIFY2(refused.endsWith(messageFor(PlotOutcome::PeriodNotPositive)), qPrintable(refused));
+    QLocale::setDefault(QLocale::c());
 }
 
 ORVANTA_TEST_MAIN(ExploreWindowTest)

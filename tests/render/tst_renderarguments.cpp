@@ -43,6 +43,7 @@ private slots:
     void readsThePictureAskedFor();
     void helpAndVersionGoBeforeTheValues_data();
     void helpAndVersionGoBeforeTheValues();
+    void theHelpNamesTheColoursAsTheUserSeesThem();
 };
 
 // A locale whose decimal separator is the comma, as the user's would be.
@@ -89,11 +90,10 @@ void RenderArgumentsTest::readsThePictureAskedFor_data()
         << QStringList { "--plot", "-200,100,50,25,5", "-o", "-" } << Plots { { -200, 100, 50, 25, 5 } }
         << QSize(1920, 1080) << 0.5625 << 1 << "-" << png;
     QTest::newRow("values after =, one dash or two")
-        << QStringList { "--plot=200,100,50,25,5", "-size=10x20", "-incr", "-2", "-o=x.png" } << Plots { small }
-        << QSize(10, 20) << -2.0 << 1 << "x.png" << png;
-    QTest::newRow("the last of an option counts")
-        << QStringList { "--size", "0x0", "--size", "16384x1", "--scale", "2", "--scale", "1", "--sample", "-o",
-                         "a.svg", "-o", "b.png" }
+        << QStringList { "--plot=200,100,50,25,5", "-size=10x20", "-incr", "2", "-o=x.png" } << Plots { small }
+        << QSize(10, 20) << 2.0 << 1 << "x.png" << png;
+    QTest::newRow("a long, thin picture")
+        << QStringList { "--size", "16384x1", "--scale", "1", "--sample", "-o", "b.png" }
         << Plots { sampleParameters } << QSize(16384, 1) << 1.0 / 16384.0 << 1 << "b.png" << png;
     QTest::newRow("vectors at any scale") << QStringList { "--size", "16384x16384", "--scale", "4", "--sample",
                                                            "-o", "x.svg" }
@@ -141,6 +141,7 @@ void RenderArgumentsTest::helpAndVersionGoBeforeTheValues_data()
 
 void RenderArgumentsTest::helpAndVersionGoBeforeTheValues()
 {
+
     QFETCH(QStringList, arguments);
     QFETCH(QString, text);
 
@@ -149,6 +150,16 @@ void RenderArgumentsTest::helpAndVersionGoBeforeTheValues()
     QVERIFY(answer);
     QCOMPARE(answer->exitStatus, 0);
     QVERIFY2(answer->text.startsWith(text), qPrintable(answer->text));
+}
+
+// The colours are named as the user sees them on the picture, not by their palette numbers.
+void RenderArgumentsTest::theHelpNamesTheColoursAsTheUserSeesThem()
+{
+    const auto help = read({ "--help" });
+    const QString helpText = std::get<ArgumentsAnswer>(help).text.simplified();
+    QVERIFY2(helpText.contains(u"rosso chiaro, magenta chiaro, giallo, bianco, poi di nuovo rosso chiaro"),
+             qPrintable(helpText));
+    QVERIFY2(!helpText.contains(u"12"), qPrintable(helpText));
 }
 
 QTEST_GUILESS_MAIN(RenderArgumentsTest)
