@@ -962,4 +962,19 @@ picture is written with what was plotted); 4 if the file cannot be written.
         <translation>PDF document (*.pdf)</translation>
     </message>
 </context>
+<context>
+    <name>WindowSystem</name>
+    <message>
+        <source>orvanta: serve una sessione grafica, e nessuno schermo è raggiungibile; per le immagini della curva senza schermo c&apos;è orvanta-render
+</source>
+        <translation>orvanta: it needs a graphical session, and no screen can be reached; for pictures of the curve without a screen there is orvanta-render
+</translation>
+    </message>
+    <message>
+        <source>orvanta: la piattaforma grafica «%1» non si avvia; per le immagini della curva senza schermo c&apos;è orvanta-render
+</source>
+        <translation>orvanta: the graphics platform “%1” does not start; for pictures of the curve without a screen there is orvanta-render
+</translation>
+    </message>
+</context>
 </TS>
