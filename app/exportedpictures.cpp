@@ -22,6 +22,17 @@ ExportPicture plot(const PlotPicture &picture)
              std::nullopt };
 }
 
+ExportPicture explore(const ExploreShot &shot)
+{
+    return { QCoreApplication::translate("ExportedPictures", "Orvanta - esplora"),
+             shot.area,
+             [shot](int scale) { return shot.image(scale); },
+             [shot](int scale) { return PictureFile::png(shot.indexedImage(scale)); },
+             [shot](QPainter &painter) { shot.paint(painter); },
+             std::nullopt,
+             std::nullopt };
+}
+
 ExportPicture legend(const LegendPicture &picture)
 {
     constexpr qreal millimetresPerTwip = 25.4 / Twips::perInch;

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "explore/explorepicture.h"
 #include "export/exportpicture.h"
 #include "legend/legendpicture.h"
 #include "plot/plotpicture.h"
@@ -13,6 +14,9 @@ namespace ExportedPictures {
 
 /// The plot window's picture: it fills a printed page.
 [[nodiscard]] ExportPicture plot(const PlotPicture &picture);
+
+/// The explore window's picture, the view as shown: it fills a printed page.
+[[nodiscard]] ExportPicture explore(const ExploreShot &shot);
 
 /// The legend's page: printed on A4 at the size of the page it was set on.
 [[nodiscard]] ExportPicture legend(const LegendPicture &picture);

@@ -11,6 +11,8 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -18,12 +20,14 @@ namespace {
 // The command line is answered in the user's language by an application that needs no
 // display, so that --help works where no window system is; its own copy of the arguments
 // leaves them whole for the windowed application.
-std::optional<CommandLineAnswer> readCommandLine(int argc, char *argv[])
+// The line that says why there is no display is made here too, while the translators are.
+std::optional<CommandLineAnswer> readCommandLine(int argc, char *argv[], std::string &whyNoDisplay)
 {
     std::vector<char *> arguments(argv, argv + argc);
     int count = argc;
     QCoreApplication reading(count, arguments.data());
     installTranslators(reading);
+    whyNoDisplay = noWindowSystemMessage(argc, argv);
     return answerCommandLine(argc, argv);
 }
 
@@ -31,12 +35,13 @@ std::optional<CommandLineAnswer> readCommandLine(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
-    if (const auto answer = readCommandLine(argc, argv)) {
+    std::string whyNoDisplay;
+    if (const auto answer = readCommandLine(argc, argv, whyNoDisplay)) {
         std::fputs(answer->text.c_str(), answer->exitCode == 0 ? stdout : stderr);
         return answer->exitCode;
     }
 
-    const auto app = connectToWindowSystem(argc, argv);
+    const auto app = connectToWindowSystem(argc, argv, std::move(whyNoDisplay));
     installTranslators(*app);
     setUpApplication(*app);
 

@@ -6,13 +6,16 @@
 
 #include "app/exportedpictures.h"
 #include "app/plotfiledialog.h"
+#include "forms/drawingsurface.h"
 #include "forms/msgbox.h"
 #include "plotfiles/examples.h"
 #include "plotfiles/plotfile.h"
+#include "runtime/numbers.h"
 
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -41,8 +44,9 @@ Program::Program(const QString &settingsFile)
         m_forms.Show(m_form3);
     });
     connect(&m_form2, &Form2::endRequested, this, end);
-    // Only a "CONTINUA" asks for the plot window, and it always stands for a new plot: even
-    // when made for the user while the plot window is in front, it activates the window.
+    // "CONTINUA" and an opened file of plots ask for the plot window, and each stands for a new
+    // plot: even when the plot window is in front (a file opened from its menu, "Traccia nel
+    // grafico" from the explore window), its plot is its activation all the same.
     connect(&m_form3, &Form3::form4Requested, this, [this] { m_forms.Show(m_form4, Forms::Activation::Always); });
     connect(&m_form3, &Form3::form1Requested, this, show(m_form1));
     connect(&m_form3, &Form3::endRequested, this, end);
@@ -56,6 +60,44 @@ Program::Program(const QString &settingsFile)
         if (!m_form4.records().empty())
             m_animation.animate(m_form4.records().back());
     });
+
+    connect(&m_form4, &Form4::exploreRequested, this,
+            [this] { explore(m_form4.records().empty() ? sampleParameters : m_form4.records().back().parameters); });
+    connect(&m_form3, &Form3::exploreRequested, this, [this] {
+        // The fields as they read now, when all five are numbers; otherwise the sample.
+        const ParameterTexts texts = m_form3.fieldTexts();
+        std::array<double, 5> read {};
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const std::optional<double> value = Numbers::read(texts[i]);
+            if (!value)
+                return explore(sampleParameters);
+            read[i] = *value;
+        }
+        explore({ read[0], read[1], read[2], read[3], read[4] });
+    });
+    connect(&m_explore, &ExploreWindow::plotRequested, this, &Program::traceExplored);
+    connect(&m_explore, &ExploreWindow::animationRequested, this,
+            [this](const CurveParameters &values, const PlotView &) {
+                // The animation shows the motion at the plot's own scale, in its own window, in
+                // the shape of the picture shown here, which is the calibrated one.
+                m_animation.animate({ values, m_values.Incr(), ExploreShot::colourIndex, m_explore.shown().area, {} });
+            });
+    m_pictureExport.serve(m_explore.pictureMenu(), m_explore,
+                          [this] { return ExportedPictures::explore(m_explore.shown()); });
+}
+
+void Program::explore(const CurveParameters &values)
+{
+    // The picture keeps the shape of the area where the aspect factor was set.
+    const QSize calibrated = m_form2.drawingSurface() ? m_form2.drawingSurface()->size() : QSize();
+    m_explore.explore(values, m_values.Incr(), calibrated);
+}
+
+void Program::traceExplored(const CurveParameters &values)
+{
+    const auto text = [](double value) { return Numbers::shortestText(value); };
+    m_form3.continueWith({ text(values.AsseMag1), text(values.AsseMin1), text(values.AsseMag2),
+                               text(values.AsseMin2), text(values.PR) });
 }
 
 void Program::connectPlotFiles()

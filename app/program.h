@@ -7,6 +7,7 @@
 #include "animation/animationwindow.h"
 #include "app/settings.h"
 #include "calibration/form2.h"
+#include "explore/explorewindow.h"
 #include "export/pictureexport.h"
 #include "legend/form1.h"
 #include "params/colourcycle.h"
@@ -73,8 +74,14 @@ public:
     /// The window that animates the motion behind the last plot, made once and shown again for
     /// every request, with the plot of that moment.
     [[nodiscard]] AnimationWindow &animationWindow() { return m_animation; }
+    /// The window that explores a plot's values on sliders, made once and shown again with the
+    /// values of each request.
+    [[nodiscard]] ExploreWindow &exploreWindow() { return m_explore; }
 
 private:
+    void explore(const CurveParameters &values);
+    void traceExplored(const CurveParameters &values);
+
     /// The windows' requests for files of plots and examples, and their menus.
     void connectPlotFiles();
     void askToSavePlots();
@@ -94,4 +101,5 @@ private:
     Form4 m_form4 { m_values };
     PictureExport m_pictureExport;
     AnimationWindow m_animation;
+    ExploreWindow m_explore;
 };

@@ -4,12 +4,14 @@
 
 #include "app/windowsystem.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -41,13 +43,6 @@ std::string chosenPlatform(int argc, char **argv)
     return fromEnvironment.toStdString();
 }
 
-std::string explanation(const std::string &platform)
-{
-    const std::string renderer = "; per le immagini della curva senza schermo c'è orvanta-render\n";
-    if (!platform.empty())
-        return "orvanta: la piattaforma grafica «" + platform + "» non si avvia" + renderer;
-    return "orvanta: serve una sessione grafica, e nessuno schermo è raggiungibile" + renderer;
-}
 
 void holdOrGiveUp(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
@@ -61,11 +56,25 @@ void holdOrGiveUp(QtMsgType type, const QMessageLogContext &context, const QStri
 
 } // namespace
 
-std::unique_ptr<QApplication> connectToWindowSystem(int &argc, char **argv)
+std::string noWindowSystemMessage(int argc, char **argv)
+{
+    const std::string platform = chosenPlatform(argc, argv);
+    const QString why = platform.empty()
+        ? QCoreApplication::translate("WindowSystem",
+                                      "orvanta: serve una sessione grafica, e nessuno schermo è raggiungibile; per le "
+                                      "immagini della curva senza schermo c'è orvanta-render\n")
+        : QCoreApplication::translate("WindowSystem",
+                                      "orvanta: la piattaforma grafica «%1» non si avvia; per le immagini della curva "
+                                      "senza schermo c'è orvanta-render\n")
+              .arg(QString::fromStdString(platform));
+    return why.toStdString();
+}
+
+std::unique_ptr<QApplication> connectToWindowSystem(int &argc, char **argv, std::string why)
 {
     std::vector<HeldMessage> held;
     heldMessages = &held;
-    whyNotConnected = explanation(chosenPlatform(argc, argv));
+    whyNotConnected = std::move(why);
     const QtMessageHandler previous = qInstallMessageHandler(holdOrGiveUp);
     auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);

@@ -106,11 +106,25 @@ Form3::Form3(QWidget *parent)
     open->setShortcutContext(Qt::WindowShortcut);
     addAction(open);
     connect(open, &QAction::triggered, this, &Form3::plotsOpenRequested);
+    auto *explore = new QAction(this);
+    explore->setShortcut(QKeySequence(Qt::Key_F6));
+    explore->setShortcutContext(Qt::WindowShortcut);
+    connect(explore, &QAction::triggered, this, &Form3::exploreRequested);
+    addAction(explore);
 }
 
 std::array<QLineEdit *, 5> Form3::fields() const
 {
     return { m_text1, m_text2, m_text3, m_text4, m_text6 };
+}
+
+ParameterTexts Form3::fieldTexts() const
+{
+    const auto boxes = fields();
+    ParameterTexts texts;
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        texts[i] = boxes[i]->text();
+    return texts;
 }
 
 void Form3::continueWith(const ParameterTexts &texts)

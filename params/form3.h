@@ -9,7 +9,10 @@
 #include "params/parametervalue.h"
 #include "plot/plotpicture.h"
 
+#include <QString>
 #include <QtGlobal>
+
+#include <array>
 
 class QLineEdit;
 
@@ -32,6 +35,9 @@ public:
     [[nodiscard]] ParameterValue AsseMin2() const { return m_asseMin2; }
     /// How many times as fast the second ellipse's angle turns as the first's.
     [[nodiscard]] ParameterValue PR() const { return m_pr; }
+
+    /// The five fields' texts, in the order they are read.
+    [[nodiscard]] ParameterTexts fieldTexts() const;
 
     /// QBColor index of the next plot's curve.
     [[nodiscard]] qint16 MioColor() const { return m_mioColor; }
@@ -60,6 +66,8 @@ signals:
     void endRequested();
     /// Ctrl+O: a set of plots is to be opened from a file.
     void plotsOpenRequested();
+    /// F6: the fields' values are to be explored on sliders.
+    void exploreRequested();
 
 protected:
     void Form_Load() override;

@@ -23,6 +23,30 @@ struct PlotDot
     float y = 0.0f;
 };
 
+/// The two base ellipses' points at the angle `ab` in degrees, from the centre of the area: the
+/// first ellipse centred at the origin, the second centred on the first's point at angle 0.
+struct BaseOffsets
+{
+    double XE1 = 0.0;
+    double YE1 = 0.0;
+    double XE2 = 0.0;
+    double YE2 = 0.0;
+};
+
+[[nodiscard]] inline BaseOffsets baseOffsetsAt(const CurveParameters &p, double ab)
+{
+    const double c = std::cos(ab * double(KR));
+    const double s = std::sin(ab * double(KR));
+    return { p.AsseMag1 * c, p.AsseMin1 * s, p.AsseMag1 + p.AsseMag2 * c, p.AsseMin2 * s };
+}
+
+/// The base ellipses' bounds test: a point whose offset exceeds XC or YC in magnitude is not
+/// drawn (with a negative scale, no point passes).
+[[nodiscard]] inline bool withinBaseBounds(double xe, double ye, const PlotScale &scale)
+{
+    return !(std::abs(xe) > scale.XC || std::abs(ye) > scale.YC);
+}
+
 /// The base ellipses, angle by angle, for the 36,001 angles of the counted loop from 0 to 360
 /// in steps of 0.01: `sink(dot, false)` for the first ellipse's point, centred at the origin,
 /// then `sink(dot, true)` for the second's, centred on the first ellipse's point at angle 0,
@@ -34,19 +58,13 @@ void baseEllipseDots(const CurveParameters &p, const PlotScale &scale, Sink &&si
 {
     const float xc = scale.XC, yc = scale.YC;
     countedLoop(0.0, 360.0, baseStep, [&](double ab) {
-        const double c = std::cos(ab * double(KR));
-        const double s = std::sin(ab * double(KR));
-        double xe = p.AsseMag1 * c;
-        double ye = p.AsseMin1 * s;
-        if (std::abs(xe) > xc || std::abs(ye) > yc)
+        const BaseOffsets offsets = baseOffsetsAt(p, ab);
+        if (!withinBaseBounds(offsets.XE1, offsets.YE1, scale))
             return true;
-        sink(PlotDot { float(xc + xe), float(yc + ye) }, false);
-
-        xe = p.AsseMag1 + p.AsseMag2 * c;
-        ye = p.AsseMin2 * s;
-        if (std::abs(xe) > xc || std::abs(ye) > yc)
+        sink(PlotDot { float(xc + offsets.XE1), float(yc + offsets.YE1) }, false);
+        if (!withinBaseBounds(offsets.XE2, offsets.YE2, scale))
             return true;
-        sink(PlotDot { float(xc + xe), float(yc + ye) }, true);
+        sink(PlotDot { float(xc + offsets.XE2), float(yc + offsets.YE2) }, true);
         return true;
     });
 }
@@ -66,6 +84,20 @@ struct CurvePoint
     double YP = 0.0;
     PlotDot dot;
 };
+
+/// The compound curve's point at the first angle `a1`, in degrees, from the centre of the area;
+/// its dot is left for the caller, which knows the scale.
+[[nodiscard]] inline CurvePoint curvePointAt(const CurveParameters &p, double a1)
+{
+    CurvePoint point;
+    point.A1 = a1;
+    point.A2 = reduceToTurn(a1 * p.PR);
+    point.secondCentreX = p.AsseMag1 * std::cos(a1 * double(KR));
+    point.secondCentreY = p.AsseMin1 * std::sin(a1 * double(KR));
+    point.XP = point.secondCentreX + p.AsseMag2 * std::cos(point.A2 * double(KR));
+    point.YP = point.secondCentreY + p.AsseMin2 * std::sin(point.A2 * double(KR));
+    return point;
+}
 
 /// How the compound curve ended.
 struct CurveEnd
@@ -93,13 +125,7 @@ CurveEnd compoundCurvePoints(const CurveParameters &p, const PlotScale &scale, S
     for (;;) {
         ++end.chunks;
         countedLoop(a0, af, curveStep, [&](double a1) {
-            CurvePoint point;
-            point.A1 = a1;
-            point.A2 = reduceToTurn(a1 * p.PR);
-            point.secondCentreX = p.AsseMag1 * std::cos(a1 * double(KR));
-            point.secondCentreY = p.AsseMin1 * std::sin(a1 * double(KR));
-            point.XP = point.secondCentreX + p.AsseMag2 * std::cos(point.A2 * double(KR));
-            point.YP = point.secondCentreY + p.AsseMin2 * std::sin(point.A2 * double(KR));
+            CurvePoint point = curvePointAt(p, a1);
             if (double(xc) + point.XP > secondCheckLimit) {
                 end.stopped = true;
                 return false;

@@ -36,6 +36,7 @@ Form4::Form4(PlotInputs &inputs, QWidget *parent)
     : FormWindow(QStringLiteral("Form4"), QSize(10605, 6780), WindowState::Maximised, parent), m_inputs(inputs),
       m_pictureMenu(new PictureMenu(*this, *addDrawingSurface(true))),
       m_animate(m_pictureMenu->addAction(tr("Anima il moto…"), QKeySequence(Qt::Key_F5))),
+      m_explore(m_pictureMenu->addAction(tr("Esplora i parametri…"), QKeySequence(Qt::Key_F6))),
       m_examples(new QMenu(tr("Esempi"), this)), m_recent(new QMenu(tr("Grafici recenti"), this))
 {
     connect(m_pictureMenu->addAction(tr("Salva i grafici…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
@@ -52,6 +53,7 @@ Form4::Form4(PlotInputs &inputs, QWidget *parent)
     // There is no motion to show before a plot.
     m_animate->setEnabled(false);
     connect(m_animate, &QAction::triggered, this, &Form4::animationRequested);
+    connect(m_explore, &QAction::triggered, this, &Form4::exploreRequested);
     // For a projector: the picture takes the whole screen, and a plot drawn there uses all of it.
     connect(m_pictureMenu->addAction(tr("Schermo intero"), QKeySequence(Qt::Key_F11)), &QAction::triggered, this,
             [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });

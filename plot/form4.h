@@ -67,6 +67,8 @@ signals:
     void recentPlotsRequested(const QString &fileName);
     /// The example at `index` of the titles given to setExamples.
     void exampleRequested(int index);
+    /// "Esplora i parametri…", or F6: the last plot's values are to be explored on sliders.
+    void exploreRequested();
 
 protected:
     void Form_Activate() override;
@@ -81,6 +83,7 @@ private:
     std::vector<PlotRecord> m_records;
     PictureMenu *const m_pictureMenu;
     QAction *const m_animate;
+    QAction *const m_explore;
     QMenu *const m_examples;
     QMenu *const m_recent;
     std::optional<std::vector<PlotRecord>> m_opening;

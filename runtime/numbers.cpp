@@ -121,4 +121,28 @@ QString toText(double value, const QLocale &locale)
     return plain.toString(value, 'G', 15);
 }
 
+QString shortestText(double value, const QLocale &locale)
+{
+    // The fewest significant digits that come back to the same double (seventeen always do),
+    // written plainly or with an exponent, whichever is shorter.
+    const auto inLocale = [&locale](QString text) {
+        text.replace(u'.', locale.decimalPoint());
+        return text.toUpper();
+    };
+    if (!std::isfinite(value))
+        return toText(value, locale);
+    const int magnitude = value == 0.0 ? 0 : int(std::floor(std::log10(std::abs(value))));
+    for (int digits = 1; digits <= 17; ++digits) {
+        const QString scientific = inLocale(QString::number(value, 'e', digits - 1));
+        if (read(scientific, locale) != value)
+            continue;
+        // A plain text needs as many decimals as the digits reach below the units.
+        if (magnitude < -digits - 4 || magnitude > 21)
+            return scientific;
+        const QString plain = inLocale(QString::number(value, 'f', std::max(0, digits - 1 - magnitude)));
+        return plain.size() <= scientific.size() && read(plain, locale) == value ? plain : scientific;
+    }
+    return inLocale(QString::number(value, 'e', 16));
+}
+
 } // namespace Numbers

@@ -35,4 +35,9 @@ inline constexpr qsizetype maximumLength = 256;
 /// without group separators; very large or very small magnitudes take an exponent ("1,5E+20").
 [[nodiscard]] QString toText(double value, const QLocale &locale = QLocale());
 
+/// The shortest text that read() takes back to exactly `value`, in the form read() accepts (the
+/// locale's decimal separator, an exponent "E" where it is shorter). A value that is not finite,
+/// which no text reads as, is shown as toText() shows it.
+[[nodiscard]] QString shortestText(double value, const QLocale &locale = QLocale());
+
 } // namespace Numbers

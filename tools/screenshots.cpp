@@ -9,6 +9,7 @@
 // scripts/make-screenshots.sh runs it on Qt's offscreen platform, so it needs no display.
 #include "animation/animationwindow.h"
 #include "app/program.h"
+#include "explore/explorewindow.h"
 #include "forms/application.h"
 #include "forms/drawingsurface.h"
 #include "forms/msgbox.h"
@@ -174,8 +175,17 @@ int main(int argc, char *argv[])
     QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
     QApplication::sendEvent(&animation, &end);
     QApplication::processEvents();
-    return write(animation, directory, QStringLiteral("animation"),
-                 { black, { 13, true, "the second plot's curve" }, { 12, false, "the first plot's curve" } })
-        ? 0
-        : 1;
+    if (!write(animation, directory, QStringLiteral("animation"),
+               { black, { 13, true, "the second plot's curve" }, { 12, false, "the first plot's curve" } }))
+        return 1;
+
+    // The explore window on the first of the two plots, its period moved on a little.
+    ExploreWindow &explore = program.exploreWindow();
+    explore.explore({ 200.0, 100.0, 50.0, 25.0, 5.5 }, program.form4().records().back().incr,
+                    program.form2().drawingSurface()->size());
+    explore.resize(900, 720);
+    for (const QDeadlineTimer deadline(10000); !explore.isActiveWindow() && !deadline.hasExpired();)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    explore.updateNow();
+    return write(explore, directory, QStringLiteral("explore"), { black, { 12, true, "the explored curve" } }) ? 0 : 1;
 }

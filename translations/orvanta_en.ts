@@ -219,6 +219,52 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
     </message>
 </context>
 <context>
+    <name>ExploreRows</name>
+    <message>
+        <source>Inizio dell&apos;intervallo del cursore</source>
+        <translation>Start of the slider&apos;s range</translation>
+    </message>
+    <message>
+        <source>Fine dell&apos;intervallo del cursore</source>
+        <translation>End of the slider&apos;s range</translation>
+    </message>
+    <message>
+        <source>L&apos;inizio dell&apos;intervallo deve essere minore della fine</source>
+        <translation>The start of the range must be less than its end</translation>
+    </message>
+</context>
+<context>
+    <name>ExploreWindow</name>
+    <message>
+        <source>Orvanta - esplora</source>
+        <translation>Orvanta - explore</translation>
+    </message>
+    <message>
+        <source>Grafico esplorato</source>
+        <translation>Explored plot</translation>
+    </message>
+    <message>
+        <source>Traccia nel grafico</source>
+        <translation>Draw in the plot window</translation>
+    </message>
+    <message>
+        <source>Anima</source>
+        <translation>Animate</translation>
+    </message>
+    <message>
+        <source>Scrive i valori nei campi dei parametri e li traccia nel grafico (Ctrl+Invio)</source>
+        <translation>Writes the values into the parameter fields and plots them in the plot window (Ctrl+Return)</translation>
+    </message>
+    <message>
+        <source>Mostra il moto con questi valori (F5)</source>
+        <translation>Shows the motion with these values (F5)</translation>
+    </message>
+    <message>
+        <source>Schermo intero</source>
+        <translation>Full screen</translation>
+    </message>
+</context>
+<context>
     <name>ExportProgress</name>
     <message>
         <source>Annulla</source>
@@ -230,6 +276,10 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
     <message>
         <source>Orvanta - Legenda</source>
         <translation>Orvanta - Legend</translation>
+    </message>
+    <message>
+        <source>Orvanta - esplora</source>
+        <translation>Orvanta - explore</translation>
     </message>
 </context>
 <context>
@@ -409,6 +459,10 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
     <message>
         <source>Apri grafici…</source>
         <translation>Open plots…</translation>
+    </message>
+    <message>
+        <source>Esplora i parametri…</source>
+        <translation>Explore the parameters…</translation>
     </message>
 </context>
 <context>
@@ -741,6 +795,21 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
     </message>
 </context>
 <context>
+    <name>Readout</name>
+    <message>
+        <source>1 pixel = %1 unità</source>
+        <translation>1 pixel = %1 units</translation>
+    </message>
+    <message>
+        <source>x = %1   y = %2</source>
+        <translation>x = %1   y = %2</translation>
+    </message>
+    <message>
+        <source>α = %1°   x = %2   y = %3</source>
+        <translation>α = %1°   x = %2   y = %3</translation>
+    </message>
+</context>
+<context>
     <name>RenderArguments</name>
     <message>
         <source>orvanta-render: %1
@@ -965,6 +1034,21 @@ memory does not suffice to draw the picture.
     <message>
         <source>Documento PDF (*.pdf)</source>
         <translation>PDF document (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSystem</name>
+    <message>
+        <source>orvanta: serve una sessione grafica, e nessuno schermo è raggiungibile; per le immagini della curva senza schermo c&apos;è orvanta-render
+</source>
+        <translation>orvanta: it needs a graphical session, and no screen can be reached; for pictures of the curve without a screen there is orvanta-render
+</translation>
+    </message>
+    <message>
+        <source>orvanta: la piattaforma grafica «%1» non si avvia; per le immagini della curva senza schermo c&apos;è orvanta-render
+</source>
+        <translation>orvanta: the graphics platform “%1” does not start; for pictures of the curve without a screen there is orvanta-render
+</translation>
     </message>
 </context>
 </TS>

@@ -119,15 +119,24 @@ void CommandLineTest::theProgramAnswersWithoutADisplay_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("standardOutput");
     QTest::addColumn<QString>("standardError");
+    QTest::addColumn<QString>("language");
 
-    QTest::newRow("--version") << QStringList { "--version" } << 0 << version << QString();
+    QTest::newRow("--version") << QStringList { "--version" } << 0 << version << QString() << QString();
     QTest::newRow("--help") << QStringList { "--help" } << 0 << QStringLiteral("Uso: orvanta [OPZIONE]... [GRAFICI.orvanta]\n")
-                            << QString();
-    QTest::newRow("an unknown option") << QStringList { "--verbose" } << 1 << QString() << refusal.arg("--verbose");
+                            << QString() << QString();
+    QTest::newRow("an unknown option") << QStringList { "--verbose" } << 1 << QString() << refusal.arg("--verbose")
+                                       << QString();
     QTest::newRow("the windows") << QStringList {} << 1 << QString()
                                  << QStringLiteral("orvanta: serve una sessione grafica, e nessuno schermo è "
                                                    "raggiungibile; per le immagini della curva senza schermo "
-                                                   "c'è orvanta-render\n");
+                                                   "c'è orvanta-render\n")
+                                 << QString();
+    // Said before any application has connected, and in the user's language all the same.
+    QTest::newRow("the windows, in English") << QStringList {} << 1 << QString()
+                                             << QStringLiteral("orvanta: it needs a graphical session, and no screen "
+                                                               "can be reached; for pictures of the curve without a "
+                                                               "screen there is orvanta-render\n")
+                                             << QStringLiteral("en");
 }
 
 // No display and no platform chosen: the windows cannot open, and the program says so and
@@ -138,11 +147,14 @@ void CommandLineTest::theProgramAnswersWithoutADisplay()
     QFETCH(int, exitCode);
     QFETCH(QString, standardOutput);
     QFETCH(QString, standardError);
+    QFETCH(QString, language);
 
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
         environment.remove(QLatin1StringView(name));
+    if (!language.isEmpty())
+        environment.insert(QStringLiteral("LANGUAGE"), language);
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(ORVANTA_EXECUTABLE), arguments);
     QVERIFY(program.waitForFinished(10000));

@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTest>
 #include <QThread>
 
 namespace {
@@ -238,6 +239,32 @@ bool E2eProgram::clickPixels(const QString &title, QPoint clientPixel)
                                             QString::number(at.x()), QString::number(at.y()),
                                             QStringLiteral("click"), QStringLiteral("1") })
         .has_value();
+}
+
+bool E2eProgram::dragPixels(const QString &title, QPoint from, QPoint to)
+{
+    const QRect area = clientArea(title);
+    if (area.isEmpty())
+        return false;
+    const auto moveTo = [this](QPoint at) {
+        // Without "--sync", which waits for ever when the pointer is there already.
+        const bool moved = run(QStringLiteral("xdotool"), { QStringLiteral("mousemove"), QString::number(at.x()),
+                                                            QString::number(at.y()) })
+                               .has_value();
+        QTest::qWait(50);
+        return moved;
+    };
+    const auto button = [this](const char *action) {
+        return run(QStringLiteral("xdotool"), { QLatin1StringView(action), QStringLiteral("1") }).has_value();
+    };
+    if (!moveTo(area.topLeft() + from) || !button("mousedown"))
+        return false;
+    constexpr int steps = 5;
+    for (int i = 1; i <= steps; ++i) {
+        if (!moveTo(area.topLeft() + from + (to - from) * i / steps))
+            return false;
+    }
+    return button("mouseup");
 }
 
 bool E2eProgram::type(const QString &text)

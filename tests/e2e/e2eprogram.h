@@ -81,6 +81,9 @@ public:
         return clickTwips(title, controlTwips.center());
     }
     [[nodiscard]] bool clickPixels(const QString &title, QPoint clientPixel);
+    /// A drag with the left button from one point of the window's client area to another, in
+    /// pixels from its top-left corner, through a few points between.
+    [[nodiscard]] bool dragPixels(const QString &title, QPoint from, QPoint to);
 
     /// Types text into the control that has the focus; sends keys such as "Return" or "ctrl+a".
     [[nodiscard]] bool type(const QString &text);

@@ -21,6 +21,8 @@ private slots:
     void refusesTextsBeyondTheLongestItReads();
     void showsNumbersWithTheLocaleSeparator_data();
     void showsNumbersWithTheLocaleSeparator();
+    void shortestTextsReadBackToTheSameDouble_data();
+    void shortestTextsReadBackToTheSameDouble();
 };
 
 namespace {
@@ -158,6 +160,38 @@ void NumbersTest::showsNumbersWithTheLocaleSeparator()
     QFETCH(QString, expected);
 
     QCOMPARE(Numbers::toText(value, QLocale(locale)), expected);
+}
+
+void NumbersTest::shortestTextsReadBackToTheSameDouble_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("the sample's period") << italian << 13.421911 << "13,421911";
+    QTest::newRow("a semi-axis, in full") << italian << 149.57e6 << "149570000";
+    QTest::newRow("English") << english << 0.51 << "0.51";
+    QTest::newRow("a sum that is not a tenth") << italian << 0.1 + 0.2 << "0,30000000000000004";
+    QTest::newRow("negative") << italian << -3.838e6 << "-3838000";
+    QTest::newRow("large, with an exponent") << italian << 1.5e20 << "1,5E+20";
+    QTest::newRow("small, with an exponent") << italian << -2.5e-7 << "-2,5E-07";
+    QTest::newRow("a third") << swedish << 1.0 / 3 << "0,3333333333333333";
+    QTest::newRow("seventeen digits") << italian << 2.0 / 3 << "0,6666666666666666";
+    QTest::newRow("the largest double") << italian << std::numeric_limits<double>::max() << "1,7976931348623157E+308";
+    QTest::newRow("subnormal") << english << 5e-324 << "5E-324";
+    QTest::newRow("zero") << italian << 0.0 << "0";
+    QTest::newRow("a plain fraction") << italian << 0.0625 << "0,0625";
+}
+
+void NumbersTest::shortestTextsReadBackToTheSameDouble()
+{
+    QFETCH(QString, locale);
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+
+    const QString text = Numbers::shortestText(value, QLocale(locale));
+    QCOMPARE(text, expected);
+    QCOMPARE(Numbers::read(text, QLocale(locale)), value);
 }
 
 QTEST_GUILESS_MAIN(NumbersTest)

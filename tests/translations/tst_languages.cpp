@@ -10,6 +10,7 @@
 #include "animation/animationwindow.h"
 #include "app/commandline.h"
 #include "calibration/form2.h"
+#include "explore/explorewindow.h"
 #include "forms/msgbox.h"
 #include "legend/form1.h"
 #include "legend/legenddocument.h"
@@ -101,6 +102,22 @@ Texts textsOfNew(Arguments &&...arguments)
 {
     Window window(std::forward<Arguments>(arguments)...);
     return textsOf(window);
+}
+
+// The explore window with a plot drawn, its picture told and its readout shown, then with a
+// range whose ends are the wrong way round, which it says under the picture.
+Texts exploreTexts()
+{
+    ExploreWindow window;
+    window.explore(sampleParameters, 0.5625, QSize(960, 540));
+    window.updateNow();
+    Texts texts = textsOf(window);
+    auto *low = window.findChild<QLineEdit *>(QStringLiteral("low4"));
+    low->setText(QStringLiteral("100"));
+    QTest::keyClick(low, Qt::Key_Return);
+    window.updateNow();
+    addText(texts, QStringLiteral("range refused"), window.findChild<QLabel *>(QStringLiteral("message"))->text());
+    return texts;
 }
 
 // The legend document, a paragraph at a time, and the words of its formulas.
@@ -216,6 +233,7 @@ QList<std::pair<const char *, LanguagesTest::Source>> LanguagesTest::sources()
         { "parameter window", [] { return textsOfNew<Form3>(); } },
         { "plot window", [] { return textsOfNew<Form4>(inputs); } },
         { "animation window", [] { return textsOfNew<AnimationWindow>(AnimationWindow::steadyClock()); } },
+        { "explore window", exploreTexts },
         { "legend", [] { return legendTexts(); } },
         { "messages", messages },
         { "command lines", commandLines },

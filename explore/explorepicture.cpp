@@ -1,0 +1,105 @@
+// SPDX-FileCopyrightText: 2026 The Orvanta developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "explore/explorepicture.h"
+
+#include "plot/curvepoints.h"
+#include "plot/viewpoints.h"
+#include "plot/viewtracer.h"
+#include "runtime/vectorsurface.h"
+
+#include <QPainter>
+
+#include <cmath>
+#include <new>
+
+void ExploreShot::draw(RasterSurface &surface, int scale) const
+{
+    surface.setBackColor(background);
+    surface.resize(area * scale, scale);
+    // Cleared here too: a plot the checks refuse leaves the surface as it was.
+    surface.Cls();
+    (void)traceView(parameters, incr, colourIndex, view, area, surface);
+}
+
+QImage ExploreShot::image(int scale) const
+{
+    ImageSurface surface;
+    draw(surface, scale);
+    return surface.takeAreaPicture();
+}
+
+IndexedImage ExploreShot::indexedImage(int scale) const
+{
+    IndexedSurface surface;
+    draw(surface, scale);
+    return surface.takeAreaPicture();
+}
+
+void ExploreShot::paint(QPainter &painter) const
+{
+    painter.save();
+    painter.setClipRect(QRect(QPoint(0, 0), area), Qt::IntersectClip);
+    painter.setRenderHint(QPainter::Antialiasing);
+    VectorSurface surface(painter, area);
+    surface.setBackColor(background);
+    // Cleared here too: a plot the checks refuse leaves the surface as it was.
+    surface.Cls();
+    (void)traceView(parameters, incr, colourIndex, view, area, surface);
+    surface.flush();
+    painter.restore();
+}
+
+std::optional<NearPoint> nearestCurvePoint(const ExploreShot &shot, QPointF pixel, double within)
+{
+    const CurveParameters &p = shot.parameters;
+    if (checkPlot(p, shot.incr) != PlotOutcome::Completed || shot.area.isEmpty())
+        return std::nullopt;
+    std::optional<NearPoint> nearest;
+    double best = within * within;
+    const auto consider = [&](const CurvePoint &point, QPointF at) {
+        const QPointF d = at - pixel;
+        const double distance = d.x() * d.x() + d.y() * d.y();
+        if (distance <= best) {
+            best = distance;
+            nearest = NearPoint { point.A1, point.XP, point.YP, at };
+        }
+    };
+    const QSizeF area(shot.area);
+    const PlotScale scale = plotScale(p, shot.incr);
+    if (shot.view == PlotView::ofPlot(scale)) {
+        (void)compoundCurvePoints(p, scale, [&](const CurvePoint &point) {
+            consider(point, shot.view.toPixel(point.XP, point.YP, area));
+        });
+        return nearest;
+    }
+    double lastA1 = 0.0;
+    const CurveEnd end = compoundCurvePoints(p, scale, [&](const CurvePoint &point) { lastA1 = point.A1; });
+    if (end.points > 0)
+        viewCurvePoints(p, lastA1, shot.view, area, consider);
+    return nearest;
+}
+
+PlotOutcome ExplorePicture::update(const Exploration &exploration, QSize area, qreal devicePixelRatio,
+                                   VbColor background)
+{
+    const std::optional<PlotView> view = exploration.view();
+    const PlotOutcome check = checkPlot(exploration.values(), exploration.incr());
+    if (check != PlotOutcome::Completed || !view)
+        return check != PlotOutcome::Completed ? check : PlotOutcome::NoScale;
+    m_surface.setBackColor(background);
+    // A window grown past what an image can hold, beyond maximumImageSide a side or the memory
+    // at hand, keeps the last picture that drew; a file of the larger area is refused with the
+    // reason when it is asked for.
+    try {
+        m_surface.resize(area * devicePixelRatio, devicePixelRatio);
+    } catch (const std::bad_alloc &) {
+        return m_shot ? m_report.outcome : PlotOutcome::NoScale;
+    }
+    const PlotReport report = traceView(exploration.values(), exploration.incr(), ExploreShot::colourIndex, *view, area,
+                                        m_surface);
+    m_shot = ExploreShot { exploration.values(), exploration.incr(), *view, area, background };
+    m_report = report;
+    return report.outcome;
+}
