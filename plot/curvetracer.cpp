@@ -56,12 +56,19 @@ void drawAxes(Surface &surface, const PlotScale &scale)
 
 PlotReport traceCurve(const CurveParameters &p, double incr, int colourIndex, Surface &surface)
 {
+    if (const PlotOutcome outcome = checkPlot(p, incr); outcome != PlotOutcome::Completed)
+        return PlotReport { outcome };
+    return traceCurve(p, incr, plotScale(p, incr), colourIndex, surface);
+}
+
+PlotReport traceCurve(const CurveParameters &p, double incr, const PlotScale &scale, int colourIndex,
+                      Surface &surface)
+{
     PlotReport report;
     report.outcome = checkPlot(p, incr);
     if (report.outcome != PlotOutcome::Completed)
         return report;
 
-    const PlotScale scale = plotScale(p, incr);
     surface.setScaleWidth(scale.width);
     surface.setScaleHeight(scale.height);
     drawAxes(surface, scale);
