@@ -11,10 +11,12 @@
 # printed and the script fails. When everything is there, it only checks and is quick.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev zlib1g-dev libgl-dev fonts-liberation)
+packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev zlib1g-dev libgl-dev fonts-liberation
+          pkg-config libgif-dev libwebp-dev libavcodec-dev libavformat-dev libavutil-dev libswscale-dev)
 if [ "${1:-}" = "--tests" ]; then
     packages+=(xvfb xdotool openbox x11-utils libxcb1-dev libbenchmark-dev clang libclang-rt-14-dev
-               desktop-file-utils appstream man-db binutils reuse poppler-utils xclip)
+               desktop-file-utils appstream man-db binutils reuse poppler-utils xclip
+               ffmpeg gifsicle webp python3-pil python3-matplotlib)
 fi
 
 missing=()

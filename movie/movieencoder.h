@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 The Orvanta developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <span>
+
+class QIODevice;
+
+/// The kinds of moving picture the program writes.
+enum class MovieFormat {
+    /// Frames of at most 256 colours, each storing only what changed.
+    Gif,
+    /// Lossless animated WebP.
+    Webp,
+    /// H.264 in MP4, 4:2:0, as browsers and phones play it.
+    Mp4,
+    /// VP9 in WebM.
+    Webm,
+};
+
+/// How a film is to be encoded.
+struct MovieSettings
+{
+    /// The frames' size in pixels.
+    QSize size;
+    int framesPerSecond = 30;
+    /// How many times the film plays, for GIF and WebP: 0 for ever.
+    int plays = 0;
+    /// The number of frames that will be handed over.
+    int frames = 0;
+};
+
+/// An encoder of one moving-picture format, writing to a device as frames come, in order.
+/// Made by the encoders' module, which is loaded only when a film is written (MovieEncoders).
+/// Every call returns what went wrong, in Italian, for the user; empty when all went well.
+class MovieEncoder
+{
+public:
+    virtual ~MovieEncoder() = default;
+
+    /// Starts the file on `device`, which stays open until finish(). `samples` are some of the
+    /// film's frames, its last among them, for an encoder that chooses its colours up front.
+    [[nodiscard]] virtual QString begin(QIODevice &device, const MovieSettings &settings,
+                                        std::span<const QImage> samples) = 0;
+    /// The next frame, of the settings' size, in Format_RGB32; it shows for 1 / framesPerSecond.
+    [[nodiscard]] virtual QString add(const QImage &frame) = 0;
+    /// Writes what is still held and closes the file's structure.
+    [[nodiscard]] virtual QString finish() = 0;
+};
+
+/// The name of the function that the encoders' module exports: `MovieEncoder *(int format)`,
+/// a MovieFormat, the caller owning what it returns.
+inline constexpr char movieEncoderEntry[] = "orvantaMovieEncoder";

@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 The Orvanta developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "movie/film.h"
+#include "plot/curve.h"
+#include "plot/curvetracer.h"
+#include "runtime/colors.h"
+
+#include <QString>
+
+#include <mutex>
+#include <vector>
+
+/// One of the five numbers of a plot, as a sweep names it.
+enum class PlotNumber {
+    AsseMag1,
+    AsseMin1,
+    AsseMag2,
+    AsseMin2,
+    PR,
+};
+
+/// The number named `name`: MAG1, MIN1, MAG2, MIN2, PR, or AsseMag1 … as the plot names them,
+/// in any case.
+[[nodiscard]] std::optional<PlotNumber> plotNumberNamed(const QString &name);
+/// `parameters` with `number` set to `value`.
+[[nodiscard]] CurveParameters withNumber(CurveParameters parameters, PlotNumber number, double value);
+[[nodiscard]] double numberOf(const CurveParameters &parameters, PlotNumber number);
+
+/// How a plot changes while one of its numbers runs from one value to another: each frame the
+/// whole plot for one value, as the plot window draws it on a cleared picture, and all of them
+/// in one view, the scale of the largest value's plot, so that the picture does not jump.
+/// Values that the plot's checks refuse are left out of the film.
+class SweepFilm : public Film
+{
+public:
+    /// `values` frames from `from` to `to`, both included, of the plot `base` with `number` set
+    /// to each in turn, in the palette colour `colourIndex`.
+    SweepFilm(const CurveParameters &base, PlotNumber number, double from, double to, int values, double incr,
+              int colourIndex, QSize size, VbColor background);
+
+    [[nodiscard]] int frameCount() const override { return int(m_drawn.size()); }
+    [[nodiscard]] QSize size() const override { return m_size; }
+    [[nodiscard]] std::unique_ptr<FrameDrawer> drawer() const override;
+
+    /// The value of each frame, in order.
+    [[nodiscard]] const std::vector<double> &values() const { return m_drawn; }
+    /// The values whose plots the checks refused, in order, with why.
+    [[nodiscard]] const std::vector<std::pair<double, PlotOutcome>> &refused() const { return m_refused; }
+    /// The values of the frames drawn so far whose plot the second range check stopped.
+    [[nodiscard]] std::vector<double> stopped() const;
+    /// The one scale of every frame.
+    [[nodiscard]] const PlotScale &scale() const { return m_scale; }
+    /// The plot of frame `index`.
+    [[nodiscard]] CurveParameters parametersOf(int index) const;
+
+private:
+    friend class SweepDrawer;
+    void report(int index, const PlotReport &report) const;
+
+    CurveParameters m_base;
+    PlotNumber m_number;
+    double m_incr;
+    int m_colourIndex;
+    QSize m_size;
+    VbColor m_background;
+    PlotScale m_scale;
+    std::vector<double> m_drawn;
+    std::vector<std::pair<double, PlotOutcome>> m_refused;
+    mutable std::mutex m_mutex;
+    mutable std::vector<int> m_stopped;
+};
