@@ -5,16 +5,26 @@
 #include "render/renderrun.h"
 
 #include "export/picturefile.h"
+#include "movie/motionfilm.h"
+#include "movie/moviefile.h"
+#include "movie/sweepfilm.h"
 #include "params/colourcycle.h"
+#include "plot/curvepoints.h"
 #include "plot/plotpicture.h"
 #include "render/picturememory.h"
 #include "render/renderarguments.h"
 
+#include <QCoreApplication>
 #include <QFont>
+#include <QGuiApplication>
 #include <QIODevice>
+#include <QLocale>
 #include <QPainter>
 
+#include <memory>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -54,8 +64,108 @@ QByteArray fileOf(const PlotPicture &picture, const RenderRequest &request, std:
     return {};
 }
 
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("orvanta-render", text);
+}
+
+// The film's file, or its numbered frames, with a line on standard error that tells how far
+// it has come while that is a terminal.
+MovieFile::Outcome writeFilm(const Film &film, const RenderRequest &request, QIODevice &standardError)
+{
+    const bool terminal = isatty(STDERR_FILENO) == 1;
+    int shown = -1;
+    const MovieFile::Progress progress = [&](int done, int total) {
+        const int percent = int(qint64(done) * 100 / std::max(total, 1));
+        if (terminal && (percent != shown || done == total)) {
+            shown = percent;
+            say(standardError, tr("\rorvanta-render: fotogramma %1 di %2").arg(done).arg(total)
+                                   + (done == total ? QStringLiteral("\n") : QString()));
+        }
+        return true;
+    };
+    if (MovieFile::isFramePattern(request.output))
+        return MovieFile::writeFrames(film, request.output, progress);
+    return MovieFile::write(film, *MovieFile::formatOf(request.output), request.film->framesPerSecond,
+                            request.film->plays, request.output, progress);
+}
+
+QString valuesText(const std::vector<double> &values)
+{
+    QStringList texts;
+    for (const double value : values)
+        texts << QLocale::c().toString(value, 'g', 10);
+    return texts.join(QStringLiteral(", "));
+}
+
+RenderStatus renderFilm(const RenderRequest &request, QIODevice &standardError)
+{
+    // The film is of the last plot, in the colour that its "CONTINUA" gives it.
+    qint16 colour = 0;
+    for (std::size_t i = 0; i < request.plots.size(); ++i)
+        colour = ColourCycle::next(colour);
+    const CurveParameters &plot = request.plots.back();
+    const std::size_t index = request.plots.size() - 1;
+    const FilmRequest &asked = *request.film;
+
+    std::unique_ptr<Film> film;
+    std::unique_ptr<QGuiApplication> application;
+    const SweepFilm *sweep = nullptr;
+    bool stopped = false;
+    if (asked.kind == FilmRequest::Kind::Motion) {
+        if (const PlotOutcome outcome = checkPlot(plot, request.incr); outcome != PlotOutcome::Completed) {
+            say(standardError, plotMessage(index, outcome) + tr("orvanta-render: nessun file scritto\n"));
+            return RenderStatus::PlotRefused;
+        }
+        // The letters O, C and P need the font database, which needs an application; it draws
+        // on no display.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "orvanta-render";
+        static char *argv[] = { name, nullptr };
+        application = std::make_unique<QGuiApplication>(argc, argv);
+        stopped = compoundCurvePoints(plot, plotScale(plot, request.incr), [](const CurvePoint &) {}).stopped;
+        film = std::make_unique<MotionFilm>(PlotRecord { plot, request.incr, colour, request.size, {} }, request.size,
+                                            asked.framesPerSecond, asked.speed, windowBackground, QFont());
+    } else {
+        auto made = std::make_unique<SweepFilm>(plot, PlotNumber(asked.number), asked.from, asked.to, asked.frames,
+                                                request.incr, colour, request.size, windowBackground);
+        sweep = made.get();
+        film = std::move(made);
+        if (!sweep->refused().empty()) {
+            QStringList values;
+            for (const auto &[value, outcome] : sweep->refused())
+                values << QStringLiteral("%1 (%2)").arg(QLocale::c().toString(value, 'g', 10), messageFor(outcome));
+            say(standardError, tr("orvanta-render: valori rifiutati: %1\n").arg(values.join(QStringLiteral(", "))));
+        }
+        if (film->frameCount() == 0) {
+            say(standardError, tr("orvanta-render: nessun valore si può disegnare: nessun file scritto\n"));
+            return RenderStatus::PlotRefused;
+        }
+    }
+
+    const MovieFile::Outcome outcome = writeFilm(*film, request, standardError);
+    if (outcome.result != MovieFile::Result::Written) {
+        say(standardError, QStringLiteral("orvanta-render: %1\n").arg(outcome.message));
+        return RenderStatus::NotWritten;
+    }
+    if (sweep) {
+        const std::vector<double> cut = sweep->stopped();
+        if (!cut.empty())
+            say(standardError, tr("orvanta-render: valori fermati dal secondo controllo di campo: %1\n")
+                                   .arg(valuesText(cut)));
+        stopped = !cut.empty() || !sweep->refused().empty();
+    } else if (stopped) {
+        say(standardError, plotMessage(index, PlotOutcome::OutOfRange2));
+    }
+    return stopped ? RenderStatus::PlotStopped : RenderStatus::Written;
+}
+
 RenderStatus render(const RenderRequest &request, QIODevice &standardOutput, QIODevice &standardError)
 {
+    if (request.film)
+        return renderFilm(request, standardError);
+
     // The plots as successive "CONTINUA"s from a fresh start give them: the colour cycle from
     // its beginning, the one aspect factor, the picture's whole area.
     PlotPicture picture { request.size, windowBackground, {} };

@@ -36,7 +36,8 @@ const CurveParameters sample = sampleParameters;
 const CurveParameters stopped { 1e11, 1.0, -1e11 + 1.0, 1.0, 3.0 };
 
 const QString usage = QStringLiteral(
-    "Uso: orvanta-render [--size LxA] [--incr F] [--scale K] --plot MAG1,MIN1,MAG2,MIN2,PR [--plot …] -o FILE\n");
+    "Uso: orvanta-render [--size LxA] [--incr F] [--scale K] --plot MAG1,MIN1,MAG2,MIN2,PR [--plot …] -o FILE\n"
+    "     orvanta-render [--animate | --sweep NOME=A:B] [OPZIONE]... --plot … -o FILE\n");
 
 struct Run
 {
