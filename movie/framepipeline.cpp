@@ -18,9 +18,7 @@ bool run(const Film &film, int threads, const Taker &take)
     if (threads <= 0)
         threads = int(std::max(1u, std::thread::hardware_concurrency()));
     threads = std::clamp(threads, 1, std::max(1, frames));
-    // Frame k may be drawn once frame k - window has been taken: each thread is a frame or two
-    // ahead of the one the encoder waits for, and no more.
-    const int window = 2 * threads + 2;
+    const int window = framesAhead(threads);
 
     std::mutex mutex;
     std::condition_variable drawn, taken;

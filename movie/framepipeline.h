@@ -18,8 +18,16 @@ namespace FramePipeline {
 /// Takes frame `index`; returns false to stop the film there (a cancel, a failed write).
 using Taker = std::function<bool(int index, const QImage &frame)>;
 
-/// Every frame of `film`, drawn on `threads` threads (0: one a core), handed to `take` in order.
-/// Returns whether every frame was taken.
+/// How far the drawing runs ahead of the frame handed over, at most, on `threads` threads: a
+/// frame or two a thread, so that none waits while the taker is quick, and no more.
+[[nodiscard]] constexpr int framesAhead(int threads)
+{
+    return 2 * threads + 2;
+}
+
+/// Every frame of `film`, drawn on `threads` threads (0: one a core), handed to `take` in order,
+/// frame k drawn only once frame k - framesAhead() has been taken. Returns whether every frame
+/// was taken.
 bool run(const Film &film, int threads, const Taker &take);
 
 /// Up to `count` frames spread evenly over the film, its first and its last among them.

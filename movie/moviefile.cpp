@@ -69,13 +69,15 @@ QString extensionOf(MovieFormat format)
 
 bool isFramePattern(const QString &fileName)
 {
-    return PictureFile::formatOf(fileName) == PictureFile::Format::Png
-           && QFileInfo(fileName).fileName().count(framePattern()) == 1 && !fileName.contains(QStringLiteral("%%"));
+    const QString name = QFileInfo(fileName).fileName();
+    return PictureFile::formatOf(fileName) == PictureFile::Format::Png && name.count(framePattern()) == 1
+           && !name.contains(QStringLiteral("%%"));
 }
 
 QString frameName(const QString &pattern, int index)
 {
-    const QRegularExpressionMatch match = framePattern().match(pattern);
+    // The number goes in the file's name, whatever the folders' names hold.
+    const QRegularExpressionMatch match = framePattern().match(pattern, pattern.lastIndexOf(u'/') + 1);
     if (!match.hasMatch())
         return pattern;
     const QString flags = match.captured(1);

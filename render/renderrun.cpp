@@ -13,6 +13,7 @@
 #include "plot/plotpicture.h"
 #include "render/picturememory.h"
 #include "render/renderarguments.h"
+#include "runtime/fonts.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -126,7 +127,8 @@ RenderStatus renderFilm(const RenderRequest &request, QIODevice &standardError)
         application = std::make_unique<QGuiApplication>(argc, argv);
         stopped = compoundCurvePoints(plot, plotScale(plot, request.incr), [](const CurvePoint &) {}).stopped;
         film = std::make_unique<MotionFilm>(PlotRecord { plot, request.incr, colour, request.size, {} }, request.size,
-                                            asked.framesPerSecond, asked.speed, windowBackground, QFont());
+                                            asked.framesPerSecond, asked.speed, windowBackground,
+                                            Fonts::windowDefault());
     } else {
         auto made = std::make_unique<SweepFilm>(plot, PlotNumber(asked.number), asked.from, asked.to, asked.frames,
                                                 request.incr, colour, request.size, windowBackground);
