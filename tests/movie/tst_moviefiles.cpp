@@ -191,6 +191,10 @@ class MovieFilesTest : public QObject
 private slots:
     void theMotionAsAFile_data();
     void theMotionAsAFile();
+    void eachFrameOfASweepIsTheRenderersPictureOfItsValue_data();
+    void eachFrameOfASweepIsTheRenderersPictureOfItsValue();
+    void aSweepSaysWhichValuesItLeftOut_data();
+    void aSweepSaysWhichValuesItLeftOut();
 };
 
 void MovieFilesTest::theMotionAsAFile_data()
@@ -282,6 +286,81 @@ void MovieFilesTest::theMotionAsAFile()
         QVERIFY2(distance(first.pixel(p), toQRgb(QBColor(ColourCycle::next(0)))) <= slack,
                  qPrintable(QString::number(first.pixel(p), 16)));
     }
+}
+
+void MovieFilesTest::eachFrameOfASweepIsTheRenderersPictureOfItsValue_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("numbered PNG frames") << "pr-%02d.png";
+    QTest::newRow("lossless WebP") << "pr.webp";
+}
+
+void MovieFilesTest::eachFrameOfASweepIsTheRenderersPictureOfItsValue()
+{
+    QFETCH(QString, name);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(name);
+    const QStringList size { QStringLiteral("--size"), QStringLiteral("320x180") };
+    const Run made = render(QStringList { "--sample", "--sweep", "PR=1:20", "--frames", "5", "-o", file } + size);
+    QCOMPARE(made.exitCode, 0);
+
+    std::vector<QImage> frames;
+    if (name.endsWith(u".png")) {
+        for (int k = 0; k < 5; ++k)
+            frames.push_back(QImage(folder.filePath(QStringLiteral("pr-%1.png").arg(k, 2, 10, QChar(u'0')))));
+        QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("pr-05.png"))));
+    } else {
+        QCOMPARE(readWithPillow(file, folder.path(), true).frames, 5);
+        for (int k = 0; k < 5; ++k)
+            frames.push_back(QImage(folder.filePath(QStringLiteral("frame-%1.png").arg(k))));
+    }
+    // PR changes neither axis: every value's plot has the same scale, the renderer's own.
+    for (int k = 0; k < 5; ++k) {
+        const double pr = 1.0 + 19.0 * k / 4.0;
+        CurveParameters p = sampleParameters;
+        p.PR = pr;
+        const QString still = folder.filePath(QStringLiteral("still-%1.png").arg(k));
+        const QString plot = QStringLiteral("%1,%2,%3,%4,%5")
+                                 .arg(p.AsseMag1, 0, 'g', 17)
+                                 .arg(p.AsseMin1, 0, 'g', 17)
+                                 .arg(p.AsseMag2, 0, 'g', 17)
+                                 .arg(p.AsseMin2, 0, 'g', 17)
+                                 .arg(p.PR, 0, 'g', 17);
+        QCOMPARE(render(QStringList { "--plot", plot, "-o", still } + size).exitCode, 0);
+        QCOMPARE(frames[std::size_t(k)].convertToFormat(QImage::Format_RGB32),
+                 QImage(still).convertToFormat(QImage::Format_RGB32));
+    }
+}
+
+void MovieFilesTest::aSweepSaysWhichValuesItLeftOut_data()
+{
+    QTest::addColumn<QString>("sweep");
+    QTest::addColumn<int>("values");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("some periods not positive") << "PR=-1:3" << 5 << 3
+                                               << "orvanta-render: valori rifiutati: -1 (%1), 0 (%1)\n" << true;
+    QTest::newRow("none positive") << "PR=-2:0" << 3 << 2 << "orvanta-render: valori rifiutati: -2 (%1), -1 (%1), 0 (%1)\n"
+                                   << false;
+}
+
+void MovieFilesTest::aSweepSaysWhichValuesItLeftOut()
+{
+    QFETCH(QString, sweep);
+    QFETCH(int, values);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    QFETCH(bool, written);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("pr.gif"));
+    const Run made = render(
+        { "--sample", "--sweep", sweep, "--frames", QString::number(values), "--size", "160x90", "-o", file });
+    QCOMPARE(made.exitCode, exitCode);
+    QVERIFY2(made.error.startsWith(message.arg(messageFor(PlotOutcome::PeriodNotPositive))), qPrintable(made.error));
+    QCOMPARE(QFile::exists(file), written);
+    if (written)
+        QCOMPARE(readWithPillow(file, folder.path()).frames, 3);
 }
 
 ORVANTA_TEST_MAIN(MovieFilesTest)
