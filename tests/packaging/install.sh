@@ -36,6 +36,8 @@ sizes=(16 24 32 48 64 128 256)
 expected=(bin/orvanta share/applications/$id.desktop share/icons/hicolor/scalable/apps/$id.svg
           share/doc/orvanta/LICENSE share/man/man1/orvanta.1 share/metainfo/$id.metainfo.xml)
 expected+=(bin/orvanta-render share/man/man1/orvanta-render.1)
+# The films' encoders, a module loaded only when a film is written.
+expected+=(lib/orvanta/orvanta-movie-encoders.so)
 for size in "${sizes[@]}"; do
     expected+=("share/icons/hicolor/${size}x$size/apps/$id.png")
 done
@@ -73,6 +75,16 @@ grep -q "^\.TH ORVANTA-RENDER 1 .* \"Orvanta $version\"" "$prefix/share/man/man1
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/orvanta-render.1" 2>&1 >/dev/null) ||
     fail "man cannot show the manual page of orvanta-render: $warnings"
 [ -z "$warnings" ] || fail "the manual page of orvanta-render has warnings: $warnings"
+
+# The installed renderer finds its module; a still picture loads none of the encoders' libraries.
+scratch=$(mktemp -d)
+trap 'rm -rf "$prefix" "$scratch"' EXIT
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/orvanta-render" --sample --animate --size 64x36 \
+    --fps 5 -o "$scratch/moto.gif" 2>/dev/null || fail "the installed orvanta-render writes no GIF"
+[ "$(head -c 6 "$scratch/moto.gif")" = "GIF89a" ] || fail "the installed orvanta-render's GIF is no GIF"
+loaded=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LD_DEBUG=files "$prefix/bin/orvanta-render" --sample \
+    -o "$scratch/still.png" 2>&1 | grep -oE 'file=[^ ]*(gif|webp|avcodec|avformat|swscale|movie-encoders)[^ ]*' || true)
+[ -z "$loaded" ] || fail "a still picture loads the encoders: $loaded"
 
 for size in "${sizes[@]}"; do
     icon=$prefix/share/icons/hicolor/${size}x$size/apps/$id.png
