@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <deque>
 
 namespace {
 
@@ -17,7 +18,7 @@ class MotionDrawer : public FrameDrawer
 {
 public:
     MotionDrawer(const MotionFilm &film, const PlotRecord &record, int speed, VbColor background, const QFont &letters)
-        : m_film(film), m_record(record), m_speed(speed), m_motion(record, speed), m_picture(background, letters)
+        : m_film(film), m_motion(record, speed), m_picture(background, letters)
     {
         m_motion.play(0);
         m_picture.resize(film.size(), 1.0, m_motion);
@@ -34,16 +35,25 @@ public:
         m_motion.advance(time);
         // What changed is of no use here: every frame is a whole picture.
         (void)m_picture.catchUp(m_motion);
-        QImage frame(m_film.size(), QImage::Format_RGB32);
+        QImage &frame = unusedFrame();
         QPainter painter(&frame);
         m_picture.paint(painter, QRegion(QRect(QPoint(0, 0), m_film.size())), m_motion);
         return frame;
     }
 
 private:
+    // A frame that whoever took it has let go of, or a new one: a film of hundreds of frames
+    // then costs a few frames' memory, not a fresh allocation, zeroed by the system, each time.
+    QImage &unusedFrame()
+    {
+        for (QImage &frame : m_frames)
+            if (frame.isDetached())
+                return frame;
+        return m_frames.emplace_back(m_film.size(), QImage::Format_RGB32);
+    }
+
     const MotionFilm &m_film;
-    PlotRecord m_record;
-    int m_speed;
+    std::deque<QImage> m_frames;
     Motion m_motion;
     MotionPicture m_picture;
     qint64 m_time = 0;

@@ -48,7 +48,11 @@ public:
     /// film's frames, its last among them, for an encoder that chooses its colours up front.
     [[nodiscard]] virtual QString begin(QIODevice &device, const MovieSettings &settings,
                                         std::span<const QImage> samples) = 0;
-    /// The next frame, of the settings' size, in Format_RGB32; it shows for 1 / framesPerSecond.
+    /// A frame of the settings' size, in Format_RGB32, turned into what add() takes: the part of
+    /// the work on a frame that needs no other frame, called on the threads that draw the
+    /// frames, several at once, between begin() and finish(). As it is, by default.
+    [[nodiscard]] virtual QImage prepare(const QImage &frame) const { return frame; }
+    /// The next frame, as prepare() made it; it shows for 1 / framesPerSecond.
     [[nodiscard]] virtual QString add(const QImage &frame) = 0;
     /// Writes what is still held and closes the file's structure.
     [[nodiscard]] virtual QString finish() = 0;

@@ -37,6 +37,40 @@ QString tr(const char *text)
     return QCoreApplication::translate("MovieFile", text);
 }
 
+// The film's frames as its encoder takes them, each made ready on the thread that drew it.
+class PreparedFilm : public Film
+{
+public:
+    PreparedFilm(const Film &film, const MovieEncoder &encoder)
+        : m_film(film), m_encoder(encoder)
+    {
+    }
+
+    int frameCount() const override { return m_film.frameCount(); }
+    QSize size() const override { return m_film.size(); }
+    std::unique_ptr<FrameDrawer> drawer() const override
+    {
+        class Drawer : public FrameDrawer
+        {
+        public:
+            Drawer(std::unique_ptr<FrameDrawer> drawer, const MovieEncoder &encoder)
+                : m_drawer(std::move(drawer)), m_encoder(encoder)
+            {
+            }
+            QImage draw(int index) override { return m_encoder.prepare(m_drawer->draw(index)); }
+
+        private:
+            std::unique_ptr<FrameDrawer> m_drawer;
+            const MovieEncoder &m_encoder;
+        };
+        return std::make_unique<Drawer>(m_film.drawer(), m_encoder);
+    }
+
+private:
+    const Film &m_film;
+    const MovieEncoder &m_encoder;
+};
+
 QString cannotSave(const QString &fileName, const QString &why)
 {
     return tr("Impossibile salvare «%1»: %2").arg(fileName, why);
@@ -118,7 +152,7 @@ Outcome write(const Film &film, MovieFormat format, int framesPerSecond, int pla
     QString failure = encoder.begin(file, settings, samples);
     bool cancelled = false;
     if (failure.isEmpty()) {
-        FramePipeline::run(film, threads, [&](int index, const QImage &frame) {
+        FramePipeline::run(PreparedFilm(film, encoder), threads, [&](int index, const QImage &frame) {
             failure = encoder.add(frame);
             if (failure.isEmpty() && progress && !progress(index + 1, settings.frames))
                 cancelled = true;

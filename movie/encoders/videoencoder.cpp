@@ -8,6 +8,9 @@
 #include <QIODevice>
 #include <QPainter>
 
+#include <array>
+#include <cstring>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -44,7 +47,6 @@ public:
 
     ~VideoEncoder() override
     {
-        sws_freeContext(m_scaler);
         av_frame_free(&m_frame);
         av_packet_free(&m_packet);
         avcodec_free_context(&m_codec);
@@ -116,28 +118,47 @@ public:
         if (int error = av_frame_get_buffer(m_frame, 0); error < 0)
             return errorText(error);
         m_packet = av_packet_alloc();
-        m_scaler = sws_getContext(m_size.width(), m_size.height(), AV_PIX_FMT_BGRA, m_size.width(), m_size.height(),
-                                  AV_PIX_FMT_YUV420P, SWS_POINT, nullptr, nullptr, nullptr);
-        if (!m_scaler)
-            return tr("la conversione dei colori non si avvia");
         return {};
+    }
+
+    // 4:2:0 planes in one 8-bit image: the rows of Y, then rows that each hold a row of U and
+    // beside it the same row of V. The conversion is the costliest part of a frame outside the
+    // codec, and needs no other frame: it runs on the drawing threads, each with its own scaler.
+    QImage prepare(const QImage &frame) const override
+    {
+        const QImage source = frame.size() == m_size ? frame : padded(frame);
+        QImage planes(m_size.width(), m_size.height() * 3 / 2, QImage::Format_Grayscale8);
+        thread_local Scaler scaler;
+        scaler.context = sws_getCachedContext(scaler.context, m_size.width(), m_size.height(), AV_PIX_FMT_BGRA,
+                                              m_size.width(), m_size.height(), AV_PIX_FMT_YUV420P, SWS_POINT,
+                                              nullptr, nullptr, nullptr);
+        if (!scaler.context || planes.isNull())
+            return {};
+        const uint8_t *in[1] = { source.constBits() };
+        const int inStride[1] = { int(source.bytesPerLine()) };
+        const std::array<std::ptrdiff_t, 3> offsets = planeOffsets(planes);
+        uint8_t *const out[3] = { planes.bits() + offsets[0], planes.bits() + offsets[1], planes.bits() + offsets[2] };
+        const int stride = int(planes.bytesPerLine());
+        const int outStride[3] = { stride, stride, stride };
+        sws_scale(scaler.context, in, inStride, 0, m_size.height(), out, outStride);
+        return planes;
     }
 
     QString add(const QImage &frame) override
     {
-        QImage padded;
-        const QImage *source = &frame;
-        if (frame.size() != m_size) {
-            padded = QImage(m_size, QImage::Format_RGB32);
-            padded.fill(frame.pixel(frame.width() - 1, frame.height() - 1));
-            QPainter(&padded).drawImage(0, 0, frame);
-            source = &padded;
-        }
+        if (frame.isNull())
+            return tr("la conversione dei colori non si avvia");
         if (int error = av_frame_make_writable(m_frame); error < 0)
             return errorText(error);
-        const uint8_t *planes[1] = { source->constBits() };
-        const int strides[1] = { int(source->bytesPerLine()) };
-        sws_scale(m_scaler, planes, strides, 0, m_size.height(), m_frame->data, m_frame->linesize);
+        const std::array<std::ptrdiff_t, 3> offsets = planeOffsets(frame);
+        for (int plane = 0; plane < 3; ++plane) {
+            const int rows = plane == 0 ? m_size.height() : m_size.height() / 2;
+            const int bytes = plane == 0 ? m_size.width() : m_size.width() / 2;
+            for (int row = 0; row < rows; ++row)
+                std::memcpy(m_frame->data[plane] + std::ptrdiff_t(row) * m_frame->linesize[plane],
+                            frame.constBits() + offsets[std::size_t(plane)] + row * frame.bytesPerLine(),
+                            std::size_t(bytes));
+        }
         m_frame->pts = m_added++;
         return send(m_frame);
     }
@@ -153,6 +174,29 @@ public:
     }
 
 private:
+    struct Scaler
+    {
+        ~Scaler() { sws_freeContext(context); }
+        SwsContext *context = nullptr;
+    };
+
+    // A frame of an odd side, with one more row or column of its edge's background.
+    QImage padded(const QImage &frame) const
+    {
+        QImage padded(m_size, QImage::Format_RGB32);
+        padded.fill(frame.pixel(frame.width() - 1, frame.height() - 1));
+        QPainter(&padded).drawImage(0, 0, frame);
+        return padded;
+    }
+
+    // Where Y, U and V begin in an image that prepare() made, from its first byte; the three
+    // planes have the image's stride.
+    [[nodiscard]] std::array<std::ptrdiff_t, 3> planeOffsets(const QImage &planes) const
+    {
+        const std::ptrdiff_t chroma = std::ptrdiff_t(m_size.height()) * planes.bytesPerLine();
+        return { 0, chroma, chroma + m_size.width() / 2 };
+    }
+
     static int write(void *opaque, uint8_t *bytes, int length)
     {
         auto *self = static_cast<VideoEncoder *>(opaque);
@@ -216,7 +260,6 @@ private:
     AVStream *m_stream = nullptr;
     AVFrame *m_frame = nullptr;
     AVPacket *m_packet = nullptr;
-    SwsContext *m_scaler = nullptr;
     QString m_writeError;
     int m_added = 0;
 };
