@@ -195,6 +195,8 @@ private slots:
     void eachFrameOfASweepIsTheRenderersPictureOfItsValue();
     void aSweepSaysWhichValuesItLeftOut_data();
     void aSweepSaysWhichValuesItLeftOut();
+    void aFilmsExitStatusTellsHowItEnded_data();
+    void aFilmsExitStatusTellsHowItEnded();
 };
 
 void MovieFilesTest::theMotionAsAFile_data()
@@ -361,6 +363,45 @@ void MovieFilesTest::aSweepSaysWhichValuesItLeftOut()
     QCOMPARE(QFile::exists(file), written);
     if (written)
         QCOMPARE(readWithPillow(file, folder.path()).frames, 3);
+}
+
+void MovieFilesTest::aFilmsExitStatusTellsHowItEnded_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("written");
+    const QString range1 = QStringLiteral("orvanta-render: grafico 1: Valori fuori CAMPO1-Diminuire gli ASSI Maggiori\n"
+                                          "orvanta-render: nessun file scritto\n");
+    QTest::newRow("the motion of a refused plot")
+        << QStringList { "--plot", "3e9,1,1,1,5", "--animate" } << "m.gif" << 2 << range1 << false;
+    QTest::newRow("the motion of a plot that the second check stops")
+        << QStringList { "--plot", "1e11,1,-99999999999,1,3", "--animate", "--size", "64x36" } << "m.webp" << 3
+        << "orvanta-render: grafico 1: Valori fuori CAMPO2-Diminuire gli ASSI Maggiori\n" << true;
+    QTest::newRow("a film into a folder that is not there")
+        << QStringList { "--sample", "--sweep", "PR=1:2", "--frames", "2" } << "no/such/m.mp4" << 4
+        << "orvanta-render: Impossibile salvare «FILE»: No such file or directory\n" << false;
+    QTest::newRow("frames into a folder that is not there")
+        << QStringList { "--sample", "--sweep", "PR=1:2", "--frames", "2" } << "no/such/f-%d.png" << 4
+        << "orvanta-render: Impossibile salvare «FILE»: No such file or directory\n" << false;
+}
+
+void MovieFilesTest::aFilmsExitStatusTellsHowItEnded()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, file);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    QFETCH(bool, written);
+    QTemporaryDir folder;
+    const QString name = folder.filePath(file);
+    const Run made = render(arguments + QStringList { "-o", name });
+    QCOMPARE(made.exitCode, exitCode);
+    // The first frame's name, for numbered frames.
+    const QString first = QString(name).replace(QStringLiteral("%d"), QStringLiteral("0"));
+    QVERIFY2(made.error.endsWith(QString(message).replace(QStringLiteral("FILE"), first)), qPrintable(made.error));
+    QCOMPARE(QFile::exists(first), written);
 }
 
 ORVANTA_TEST_MAIN(MovieFilesTest)
