@@ -37,6 +37,9 @@ class GifEncoder : public MovieEncoder
 public:
     ~GifEncoder() override
     {
+        // A film given up on: giflib's closing writes what it holds, which nobody wants now,
+        // to a device that may be gone.
+        m_device = nullptr;
         if (m_gif) {
             int error = 0;
             EGifCloseFile(m_gif, &error);
@@ -136,6 +139,8 @@ private:
     static int output(GifFileType *gif, const GifByteType *bytes, int length)
     {
         auto *self = static_cast<GifEncoder *>(gif->UserData);
+        if (!self->m_device)
+            return length;
         const qint64 written = self->m_device->write(reinterpret_cast<const char *>(bytes), length);
         if (written != length && self->m_writeError.isEmpty())
             self->m_writeError = self->m_device->errorString();
