@@ -6,50 +6,24 @@
 #include "params/colourcycle.h"
 #include "plot/curvepoints.h"
 #include "runtime/colors.h"
+#include "tests/movie/filmreaders.h"
 #include "tests/support/plotrecords.h"
 #include "tests/support/testmain.h"
 
 #include <QDir>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
 #include <set>
 
-// The films orvanta-render writes, read back by programs that owe nothing to it: Pillow for GIF
-// and WebP, webpmux for WebP's timing, ffprobe and ffmpeg for MP4 and WebM.
+// The motion as orvanta-render writes it, read back by programs that owe nothing to it, against
+// the animation window's own picture.
 namespace {
 
 // orvanta-render's aspect factor and background when none is given.
 constexpr double renderIncr = 1080.0 / 1920.0;
-
-struct Run
-{
-    int exitCode = -1;
-    QString output;
-    QString error;
-};
-
-Run run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(240000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    return { process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-             QString::fromUtf8(process.readAllStandardError()) };
-}
-
-Run render(const QStringList &arguments)
-{
-    return run(QStringLiteral(ORVANTA_RENDER), arguments);
-}
 
 QString sizeText(QSize size)
 {
@@ -109,58 +83,6 @@ bool nearestEverywhere(const QImage &film, const QImage &shown, const std::vecto
     return true;
 }
 
-struct PillowFilm
-{
-    QSize size;
-    int frames = 0;
-    int milliseconds = 0;
-    QJsonValue loop;
-    std::vector<QRgb> palette;
-    QImage first, last;
-};
-
-PillowFilm readWithPillow(const QString &file, const QString &folder, bool every = false)
-{
-    QStringList arguments { QStringLiteral(FILM_FRAMES), file, folder };
-    if (every)
-        arguments << QStringLiteral("all");
-    const Run read = run(QStringLiteral(SYSTEM_PYTHON), arguments);
-    const QJsonObject info = QJsonDocument::fromJson(read.output.toUtf8()).object();
-    PillowFilm film;
-    film.size = QSize(info[u"width"].toInt(), info[u"height"].toInt());
-    film.frames = info[u"frames"].toInt();
-    for (const QJsonValue duration : info[u"durations"].toArray())
-        film.milliseconds += duration.toInt();
-    film.loop = info[u"loop"];
-    for (const QJsonValue colour : info[u"palette"].toArray())
-        film.palette.push_back(QRgb(colour.toInt()) | 0xFF000000u);
-    film.first = QImage(folder + QStringLiteral("/first.png")).convertToFormat(QImage::Format_RGB32);
-    film.last = QImage(folder + QStringLiteral("/last.png")).convertToFormat(QImage::Format_RGB32);
-    return film;
-}
-
-// The durations webpmux lists, in milliseconds, added up.
-int webpMilliseconds(const QString &file)
-{
-    const Run info = run(QStringLiteral("webpmux"), { QStringLiteral("-info"), file });
-    int total = 0;
-    static const QRegularExpression frame(QStringLiteral(R"(^\s*\d+:\s+\d+\s+\d+\s+\w+\s+-?\d+\s+-?\d+\s+(\d+))"),
-                                          QRegularExpression::MultilineOption);
-    for (const QRegularExpressionMatch &match : frame.globalMatch(info.output))
-        total += match.captured(1).toInt();
-    return total;
-}
-
-QImage videoFrame(const QString &file, const QString &png, bool last)
-{
-    QStringList arguments { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), file };
-    arguments << (last ? QStringList { QStringLiteral("-update"), QStringLiteral("1") }
-                       : QStringList { QStringLiteral("-frames:v"), QStringLiteral("1") });
-    arguments << QStringLiteral("-y") << png;
-    run(QStringLiteral("ffmpeg"), arguments);
-    return QImage(png).convertToFormat(QImage::Format_RGB32);
-}
-
 // The animation window's picture of the sample after End, its drawing `size`.
 QImage windowAfterEnd(QSize size)
 {
@@ -191,12 +113,6 @@ class MovieFilesTest : public QObject
 private slots:
     void theMotionAsAFile_data();
     void theMotionAsAFile();
-    void eachFrameOfASweepIsTheRenderersPictureOfItsValue_data();
-    void eachFrameOfASweepIsTheRenderersPictureOfItsValue();
-    void aSweepSaysWhichValuesItLeftOut_data();
-    void aSweepSaysWhichValuesItLeftOut();
-    void aFilmsExitStatusTellsHowItEnded_data();
-    void aFilmsExitStatusTellsHowItEnded();
 };
 
 void MovieFilesTest::theMotionAsAFile_data()
@@ -288,120 +204,6 @@ void MovieFilesTest::theMotionAsAFile()
         QVERIFY2(distance(first.pixel(p), toQRgb(QBColor(ColourCycle::next(0)))) <= slack,
                  qPrintable(QString::number(first.pixel(p), 16)));
     }
-}
-
-void MovieFilesTest::eachFrameOfASweepIsTheRenderersPictureOfItsValue_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::newRow("numbered PNG frames") << "pr-%02d.png";
-    QTest::newRow("lossless WebP") << "pr.webp";
-}
-
-void MovieFilesTest::eachFrameOfASweepIsTheRenderersPictureOfItsValue()
-{
-    QFETCH(QString, name);
-    QTemporaryDir folder;
-    const QString file = folder.filePath(name);
-    const QStringList size { QStringLiteral("--size"), QStringLiteral("320x180") };
-    const Run made = render(QStringList { "--sample", "--sweep", "PR=1:20", "--frames", "5", "-o", file } + size);
-    QCOMPARE(made.exitCode, 0);
-
-    std::vector<QImage> frames;
-    if (name.endsWith(u".png")) {
-        for (int k = 0; k < 5; ++k)
-            frames.push_back(QImage(folder.filePath(QStringLiteral("pr-%1.png").arg(k, 2, 10, QChar(u'0')))));
-        QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("pr-05.png"))));
-    } else {
-        QCOMPARE(readWithPillow(file, folder.path(), true).frames, 5);
-        for (int k = 0; k < 5; ++k)
-            frames.push_back(QImage(folder.filePath(QStringLiteral("frame-%1.png").arg(k))));
-    }
-    // PR changes neither axis: every value's plot has the same scale, the renderer's own.
-    for (int k = 0; k < 5; ++k) {
-        const double pr = 1.0 + 19.0 * k / 4.0;
-        CurveParameters p = sampleParameters;
-        p.PR = pr;
-        const QString still = folder.filePath(QStringLiteral("still-%1.png").arg(k));
-        const QString plot = QStringLiteral("%1,%2,%3,%4,%5")
-                                 .arg(p.AsseMag1, 0, 'g', 17)
-                                 .arg(p.AsseMin1, 0, 'g', 17)
-                                 .arg(p.AsseMag2, 0, 'g', 17)
-                                 .arg(p.AsseMin2, 0, 'g', 17)
-                                 .arg(p.PR, 0, 'g', 17);
-        QCOMPARE(render(QStringList { "--plot", plot, "-o", still } + size).exitCode, 0);
-        QCOMPARE(frames[std::size_t(k)].convertToFormat(QImage::Format_RGB32),
-                 QImage(still).convertToFormat(QImage::Format_RGB32));
-    }
-}
-
-void MovieFilesTest::aSweepSaysWhichValuesItLeftOut_data()
-{
-    QTest::addColumn<QString>("sweep");
-    QTest::addColumn<int>("values");
-    QTest::addColumn<int>("exitCode");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<bool>("written");
-    QTest::newRow("some periods not positive") << "PR=-1:3" << 5 << 3
-                                               << "orvanta-render: valori rifiutati: -1 (%1), 0 (%1)\n" << true;
-    QTest::newRow("none positive") << "PR=-2:0" << 3 << 2 << "orvanta-render: valori rifiutati: -2 (%1), -1 (%1), 0 (%1)\n"
-                                   << false;
-}
-
-void MovieFilesTest::aSweepSaysWhichValuesItLeftOut()
-{
-    QFETCH(QString, sweep);
-    QFETCH(int, values);
-    QFETCH(int, exitCode);
-    QFETCH(QString, message);
-    QFETCH(bool, written);
-    QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("pr.gif"));
-    const Run made = render(
-        { "--sample", "--sweep", sweep, "--frames", QString::number(values), "--size", "160x90", "-o", file });
-    QCOMPARE(made.exitCode, exitCode);
-    QVERIFY2(made.error.startsWith(message.arg(messageFor(PlotOutcome::PeriodNotPositive))), qPrintable(made.error));
-    QCOMPARE(QFile::exists(file), written);
-    if (written)
-        QCOMPARE(readWithPillow(file, folder.path()).frames, 3);
-}
-
-void MovieFilesTest::aFilmsExitStatusTellsHowItEnded_data()
-{
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<int>("exitCode");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<bool>("written");
-    const QString range1 = QStringLiteral("orvanta-render: grafico 1: Valori fuori CAMPO1-Diminuire gli ASSI Maggiori\n"
-                                          "orvanta-render: nessun file scritto\n");
-    QTest::newRow("the motion of a refused plot")
-        << QStringList { "--plot", "3e9,1,1,1,5", "--animate" } << "m.gif" << 2 << range1 << false;
-    QTest::newRow("the motion of a plot that the second check stops")
-        << QStringList { "--plot", "1e11,1,-99999999999,1,3", "--animate", "--size", "64x36" } << "m.webp" << 3
-        << "orvanta-render: grafico 1: Valori fuori CAMPO2-Diminuire gli ASSI Maggiori\n" << true;
-    QTest::newRow("a film into a folder that is not there")
-        << QStringList { "--sample", "--sweep", "PR=1:2", "--frames", "2" } << "no/such/m.mp4" << 4
-        << "orvanta-render: Impossibile salvare «FILE»: No such file or directory\n" << false;
-    QTest::newRow("frames into a folder that is not there")
-        << QStringList { "--sample", "--sweep", "PR=1:2", "--frames", "2" } << "no/such/f-%d.png" << 4
-        << "orvanta-render: Impossibile salvare «FILE»: No such file or directory\n" << false;
-}
-
-void MovieFilesTest::aFilmsExitStatusTellsHowItEnded()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(QString, file);
-    QFETCH(int, exitCode);
-    QFETCH(QString, message);
-    QFETCH(bool, written);
-    QTemporaryDir folder;
-    const QString name = folder.filePath(file);
-    const Run made = render(arguments + QStringList { "-o", name });
-    QCOMPARE(made.exitCode, exitCode);
-    // The first frame's name, for numbered frames.
-    const QString first = QString(name).replace(QStringLiteral("%d"), QStringLiteral("0"));
-    QVERIFY2(made.error.endsWith(QString(message).replace(QStringLiteral("FILE"), first)), qPrintable(made.error));
-    QCOMPARE(QFile::exists(first), written);
 }
 
 ORVANTA_TEST_MAIN(MovieFilesTest)
