@@ -5,9 +5,13 @@
 #include "plot/curve.h"
 #include "tests/movie/filmreaders.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 // Sweeps of one number from the command line, against orvanta-render's own pictures of each
 // value, and how a film's run ends: refused, stopped, not writable.
@@ -22,6 +26,8 @@ private slots:
     void aSweepSaysWhichValuesItLeftOut();
     void aFilmsExitStatusTellsHowItEnded_data();
     void aFilmsExitStatusTellsHowItEnded();
+    void aFilmThatCannotBeWrittenLeavesTheOldFile_data();
+    void aFilmThatCannotBeWrittenLeavesTheOldFile();
 };
 
 void RenderFilmsTest::eachFrameOfASweepIsTheRenderersPictureOfItsValue_data()
@@ -136,6 +142,45 @@ void RenderFilmsTest::aFilmsExitStatusTellsHowItEnded()
     const QString first = QString(name).replace(QStringLiteral("%d"), QStringLiteral("0"));
     QVERIFY2(made.error.endsWith(QString(message).replace(QStringLiteral("FILE"), first)), qPrintable(made.error));
     QCOMPARE(QFile::exists(first), written);
+}
+
+void RenderFilmsTest::aFilmThatCannotBeWrittenLeavesTheOldFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("GIF") << "old.gif";
+    QTest::newRow("WebP") << "old.webp";
+    QTest::newRow("MP4") << "old.mp4";
+    QTest::newRow("WebM") << "old.webm";
+}
+
+// The system refuses to write past 4000 bytes: the write fails partway through the film, and
+// the file that was there stays as it was, with nothing left beside it.
+void RenderFilmsTest::aFilmThatCannotBeWrittenLeavesTheOldFile()
+{
+    QFETCH(QString, name);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(name);
+    QFile old(file);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("the film from before");
+    old.close();
+
+    QProcess process;
+    process.setChildProcessModifier([] {
+        // Ignored, the signal that the limit raises lets the write fail instead of ending the program.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit { 4000, 4000 };
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    process.start(QStringLiteral(ORVANTA_RENDER),
+                  { "--sample", "--sweep", "PR=1:20", "--frames", "20", "--size", "320x180", "-o", file });
+    QVERIFY(process.waitForFinished(120000));
+    QCOMPARE(process.exitCode(), 4);
+    QVERIFY(QString::fromUtf8(process.readAllStandardError())
+                .startsWith(QStringLiteral("orvanta-render: Impossibile salvare «%1»: ").arg(file)));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("the film from before"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList { name });
 }
 
 QTEST_GUILESS_MAIN(RenderFilmsTest)
