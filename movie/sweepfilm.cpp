@@ -7,6 +7,7 @@
 #include "runtime/imagesurface.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -113,8 +114,13 @@ SweepFilm::SweepFilm(const CurveParameters &base, PlotNumber number, double from
         else
             m_drawn.push_back(value);
     }
-    if (!m_drawn.empty())
-        m_scale = plotScale(withNumber(base, number, *std::max_element(m_drawn.begin(), m_drawn.end())), incr);
+    // The widest of the values' scales, which holds every value's plot: for the numbers that
+    // grow the plot, the largest value's. The major semi-axes are what sets a scale.
+    for (const double value : m_drawn) {
+        const PlotScale scale = plotScale(withNumber(base, number, value), incr);
+        if (std::abs(scale.width) > std::abs(m_scale.width))
+            m_scale = scale;
+    }
 }
 
 std::unique_ptr<FrameDrawer> SweepFilm::drawer() const

@@ -32,7 +32,8 @@ enum class PlotNumber {
 
 /// How a plot changes while one of its numbers runs from one value to another: each frame the
 /// whole plot for one value, as the plot window draws it on a cleared picture, and all of them
-/// in one view, the scale of the largest value's plot, so that the picture does not jump.
+/// in one view, the widest of their scales (the largest value's, for the numbers that grow the
+/// plot), so that the picture does not jump.
 /// Values that the plot's checks refuse are left out of the film.
 class SweepFilm : public Film
 {
