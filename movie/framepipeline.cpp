@@ -24,13 +24,20 @@ bool run(const Film &film, int threads, const Taker &take)
     std::condition_variable drawn, taken;
     std::vector<std::optional<QImage>> inFlight(std::size_t(window), std::nullopt);
     int next = 0;
+    // Frames go to whichever thread is free, in order: a thread that the system holds back
+    // holds back one frame, not every one of its share.
+    int claimed = 0;
     bool stop = false;
 
-    const auto work = [&](int first) {
+    const auto work = [&] {
         const std::unique_ptr<FrameDrawer> drawer = film.drawer();
-        for (int k = first; k < frames; k += threads) {
+        for (;;) {
+            int k = 0;
             {
                 std::unique_lock lock(mutex);
+                if (stop || claimed == frames)
+                    return;
+                k = claimed++;
                 taken.wait(lock, [&] { return stop || k < next + window; });
                 if (stop)
                     return;
@@ -46,7 +53,7 @@ bool run(const Film &film, int threads, const Taker &take)
     std::vector<std::thread> workers;
     workers.reserve(std::size_t(threads));
     for (int t = 0; t < threads; ++t)
-        workers.emplace_back(work, t);
+        workers.emplace_back(work);
 
     bool whole = true;
     for (int k = 0; k < frames && whole; ++k) {

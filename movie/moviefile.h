@@ -47,7 +47,8 @@ struct Outcome
 };
 
 /// Writes `film` to `fileName` in `format`, playing `plays` times (0: for ever, for GIF and
-/// WebP), its frames drawn on `threads` threads (0: one a core). The file appears only once it
+/// WebP), its frames drawn on `threads` threads (0: one a core, or for MP4 and WebM, whose
+/// codecs keep every core busy themselves, a quarter of them and at least two). The file appears only once it
 /// is whole: a cancel or a failure leaves whatever was there as it was.
 [[nodiscard]] Outcome write(const Film &film, MovieFormat format, int framesPerSecond, int plays,
                             const QString &fileName, const Progress &progress = {}, int threads = 0);

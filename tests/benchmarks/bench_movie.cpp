@@ -4,8 +4,8 @@
 
 // The sample's whole motion as a film at 960x540 and 30 frames a second (664 frames): every
 // frame drawn through the frame pipeline and handed over in order to a taker that only looks
-// at one pixel, on 1, 2 and all cores; and the same film written whole to each format, on all
-// cores, the encoders' own cost included.
+// at one pixel, on 1, 2 and all cores; and the same film written whole to each format, drawn on
+// 4 threads and on as many as MovieFile chooses, the encoders' own cost included.
 #include "movie/framepipeline.h"
 #include "movie/motionfilm.h"
 #include "movie/moviefile.h"
@@ -53,20 +53,22 @@ void written(benchmark::State &state, MovieFormat format)
     QTemporaryDir folder;
     const QString name = folder.filePath(QStringLiteral("moto.") + MovieFile::extensionOf(format));
     for (auto _ : state) {
-        const MovieFile::Outcome outcome = MovieFile::write(film, format, 30, 0, name);
+        const MovieFile::Outcome outcome = MovieFile::write(film, format, 30, 0, name, {}, int(state.range(0)));
         if (outcome.result != MovieFile::Result::Written)
             state.SkipWithError(outcome.message.toStdString().c_str());
     }
     state.counters["bytes"] = double(QFileInfo(name).size());
+    // 0: MovieFile's own choice.
+    state.counters["threads"] = double(state.range(0));
 }
 
 } // namespace
 
 BENCHMARK(drawn)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK_CAPTURE(written, gif, MovieFormat::Gif)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK_CAPTURE(written, webp, MovieFormat::Webp)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK_CAPTURE(written, mp4, MovieFormat::Mp4)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK_CAPTURE(written, webm, MovieFormat::Webm)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(written, gif, MovieFormat::Gif)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(written, webp, MovieFormat::Webp)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(written, mp4, MovieFormat::Mp4)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(written, webm, MovieFormat::Webm)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 int main(int argc, char **argv)
 {
