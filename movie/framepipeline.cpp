@@ -4,6 +4,8 @@
 
 #include "movie/framepipeline.h"
 
+#include <QThread>
+
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
@@ -16,7 +18,7 @@ bool run(const Film &film, int threads, const Taker &take)
 {
     const int frames = film.frameCount();
     if (threads <= 0)
-        threads = int(std::max(1u, std::thread::hardware_concurrency()));
+        threads = std::max(1, QThread::idealThreadCount());
     threads = std::clamp(threads, 1, std::max(1, frames));
     const int window = framesAhead(threads);
 

@@ -25,7 +25,7 @@ using Taker = std::function<bool(int index, const QImage &frame)>;
     return 2 * threads + 2;
 }
 
-/// Every frame of `film`, drawn on `threads` threads (0: one a core), handed to `take` in order,
+/// Every frame of `film`, drawn on `threads` threads (0: one a core the process may use), handed to `take` in order,
 /// frame k drawn only once frame k - framesAhead() has been taken. Returns whether every frame
 /// was taken.
 bool run(const Film &film, int threads, const Taker &take);

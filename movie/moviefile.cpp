@@ -12,9 +12,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QThread>
 
 #include <algorithm>
-#include <thread>
 
 namespace MovieFile {
 namespace {
@@ -158,7 +158,7 @@ Outcome write(const Film &film, MovieFormat format, int framesPerSecond, int pla
         // A frame of the motion costs a fraction of what the video codecs spend on it: more
         // drawing threads would only take cores from the codec's own.
         if (threads <= 0 && (format == MovieFormat::Mp4 || format == MovieFormat::Webm))
-            threads = std::max(2, int(std::thread::hardware_concurrency()) / 4);
+            threads = std::max(2, QThread::idealThreadCount() / 4);
         FramePipeline::run(PreparedFilm(film, encoder), threads, [&](int index, const QImage &frame) {
             failure = encoder.add(frame);
             if (failure.isEmpty() && progress && !progress(index + 1, settings.frames))
