@@ -6,6 +6,7 @@
 #include "tests/support/plotrecords.h"
 #include "tests/support/testmain.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -52,6 +53,7 @@ class SaveMotionTest : public QObject
 private slots:
     void init();
     void cleanup();
+    void isOfferedInTheDrawingsContextMenu();
     void writesTheMotionAsChosen_data();
     void writesTheMotionAsChosen();
     void cancellingLeavesNoFile();
@@ -112,6 +114,16 @@ void SaveMotionTest::saveAs(const Choice &choice, const QString &folder,
     QVERIFY2(answered, "no save dialog opened");
     QVERIFY2(watched, "no progress shown");
     QTRY_VERIFY(!QApplication::activeModalWidget());
+}
+
+void SaveMotionTest::isOfferedInTheDrawingsContextMenu()
+{
+    auto *view = m_window->findChild<QWidget *>(QStringLiteral("motionView"));
+    QCOMPARE(view->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QStringList offered;
+    for (const QAction *action : view->actions())
+        offered << action->text() + u' ' + action->shortcut().toString();
+    QCOMPARE(offered, QStringList { QStringLiteral("Salva animazione… Ctrl+S") });
 }
 
 void SaveMotionTest::writesTheMotionAsChosen_data()
