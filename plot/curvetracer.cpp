@@ -52,23 +52,10 @@ void drawAxes(Surface &surface, const PlotScale &scale)
     surface.Line(0.0f, scale.YC, scale.width, scale.YC);
 }
 
-} // namespace
-
-PlotReport traceCurve(const CurveParameters &p, double incr, int colourIndex, Surface &surface)
-{
-    if (const PlotOutcome outcome = checkPlot(p, incr); outcome != PlotOutcome::Completed)
-        return PlotReport { outcome };
-    return traceCurve(p, incr, plotScale(p, incr), colourIndex, surface);
-}
-
-PlotReport traceCurve(const CurveParameters &p, double incr, const PlotScale &scale, int colourIndex,
-                      Surface &surface)
+// A plot that the checks have let through, at `scale`.
+PlotReport traceChecked(const CurveParameters &p, const PlotScale &scale, int colourIndex, Surface &surface)
 {
     PlotReport report;
-    report.outcome = checkPlot(p, incr);
-    if (report.outcome != PlotOutcome::Completed)
-        return report;
-
     surface.setScaleWidth(scale.width);
     surface.setScaleHeight(scale.height);
     drawAxes(surface, scale);
@@ -90,4 +77,21 @@ PlotReport traceCurve(const CurveParameters &p, double incr, const PlotScale &sc
     if (end.stopped)
         report.outcome = PlotOutcome::OutOfRange2;
     return report;
+}
+
+} // namespace
+
+PlotReport traceCurve(const CurveParameters &p, double incr, int colourIndex, Surface &surface)
+{
+    if (const PlotOutcome outcome = checkPlot(p, incr); outcome != PlotOutcome::Completed)
+        return PlotReport { outcome };
+    return traceChecked(p, plotScale(p, incr), colourIndex, surface);
+}
+
+PlotReport traceCurve(const CurveParameters &p, double incr, const PlotScale &scale, int colourIndex,
+                      Surface &surface)
+{
+    if (const PlotOutcome outcome = checkPlot(p, incr); outcome != PlotOutcome::Completed)
+        return PlotReport { outcome };
+    return traceChecked(p, scale, colourIndex, surface);
 }
