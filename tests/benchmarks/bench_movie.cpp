@@ -15,10 +15,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <benchmark/benchmark.h>
 
-#include <thread>
 
 namespace {
 
@@ -34,7 +34,8 @@ MotionFilm sampleFilm()
 void drawn(benchmark::State &state)
 {
     const MotionFilm film = sampleFilm();
-    const int threads = state.range(0) == 0 ? int(std::thread::hardware_concurrency()) : int(state.range(0));
+    // 0: one a core that the process may use.
+    const int threads = state.range(0) == 0 ? QThread::idealThreadCount() : int(state.range(0));
     quint64 seen = 0;
     for (auto _ : state) {
         FramePipeline::run(film, threads, [&seen](int, const QImage &frame) {
