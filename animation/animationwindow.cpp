@@ -68,10 +68,11 @@ AnimationWindow::AnimationWindow(Clock clock, QWidget *parent)
     : QWidget(parent, Qt::Window), m_clock(std::move(clock)), m_frames(new QTimer(this)),
       m_view(new MotionView(m_motion, this)), m_speed(new QSpinBox(this))
 {
-    setWindowTitle(QStringLiteral("Orvanta - moto composto"));
+    setWindowTitle(tr("Orvanta - moto composto"));
     // The program ends with its last form; an animation left open does not keep it going.
     setAttribute(Qt::WA_QuitOnClose, false);
     m_view->setObjectName(QStringLiteral("motionView"));
+    m_view->setAccessibleName(tr("Moto composto"));
     m_frames->setObjectName(QStringLiteral("frameTimer"));
     m_frames->setInterval(frameInterval);
     m_frames->setTimerType(Qt::PreciseTimer);
@@ -86,38 +87,41 @@ AnimationWindow::AnimationWindow(Clock clock, QWidget *parent)
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         controls->addWidget(button);
     };
-    m_play = addKey(QStringLiteral("Avvia"), QStringLiteral("Avvia o ferma il moto (Spazio)"), Qt::Key_Space,
+    m_play = addKey(tr("Avvia"), tr("Avvia o ferma il moto (Spazio)"), Qt::Key_Space,
                     [this] { togglePlay(); });
     addButton(m_play, "playButton");
-    addButton(addKey(QStringLiteral("Un passo"), QStringLiteral("Il punto seguente della curva (freccia a destra)"),
+    addButton(addKey(tr("Un passo"), tr("Il punto seguente della curva (freccia a destra)"),
                      Qt::Key_Right, [this] { step(); }),
               "stepButton");
-    addButton(addKey(QStringLiteral("Inizio"), QStringLiteral("Torna all'inizio del moto (tasto Home)"), Qt::Key_Home,
+    addButton(addKey(tr("Inizio"), tr("Torna all'inizio del moto (tasto Home)"), Qt::Key_Home,
                      [this] { rewind(); }),
               "startButton");
-    addButton(addKey(QStringLiteral("Fine"), QStringLiteral("Mostra subito tutta la curva (tasto Fine)"), Qt::Key_End,
+    addButton(addKey(tr("Fine"), tr("Mostra subito tutta la curva (tasto Fine)"), Qt::Key_End,
                      [this] { finish(); }),
               "endButton");
     controls->addSpacing(16);
 
-    auto *speedLabel = new QLabel(QStringLiteral("&Velocità:"));
+    auto *speedLabel = new QLabel(tr("&Velocità:"));
     speedLabel->setBuddy(m_speed);
     m_speed->setObjectName(QStringLiteral("speed"));
     m_speed->setRange(Motion::minimumSpeed, Motion::maximumSpeed);
     m_speed->setValue(Motion::defaultSpeed);
     m_speed->setSuffix(QStringLiteral(" °/s"));
-    m_speed->setToolTip(QStringLiteral("Gradi del primo angolo α al secondo"));
+    m_speed->setToolTip(tr("Gradi del primo angolo α al secondo"));
     connect(m_speed, &QSpinBox::valueChanged, this, &AnimationWindow::setSpeed);
     controls->addWidget(speedLabel);
     controls->addWidget(m_speed);
     controls->addStretch();
-    addButton(addKey(QStringLiteral("Chiudi"), QStringLiteral("Chiude la finestra (Esc)"), Qt::Key_Escape,
-                     [this] { close(); }),
+    addButton(addKey(tr("Chiudi"), tr("Chiude la finestra (Esc)"), Qt::Key_Escape,
+                     [this] { isFullScreen() ? toggleFullScreen() : void(close()); }),
               "closeButton");
+    // For a projector; Esc leaves full screen before it closes the window.
+    addKey(tr("Schermo intero"), tr("Mostra il moto su tutto lo schermo, o torna alla finestra (F11)"), Qt::Key_F11,
+           [this] { toggleFullScreen(); });
 
     // The motion as a file, from the keyboard anywhere in the window and from the drawing's
     // context menu.
-    auto *save = new QAction(QStringLiteral("Salva animazione…"), this);
+    auto *save = new QAction(tr("Salva animazione…"), this);
     save->setObjectName(QStringLiteral("saveMotion"));
     save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     save->setShortcutContext(Qt::WindowShortcut);
@@ -127,15 +131,15 @@ AnimationWindow::AnimationWindow(Clock clock, QWidget *parent)
     m_view->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     auto *readout = new QGridLayout;
-    m_alpha = addReadout(*readout, 0, 0, QStringLiteral("Primo angolo α:"),
-                         QStringLiteral("L'angolo di C sulla prima ellisse"), "alphaValue", QStringLiteral("000000,00°"));
-    m_secondAngle = addReadout(*readout, 1, 0, QStringLiteral("Secondo angolo:"),
-                               QStringLiteral("α × PR ridotto a un giro, come nel grafico"), "secondAngleValue",
+    m_alpha = addReadout(*readout, 0, 0, tr("Primo angolo α:"),
+                         tr("L'angolo di C sulla prima ellisse"), "alphaValue", QStringLiteral("000000,00°"));
+    m_secondAngle = addReadout(*readout, 1, 0, tr("Secondo angolo:"),
+                               tr("α × PR ridotto a un giro, come nel grafico"), "secondAngleValue",
                                QStringLiteral("000,00°"));
-    m_turns = addReadout(*readout, 0, 2, QStringLiteral("Giri di P:"), QStringLiteral("I giri compiuti da P intorno a C"),
+    m_turns = addReadout(*readout, 0, 2, tr("Giri di P:"), tr("I giri compiuti da P intorno a C"),
                          "turnsValue", QStringLiteral("000.000.000"));
-    m_point = addReadout(*readout, 1, 2, QStringLiteral("P (x; y):"),
-                         QStringLiteral("Le coordinate di P rispetto a O, nelle unità del grafico"), "pointValue",
+    m_point = addReadout(*readout, 1, 2, tr("P (x; y):"),
+                         tr("Le coordinate di P rispetto a O, nelle unità del grafico"), "pointValue",
                          QStringLiteral("(-0,000000E-00; -000.000.000)"));
     readout->setHorizontalSpacing(12);
     readout->setColumnStretch(4, 1);
@@ -154,6 +158,11 @@ AnimationWindow::~AnimationWindow() = default;
 const MotionPicture &AnimationWindow::picture() const
 {
     return m_view->picture();
+}
+
+void AnimationWindow::toggleFullScreen()
+{
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
 }
 
 QAction *AnimationWindow::addKey(const QString &text, const QString &toolTip, Qt::Key key,
@@ -239,7 +248,7 @@ void AnimationWindow::nextFrame()
 void AnimationWindow::showMotion()
 {
     m_view->refresh();
-    m_play->setText(m_motion.playing() ? QStringLiteral("Pausa") : QStringLiteral("Avvia"));
+    m_play->setText(m_motion.playing() ? tr("Pausa") : tr("Avvia"));
     if (!m_motion.playing())
         m_frames->stop();
     else if (!m_frames->isActive())
@@ -249,10 +258,18 @@ void AnimationWindow::showMotion()
     if (!readout) {
         for (QLabel *value : { m_alpha, m_secondAngle, m_turns, m_point })
             value->setText(QStringLiteral("—"));
+        describeView();
         return;
     }
     m_alpha->setText(degreesText(readout->alpha));
     m_secondAngle->setText(degreesText(readout->secondAngle));
     m_turns->setText(QLocale().toString(readout->turns));
     m_point->setText(u'(' + lengthText(readout->x) + QStringLiteral("; ") + lengthText(readout->y) + u')');
+    describeView();
+}
+
+void AnimationWindow::describeView()
+{
+    m_view->setAccessibleDescription(tr("Primo angolo α %1, secondo angolo %2, giri di P %3, P in %4")
+                                         .arg(m_alpha->text(), m_secondAngle->text(), m_turns->text(), m_point->text()));
 }

@@ -25,7 +25,8 @@ class QTimer;
 /// activated as they are. Under the drawing, a row of controls: play or pause (Space), one step
 /// (Right), back to the start (Home), to the end (End), the speed in degrees of α a second, and
 /// close (Esc); under them the readout of the point where P stands. "Salva animazione…" (Ctrl+S,
-/// and the drawing's context menu) writes one run of the motion as a film. The keys act wherever the
+/// and the drawing's context menu) writes one run of the motion as a film. F11 shows the window
+/// on the whole screen and back; in full screen Esc leaves it first. The keys act wherever the
 /// focus is, except in the speed field, where they edit the number; the buttons take no focus,
 /// since their keys do what they do.
 ///
@@ -68,8 +69,11 @@ private:
     /// "Salva animazione…": one run of the motion shown, at the speed set, as a file.
     void saveFilm();
     void nextFrame();
+    void toggleFullScreen();
     /// The picture, the readout and the controls brought up to the motion.
     void showMotion();
+    /// The readout told to a screen reader, as the picture's description.
+    void describeView();
 
     Clock m_clock;
     Motion m_motion;

@@ -11,7 +11,7 @@ Motion::Motion(const PlotRecord &record, int degreesPerSecond)
     : m_record(record), m_speed(std::clamp(degreesPerSecond, minimumSpeed, maximumSpeed))
 {
     // The checks bound the number of points; a refused plot has no motion.
-    m_drawable = checkPlot(record.parameters, record.incr) == PlotOutcome::Completed;
+    m_drawable = drawsCurve(checkPlot(record.parameters, record.incr));
     if (!m_drawable)
         return;
     m_scale = plotScale(record.parameters, record.incr);

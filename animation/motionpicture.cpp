@@ -4,15 +4,16 @@
 
 #include "animation/motionpicture.h"
 
-#include "animation/clipping.h"
+#include "runtime/clipping.h"
 #include "animation/motion.h"
 #include "plot/curvepoints.h"
+#include "plot/curvetracer.h"
+#include "plot/dotrun.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -31,21 +32,6 @@ constexpr double armWidth = 1.5;
 constexpr double strokePadding = 3.0;
 // New points beyond this many repaint the whole area rather than each its own pixel.
 constexpr qsizetype mostPointsRepaintedOneByOne = 256;
-
-// The trace's points as dots of `colour`, handed to the surface a run at a time.
-void setDots(Surface &surface, std::span<const CurvePoint> points, VbColor colour)
-{
-    std::array<Surface::Dot, 1024> run;
-    std::size_t count = 0;
-    for (const CurvePoint &point : points) {
-        run[count++] = Surface::Dot { point.dot.x, point.dot.y, colour };
-        if (count == run.size()) {
-            surface.PSetAll(run);
-            count = 0;
-        }
-    }
-    surface.PSetAll(std::span(run.data(), count));
-}
 
 // The region along a polyline, as the boxes of pieces of it a few dozen pixels long, each grown
 // by `padding`: a long slanting arm covers a strip, not its whole bounding box.
@@ -80,6 +66,17 @@ void addAlong(QRegion &region, const QPolygonF &line, double padding)
         }
     }
     flush();
+}
+
+// The largest rectangle of `shape`'s proportions that fits in `area`, centred in it; all of
+// the area for a shape that has none.
+QRect fitted(QSize shape, QSize area)
+{
+    if (shape.isEmpty() || area.isEmpty())
+        return QRect(QPoint(0, 0), area);
+    QSize size = shape.scaled(area, Qt::KeepAspectRatio);
+    size = size.expandedTo(QSize(1, 1)).boundedTo(area);
+    return QRect(QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2), size);
 }
 
 QRect around(QPointF at, double radius)
@@ -117,30 +114,22 @@ void MotionPicture::resize(QSize area, qreal devicePixelRatio, const Motion &mot
 {
     m_area = area.expandedTo(QSize(0, 0));
     m_ratio = devicePixelRatio;
-    m_surface.resize(m_area * devicePixelRatio, devicePixelRatio);
     redraw(motion);
 }
 
 void MotionPicture::redraw(const Motion &motion)
 {
+    // A new motion may come from a plot drawn at another size of the plot window.
+    m_picture = fitted(motion.record().area, m_area);
+    m_surface.resize(m_picture.size() * m_ratio, m_ratio);
     m_surface.Cls();
     m_drawn = 0;
     m_redrawn = true;
     if (!motion.drawable())
         return;
     // The axes and the first ellipse as the plot draws them, before its curve.
-    const PlotScale &scale = motion.scale();
-    m_surface.setScaleWidth(scale.width);
-    m_surface.setScaleHeight(scale.height);
-    m_surface.Line(scale.XC, 0.0f, scale.XC, scale.height);
-    m_surface.Line(0.0f, scale.YC, scale.width, scale.YC);
-    std::vector<Surface::Dot> firstEllipse;
-    baseEllipseDots(motion.record().parameters, scale, [&firstEllipse](PlotDot dot, bool second) {
-        if (!second)
-            firstEllipse.push_back(Surface::Dot { dot.x, dot.y, axesColour });
-    });
-    m_surface.PSetAll(firstEllipse);
-    setDots(m_surface, motion.trace(), QBColor(motion.record().colourIndex));
+    drawPlotBase(m_surface, motion.record().parameters, motion.scale(), std::nullopt);
+    DotRun(m_surface).add(motion.trace(), QBColor(motion.record().colourIndex));
     m_drawn = motion.revealed();
 }
 
@@ -149,7 +138,7 @@ QRegion MotionPicture::catchUp(const Motion &motion)
     if (motion.revealed() < m_drawn)
         redraw(motion);
     const std::span<const CurvePoint> added = motion.trace().subspan(std::size_t(m_drawn));
-    setDots(m_surface, added, QBColor(motion.record().colourIndex));
+    DotRun(m_surface).add(added, QBColor(motion.record().colourIndex));
     m_drawn = motion.revealed();
 
     QRegion changed = std::exchange(m_moving, regionOf(movingParts(motion)));
@@ -159,7 +148,7 @@ QRegion MotionPicture::catchUp(const Motion &motion)
     if (motion.drawable()) {
         // Each new dot's pixel, however it falls, within a logical pixel of its point.
         for (const CurvePoint &point : added) {
-            const QPointF at = toArea(motion.scale(), point.dot.x, point.dot.y);
+            const QPointF at = toArea(point.dot.x, point.dot.y);
             if (wholeArea().adjusted(-1, -1, 1, 1).contains(at.toPoint()))
                 changed += around(at, 1.5);
         }
@@ -170,8 +159,12 @@ QRegion MotionPicture::catchUp(const Motion &motion)
 void MotionPicture::paint(QPainter &painter, const QRegion &dirty, const Motion &motion) const
 {
     const QRegion visible = dirty & wholeArea();
-    for (const QRect &part : visible) {
-        const QRectF source(part.x() * m_ratio, part.y() * m_ratio, part.width() * m_ratio, part.height() * m_ratio);
+    for (const QRect &part : visible - m_picture)
+        painter.fillRect(part, toQColor(m_surface.backColor()));
+    for (const QRect &part : visible & m_picture) {
+        const QRect inPicture = part.translated(-m_picture.topLeft());
+        const QRectF source(inPicture.x() * m_ratio, inPicture.y() * m_ratio, inPicture.width() * m_ratio,
+                            inPicture.height() * m_ratio);
         m_surface.paint(painter, QRectF(part), source);
     }
     if (!motion.drawable() || !motion.current())
@@ -201,11 +194,10 @@ void MotionPicture::paint(QPainter &painter, const QRegion &dirty, const Motion 
     painter.restore();
 }
 
-QPointF MotionPicture::toArea(const PlotScale &scale, double x, double y) const
+QPointF MotionPicture::toArea(double x, double y) const
 {
-    const QSize pixels = m_surface.pixelSize();
-    return QPointF((x * (pixels.width() / double(scale.width)) + 0.5) / m_ratio,
-                   (y * (pixels.height() / double(scale.height)) + 0.5) / m_ratio);
+    return QPointF(m_picture.left() + (m_surface.toPixelX(x) + 0.5) / m_ratio,
+                   m_picture.top() + (m_surface.toPixelY(y) + 0.5) / m_ratio);
 }
 
 MotionPicture::MovingParts MotionPicture::movingParts(const Motion &motion) const
@@ -216,15 +208,14 @@ MotionPicture::MovingParts MotionPicture::movingParts(const Motion &motion) cons
     const PlotScale &scale = motion.scale();
     const CurvePoint &point = *motion.current();
     const CurveParameters &p = motion.record().parameters;
-    const QPointF o = toArea(scale, scale.XC, scale.YC);
-    const QPointF c = toArea(scale, scale.XC + point.XCentre, scale.YC + point.YCentre);
+    const QPointF o = toArea(scale.XC, scale.YC);
+    const QPointF c = toArea(scale.XC + point.secondCentreX, scale.YC + point.secondCentreY);
     // P on the trace's last dot, where the plot put it.
-    const QPointF at = toArea(scale, point.dot.x, point.dot.y);
+    const QPointF at = toArea(point.dot.x, point.dot.y);
     const QRectF bounds = QRectF(wholeArea()).adjusted(-margin, -margin, margin, margin);
 
-    const QSize pixels = m_surface.pixelSize();
-    const double rx = p.AsseMag2 * (pixels.width() / double(scale.width)) / m_ratio;
-    const double ry = p.AsseMin2 * (pixels.height() / double(scale.height)) / m_ratio;
+    const double rx = m_surface.toPixelX(p.AsseMag2) / m_ratio;
+    const double ry = m_surface.toPixelY(p.AsseMin2) / m_ratio;
     parts.secondEllipse = Clipping::ellipse(c, rx, ry, bounds);
     for (const auto &arm : { Clipping::segment(o, c, bounds), Clipping::segment(c, at, bounds) })
         if (arm)

@@ -18,7 +18,7 @@ class Motion;
 class QPainter;
 struct PlotScale;
 
-/// The animation's picture of a motion: what stays, kept in an image from frame to frame, and
+/// The animation's picture of a motion, at the plot's scale: what stays, kept in an image, and
 /// what moves, painted over it at every frame.
 ///
 /// The image holds the plot's axes and first ellipse in black and the trace of P in the plot's
@@ -28,8 +28,11 @@ struct PlotScale;
 /// (light grey), the arms O–C and C–P (dark grey), and the points C and P with the letters O, C
 /// and P as the legend's figure names them; P is a disc of the plot's colour.
 ///
-/// The scale is the plot's: its user width spans the area's width and its user height, Incr
-/// times the width, the area's height.
+/// The scale is the plot's, and so is the picture's shape: the picture has the shape of the
+/// plot window's area when the plot was drawn, the shape its calibration was made for, as large
+/// as fits in the area and centred there, the rest of the area background. The plot's user
+/// width spans the picture's width and its user height, Incr times the width, the picture's
+/// height, so that a circle stays round at any size of the window.
 ///
 /// A frame repaints only what has changed: the kept image is as large as the area, and copying
 /// all of it at every frame would cost more than everything else a frame does.
@@ -60,9 +63,12 @@ public:
     /// image, then the moving parts.
     void paint(QPainter &painter, const QRegion &dirty, const Motion &motion) const;
 
-    /// The image, in device pixels: axes, first ellipse and trace, without the moving parts.
+    /// The image, in device pixels: axes, first ellipse and trace, without the moving parts,
+    /// from the picture's top-left corner.
     [[nodiscard]] QImage image() const { return m_surface.image(); }
     [[nodiscard]] QSize area() const { return m_area; }
+    /// Where the picture lies in the area, in logical pixels.
+    [[nodiscard]] QRect pictureRect() const { return m_picture; }
     [[nodiscard]] qreal devicePixelRatio() const { return m_ratio; }
 
 private:
@@ -70,7 +76,7 @@ private:
 
     /// A point in user units as a point of the area, in logical pixels, through the middle of
     /// the device pixel that a dot there covers.
-    [[nodiscard]] QPointF toArea(const PlotScale &scale, double x, double y) const;
+    [[nodiscard]] QPointF toArea(double x, double y) const;
     /// Where the moving parts are drawn for the motion as it stands.
     [[nodiscard]] MovingParts movingParts(const Motion &motion) const;
     /// A region that covers what paint() draws of `parts`, and little more.
@@ -80,6 +86,7 @@ private:
     ImageSurface m_surface;
     QFont m_letters;
     QSize m_area;
+    QRect m_picture;
     qreal m_ratio = 1.0;
     qsizetype m_drawn = 0;
     /// Where the moving parts were when catchUp() last looked.

@@ -4,6 +4,9 @@
 
 #include "app/commandline.h"
 
+#include "runtime/version.h"
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -20,9 +23,9 @@ constexpr std::array qtOptionsWithValue { "platform"sv, "platformpluginpath"sv, 
 constexpr std::array qtOptionsWithJoinedValue { "style"sv, "stylesheet"sv, "qmljsdebugger"sv };
 constexpr std::array qtFlags { "reverse"sv, "widgetcount"sv, "nograb"sv, "dograb"sv, "testability"sv };
 
-constexpr auto usage = "Uso: orvanta [-h | --help] [--version] [opzioni di Qt]\n"sv;
+constexpr const char *usage = QT_TRANSLATE_NOOP("CommandLine", "Uso: orvanta [-h | --help] [--version] [opzioni di Qt]\n");
 
-constexpr auto help = "Uso: orvanta [OPZIONE]...\n"
+constexpr const char *help = QT_TRANSLATE_NOOP("CommandLine", "Uso: orvanta [OPZIONE]...\n"
                       "Orvanta insegna la curva composta: il percorso di un punto che corre su una\n"
                       "seconda ellisse, il cui centro corre su una prima ellisse. Si apre sulla legenda\n"
                       "con la teoria; poi si tara lo schermo, si scrivono i semiassi e il periodo e si\n"
@@ -31,7 +34,21 @@ constexpr auto help = "Uso: orvanta [OPZIONE]...\n"
                       "  -h, --help     mostra questo aiuto ed esce\n"
                       "      --version  mostra la versione ed esce\n"
                       "\n"
-                      "Valgono anche le opzioni di Qt, come -platform NOME e -display SCHERMO.\n"sv;
+                      "Valgono anche le opzioni di Qt, come -platform NOME e -display SCHERMO.\n");
+
+std::string inUserLanguage(const char *text)
+{
+    return QCoreApplication::translate("CommandLine", text).toStdString();
+}
+
+// The option as it was typed, byte for byte, whatever its encoding.
+std::string refusal(std::string_view argument)
+{
+    std::string text = inUserLanguage(QT_TRANSLATE_NOOP("CommandLine", "orvanta: opzione sconosciuta: %1\n"));
+    if (const auto at = text.find("%1"); at != std::string::npos)
+        text.replace(at, 2, argument);
+    return text + inUserLanguage(usage);
+}
 
 bool contains(const auto &names, std::string_view name)
 {
@@ -45,9 +62,9 @@ std::optional<CommandLineAnswer> answerCommandLine(int argc, const char *const *
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "-h" || argument == "--help")
-            return CommandLineAnswer { std::string(help), 0 };
+            return CommandLineAnswer { inUserLanguage(help), 0 };
         if (argument == "--version")
-            return CommandLineAnswer { "orvanta " ORVANTA_VERSION "\n", 0 };
+            return CommandLineAnswer { versionLine("orvanta"), 0 };
         if (!argument.starts_with('-'))
             continue;
 
@@ -62,9 +79,7 @@ std::optional<CommandLineAnswer> answerCommandLine(int argc, const char *const *
         if (const auto equals = name.find('='); equals != std::string_view::npos
             && contains(qtOptionsWithJoinedValue, name.substr(0, equals)))
             continue;
-        return CommandLineAnswer { "orvanta: opzione sconosciuta: " + std::string(argument) + "\n"
-                                       + std::string(usage),
-                                   1 };
+        return CommandLineAnswer { refusal(argument), 1 };
     }
     return std::nullopt;
 }

@@ -16,8 +16,9 @@ struct CommandLineAnswer
     int exitCode = 0;
 };
 
-/// Reads the command line before the application exists, so that --help and --version work
-/// without a display and a mistyped option ends the program before any window system starts.
+/// Reads the command line before the windowed application exists, so that --help and
+/// --version work without a display and a mistyped option ends the program before any window
+/// system starts. The texts are in the user's language once the translators are installed.
 ///
 /// The program takes -h or --help and --version; Qt's own options (-platform NAME,
 /// -display NAME, -style NAME, -reverse, ..., with one dash or two) pass, with their values,

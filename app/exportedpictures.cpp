@@ -6,19 +6,31 @@
 
 #include "runtime/twips.h"
 
+#include <QCoreApplication>
+
 namespace ExportedPictures {
 
 ExportPicture plot(const PlotPicture &picture)
 {
-    return { QStringLiteral("Orvanta"), picture.area, [picture](int scale) { return picture.image(scale); },
-             [picture](QPainter &painter) { picture.paint(painter); }, std::nullopt, std::nullopt };
+    // Drawn as palette indices, a byte a pixel, for the file: no full-colour image in between.
+    return { QStringLiteral("Orvanta"),
+             picture.area,
+             [picture](int scale) { return picture.image(scale); },
+             [picture](int scale) { return PictureFile::png(picture.indexedImage(scale)); },
+             [picture](QPainter &painter) { picture.paint(painter); },
+             std::nullopt,
+             std::nullopt };
 }
 
 ExportPicture legend(const LegendPicture &picture)
 {
     constexpr qreal millimetresPerTwip = 25.4 / Twips::perInch;
-    return { QStringLiteral("Orvanta - Legenda"), picture.size(), [picture](int scale) { return picture.image(scale); },
-             [picture](QPainter &painter) { picture.paint(painter); }, picture.twips() * millimetresPerTwip,
+    return { QCoreApplication::translate("ExportedPictures", "Orvanta - Legenda"),
+             picture.size(),
+             [picture](int scale) { return picture.image(scale); },
+             [picture](int scale) { return PictureFile::png(picture.image(scale)); },
+             [picture](QPainter &painter) { picture.paint(painter); },
+             picture.twips() * millimetresPerTwip,
              QPageSize::A4 };
 }
 

@@ -22,12 +22,12 @@ namespace {
 // In tab order: the scroll bar is the first control to take the focus.
 constexpr ControlDesign design[] = {
     Design::scrollBar("HScroll1", { 360, 2040, 5895, 255 }),
-    Design::textBox("Text1", u"Text1", { 360, 2880, 735, 375 }),
-    Design::button("Command1", u"OK - continua", { 3720, 2880, 1575, 615 }),
-    Design::button("Command2", u"KLICCA  sulla barra di scorrimento fino a che la figura che compare risulti un cerchio",
+    Design::textBox("Text1", "Text1", { 360, 2880, 735, 375 }),
+    Design::button("Command1", QT_TRANSLATE_NOOP("Form2", "OK - continua"), { 3720, 2880, 1575, 615 }),
+    Design::button("Command2", QT_TRANSLATE_NOOP("Form2", "KLICCA  sulla barra di scorrimento fino a che la figura che compare risulti un cerchio"),
                    { 360, 1080, 6255, 735 }),
-    Design::button("Command3", u"ESCI", { 960, 4200, 1695, 615 }),
-    Design::label("Label1", u"Per calibrare l' impostazione corretta della risoluzione dello SCHERMO",
+    Design::button("Command3", QT_TRANSLATE_NOOP("Form2", "ESCI"), { 960, 4200, 1695, 615 }),
+    Design::label("Label1", QT_TRANSLATE_NOOP("Form2", "Per calibrare l' impostazione corretta della risoluzione dello SCHERMO"),
                   { 360, 240, 9135, 495 })
         .withFont({ "MS Sans Serif", 13.5 }),
 };
@@ -39,6 +39,7 @@ Form2::Form2(QWidget *parent)
       m_controls(*this, design), m_hScroll1(m_controls.scrollBar("HScroll1")), m_text1(m_controls.textBox("Text1"))
 {
     addDrawingSurface(false);
+    drawingSurface()->setAccessibleName(tr("Figura di prova"));
 
     QLabel *label1 = m_controls.label("Label1");
     QPalette labelColours = label1->palette();
@@ -88,7 +89,7 @@ void Form2::Command1_Click()
     if (m_incr && isCalibrated(*m_incr))
         emit form3Requested();
     else
-        MsgBox(QStringLiteral("Impostare la risoluzione SCHERMO"));
+        MsgBox(tr("Impostare la risoluzione SCHERMO"));
 }
 
 void Form2::Command3_Click()
@@ -99,6 +100,10 @@ void Form2::Command3_Click()
 void Form2::showIncr()
 {
     m_text1->setText(Numbers::toText(*m_incr));
+    drawingSurface()->setAccessibleDescription(
+        tr("Due assi e la figura rossa di prova, disegnata con il fattore d'aspetto %1: "
+           "sullo schermo tarato è un cerchio.")
+            .arg(m_text1->text()));
 }
 
 void Form2::COORDINATE()

@@ -6,6 +6,7 @@
 
 #include "export/picturefile.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QPageSize>
 #include <QSize>
@@ -27,6 +28,8 @@ struct ExportPicture
     /// The picture at `scale` device pixels a logical pixel, with that device pixel ratio: at
     /// 1, the pixels the window shows.
     std::function<QImage(int scale)> image;
+    /// The same picture at `scale` as a PNG file, made the fastest way its drawing allows.
+    std::function<QByteArray(int scale)> png;
     /// The picture drawn from the painter's origin in logical pixels, as vectors.
     PictureFile::Painting paint;
     /// The picture's own size on paper, in millimetres, where it has one: it is printed at that

@@ -9,6 +9,7 @@
 #include "forms/picturemenu.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -16,6 +17,8 @@
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSettings>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +32,7 @@ class SaveDialog : public QFileDialog
 {
 public:
     SaveDialog(QWidget &parent, const QString &folder, const QString &name)
-        : QFileDialog(&parent, QStringLiteral("Salva immagine"), folder)
+        : QFileDialog(&parent, QCoreApplication::translate("PictureExport", "Salva immagine"), folder)
     {
         setObjectName(QStringLiteral("SaveDialog"));
         setOption(QFileDialog::DontUseNativeDialog);
@@ -40,11 +43,11 @@ public:
         selectNameFilter(SaveFormats::filters().constFirst());
         useKindOf(selectedNameFilter());
         selectFile(name);
-        setLabelText(QFileDialog::LookIn, QStringLiteral("Cartella:"));
-        setLabelText(QFileDialog::FileName, QStringLiteral("Nome del file:"));
-        setLabelText(QFileDialog::FileType, QStringLiteral("Tipo di file:"));
-        setLabelText(QFileDialog::Accept, QStringLiteral("Salva"));
-        setLabelText(QFileDialog::Reject, QStringLiteral("Annulla"));
+        setLabelText(QFileDialog::LookIn, QCoreApplication::translate("PictureExport", "Cartella:"));
+        setLabelText(QFileDialog::FileName, QCoreApplication::translate("PictureExport", "Nome del file:"));
+        setLabelText(QFileDialog::FileType, QCoreApplication::translate("PictureExport", "Tipo di file:"));
+        setLabelText(QFileDialog::Accept, QCoreApplication::translate("PictureExport", "Salva"));
+        setLabelText(QFileDialog::Reject, QCoreApplication::translate("PictureExport", "Annulla"));
     }
 
     [[nodiscard]] SaveFormats::Target target() const
@@ -59,11 +62,31 @@ private:
     }
 };
 
+// Qt's file dialog keeps its history and its view in Qt's own file of the user's settings,
+// QtProject.conf, which it reads when it opens and writes when it goes: a file the user never
+// asked for, from a program that keeps no settings. While a dialog lives, the user's settings
+// in Qt's own format go to a folder that cannot be made, under a file, so that they are read
+// as empty and written nowhere; then they are back where Qt keeps them.
+class QtSettingsNowhere
+{
+public:
+    QtSettingsNowhere() { setUserFolder(QStringLiteral("/dev/null")); }
+    ~QtSettingsNowhere() { setUserFolder(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)); }
+    QtSettingsNowhere(const QtSettingsNowhere &) = delete;
+    QtSettingsNowhere &operator=(const QtSettingsNowhere &) = delete;
+
+private:
+    static void setUserFolder(const QString &folder)
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    }
+};
+
 QByteArray contents(const ExportPicture &picture, const SaveFormats::Target &target)
 {
     switch (target.format) {
     case PictureFile::Format::Png:
-        return PictureFile::png(picture.image(target.scale));
+        return picture.png(target.scale);
     case PictureFile::Format::Svg:
         return PictureFile::svg(picture.size, picture.title, picture.paint);
     case PictureFile::Format::Pdf:
@@ -98,6 +121,7 @@ void PictureExport::copy(const ExportPicture &picture, qreal devicePixelRatio)
 
 bool PictureExport::save(QWidget &window, const ExportPicture &picture)
 {
+    const QtSettingsNowhere noDialogState;
     SaveDialog dialog(window, folder(), SaveFormats::suggestedName(QDateTime::currentDateTime()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
@@ -119,7 +143,7 @@ void PictureExport::print(QWidget &window, const ExportPicture &picture)
     QPrinter printer(QPrinter::HighResolution);
     Printing::prepare(printer, picture);
     QPrintDialog dialog(&printer, &window);
-    dialog.setWindowTitle(QStringLiteral("Stampa"));
+    dialog.setWindowTitle(tr("Stampa"));
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString failure = Printing::print(printer, picture);

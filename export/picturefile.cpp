@@ -4,19 +4,18 @@
 
 #include "export/picturefile.h"
 
+#include "export/pngencoder.h"
+
 #include <QBuffer>
-#include <QFileInfo>
 #include <QImageWriter>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
-#include <cmath>
-
-#include <zlib.h>
+#include <optional>
+#include <vector>
 
 namespace PictureFile {
 namespace {
@@ -54,95 +53,21 @@ std::optional<QByteArray> indexedRows(const QImage &source, QList<QRgb> &table)
     return rows;
 }
 
-void appendBigEndian(QByteArray &bytes, quint32 value)
-{
-    const char big[4] = { char(value >> 24), char(value >> 16), char(value >> 8), char(value) };
-    bytes.append(big, 4);
-}
-
-void appendChunk(QByteArray &png, const char *type, const QByteArray &data)
-{
-    appendBigEndian(png, quint32(data.size()));
-    const qsizetype start = png.size();
-    png.append(type, 4);
-    png.append(data);
-    appendBigEndian(png, quint32(crc32(0, reinterpret_cast<const Bytef *>(png.constData() + start),
-                                       uInt(png.size() - start))));
-}
-
-// A PNG file with a colour table, written here: libpng, through Qt, tries every row filter and
-// takes three times as long for the same pixels. Runs of one colour compress best as runs.
-QByteArray indexedPng(QSize size, int dotsPerMeter, const QList<QRgb> &table, const QByteArray &rows)
-{
-    z_stream stream {};
-    deflateInit2(&stream, 1, Z_DEFLATED, 15, 8, Z_RLE);
-    QByteArray compressed(qsizetype(deflateBound(&stream, uLong(rows.size()))), Qt::Uninitialized);
-    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(rows.constData()));
-    stream.avail_in = uInt(rows.size());
-    stream.next_out = reinterpret_cast<Bytef *>(compressed.data());
-    stream.avail_out = uInt(compressed.size());
-    deflate(&stream, Z_FINISH);
-    compressed.resize(qsizetype(stream.total_out));
-    deflateEnd(&stream);
-
-    QByteArray png("\x89PNG\r\n\x1a\n", 8);
-    QByteArray header;
-    appendBigEndian(header, quint32(size.width()));
-    appendBigEndian(header, quint32(size.height()));
-    header.append("\x08\x03\x00\x00\x00", 5); // 8 bits an index into the colour table
-    appendChunk(png, "IHDR", header);
-    QByteArray palette;
-    for (const QRgb colour : table) {
-        palette.append(char(qRed(colour)));
-        palette.append(char(qGreen(colour)));
-        palette.append(char(qBlue(colour)));
-    }
-    appendChunk(png, "PLTE", palette);
-    QByteArray resolution;
-    appendBigEndian(resolution, quint32(dotsPerMeter));
-    appendBigEndian(resolution, quint32(dotsPerMeter));
-    resolution.append(char(1)); // in metres
-    appendChunk(png, "pHYs", resolution);
-    appendChunk(png, "IDAT", compressed);
-    appendChunk(png, "IEND", {});
-    return png;
-}
-
 } // namespace
-
-std::optional<Format> formatOf(const QString &fileName)
-{
-    const QString extension = QFileInfo(fileName).suffix().toLower();
-    if (extension == u"png")
-        return Format::Png;
-    if (extension == u"svg")
-        return Format::Svg;
-    if (extension == u"pdf")
-        return Format::Pdf;
-    return std::nullopt;
-}
-
-QString extensionOf(Format format)
-{
-    switch (format) {
-    case Format::Png:
-        return QStringLiteral("png");
-    case Format::Svg:
-        return QStringLiteral("svg");
-    case Format::Pdf:
-        return QStringLiteral("pdf");
-    }
-    return {};
-}
 
 QByteArray png(const QImage &image)
 {
     // Read as it is, not copied: a copy of a large picture costs more than its whole file.
     QImage picture = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
-    const int dotsPerMeter = int(std::lround(logicalDpi * image.devicePixelRatio() / 0.0254));
+    const int dotsPerMeter = dotsPerMeterAt(image.devicePixelRatio());
     QList<QRgb> table;
-    if (const std::optional<QByteArray> rows = indexedRows(picture, table))
-        return indexedPng(picture.size(), dotsPerMeter, table, *rows);
+    if (const std::optional<QByteArray> rows = indexedRows(picture, table)) {
+        std::vector<VbColor> palette;
+        for (const QRgb colour : table)
+            palette.push_back(fromQRgb(colour));
+        return indexedPng(picture.size(), dotsPerMeter, palette,
+                          { reinterpret_cast<const std::uint8_t *>(rows->constData()), std::size_t(rows->size()) });
+    }
 
     picture.setDotsPerMeterX(dotsPerMeter);
     picture.setDotsPerMeterY(dotsPerMeter);
@@ -188,23 +113,6 @@ QByteArray pdf(QSize size, const QString &title, const Painting &paint)
         paint(painter);
     }
     return bytes;
-}
-
-QString write(const QString &fileName, const QByteArray &contents)
-{
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("Impossibile salvare «%1»: %2").arg(fileName, file.errorString());
-    // Flushed here, since QSaveFile::commit() writes out what it still holds without looking
-    // at whether that worked, and puts a file cut short in the place of the one that was there.
-    if (file.write(contents) != contents.size() || !file.flush()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return QStringLiteral("Impossibile salvare «%1»: %2").arg(fileName, why);
-    }
-    if (!file.commit())
-        return QStringLiteral("Impossibile salvare «%1»: %2").arg(fileName, file.errorString());
-    return {};
 }
 
 } // namespace PictureFile

@@ -4,6 +4,7 @@
 
 #include "export/printing.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -39,7 +40,7 @@ QString print(QPrinter &printer, const ExportPicture &picture)
 {
     QPainter painter;
     if (!painter.begin(&printer))
-        return QStringLiteral("Impossibile avviare la stampa.");
+        return QCoreApplication::translate("Printing", "Impossibile avviare la stampa.");
     const qreal dotsPerMillimetre = printer.resolution() / 25.4;
     // The painter's origin is the printable area's corner.
     const QRectF printable(QPointF(), printer.pageLayout().paintRectPixels(printer.resolution()).size());
@@ -54,7 +55,7 @@ QString print(QPrinter &printer, const ExportPicture &picture)
         picture.paint(painter);
     }
     if (!painter.end())
-        return QStringLiteral("Impossibile completare la stampa.");
+        return QCoreApplication::translate("Printing", "Impossibile completare la stampa.");
     return {};
 }
 

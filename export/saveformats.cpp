@@ -4,6 +4,7 @@
 
 #include "export/saveformats.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -14,11 +15,11 @@ namespace SaveFormats {
 namespace {
 
 constexpr Kind allKinds[] = {
-    { PictureFile::Format::Png, 1, u"Immagine PNG a 1× (*.png)" },
-    { PictureFile::Format::Png, 2, u"Immagine PNG a 2× (*.png)" },
-    { PictureFile::Format::Png, 4, u"Immagine PNG a 4× (*.png)" },
-    { PictureFile::Format::Svg, 1, u"Disegno vettoriale SVG (*.svg)" },
-    { PictureFile::Format::Pdf, 1, u"Documento PDF (*.pdf)" },
+    { PictureFile::Format::Png, 1, QT_TRANSLATE_NOOP("SaveFormats", "Immagine PNG a 1× (*.png)") },
+    { PictureFile::Format::Png, 2, QT_TRANSLATE_NOOP("SaveFormats", "Immagine PNG a 2× (*.png)") },
+    { PictureFile::Format::Png, 4, QT_TRANSLATE_NOOP("SaveFormats", "Immagine PNG a 4× (*.png)") },
+    { PictureFile::Format::Svg, 1, QT_TRANSLATE_NOOP("SaveFormats", "Disegno vettoriale SVG (*.svg)") },
+    { PictureFile::Format::Pdf, 1, QT_TRANSLATE_NOOP("SaveFormats", "Documento PDF (*.pdf)") },
 };
 
 } // namespace
@@ -32,14 +33,14 @@ QStringList filters()
 {
     QStringList list;
     for (const Kind &kind : allKinds)
-        list << QString::fromUtf16(kind.filter);
+        list << QCoreApplication::translate("SaveFormats", kind.filter);
     return list;
 }
 
 const Kind &kindOf(const QString &filter)
 {
     const auto chosen = std::find_if(std::begin(allKinds), std::end(allKinds),
-                                     [&filter](const Kind &kind) { return filter == QString::fromUtf16(kind.filter); });
+                                     [&filter](const Kind &kind) { return filter == QCoreApplication::translate("SaveFormats", kind.filter); });
     return chosen == std::end(allKinds) ? allKinds[0] : *chosen;
 }
 

@@ -21,8 +21,8 @@ struct Kind
     PictureFile::Format format = PictureFile::Format::Png;
     /// Device pixels a logical pixel, for PNG; 1 for the formats of vectors.
     int scale = 1;
-    /// The dialog's filter, as the user reads it.
-    const char16_t *filter = u"";
+    /// The dialog's filter in Italian, UTF-8; filters() gives it in the user's language.
+    const char *filter = "";
 };
 
 /// The kinds in the dialog's order, the first the one it starts with: PNG at 1×, 2× and 4×,

@@ -10,6 +10,7 @@
 #include "forms/horizontalscrollbar.h"
 #include "runtime/twips.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -27,9 +28,10 @@ QLabel *makeLabel(const QString &caption, QWidget *parent)
     return label;
 }
 
-QWidget *make(const ControlDesign &control, QWidget *parent, const std::function<QWidget *(QWidget *)> &makeOther)
+QWidget *make(const ControlDesign &control, QWidget *parent, const std::function<QWidget *(QWidget *)> &makeOther,
+              const char *context)
 {
-    const QString caption = control.caption.toString();
+    const QString caption = QCoreApplication::translate(context, control.caption);
     switch (control.kind) {
     case ControlKind::Button:
         return new CommandButton(caption, parent);
@@ -54,7 +56,7 @@ Controls::Controls(QWidget &window, std::span<const ControlDesign> design,
 {
     for (const ControlDesign &control : design) {
         QWidget *parent = control.frame ? find(control.frame) : &window;
-        QWidget *widget = make(control, parent, makeOther);
+        QWidget *widget = make(control, parent, makeOther, window.metaObject()->className());
         widget->setObjectName(QLatin1StringView(control.name));
         widget->setGeometry(Twips::toPixels(control.twips.x(), control.twips.y(), control.twips.width(),
                                             control.twips.height()));

@@ -7,7 +7,6 @@
 #include <QHash>
 #include <QWidget>
 #include <QRect>
-#include <QStringView>
 
 #include <functional>
 #include <optional>
@@ -20,7 +19,6 @@ class QLineEdit;
 
 /// The kinds of control that the windows are made of.
 enum class ControlKind {
-    /// A CommandButton.
     Button,
     /// A label: plain text, left and top aligned, wrapped at its blanks, opaque.
     Label,
@@ -48,7 +46,9 @@ struct ControlDesign
     ControlKind kind = ControlKind::Label;
     /// The control's name, which is also its object name: "Command1", "Label3(0)".
     const char *name = "";
-    QStringView caption;
+    /// In Italian, UTF-8, marked with QT_TRANSLATE_NOOP in the context of the window's class
+    /// ("Form2"), which Controls translates it in.
+    const char *caption = "";
     /// Left, top, width and height in twips, from the top-left corner of its parent.
     QRect twips;
     /// The frame that holds it, by name; the window itself when null.
@@ -75,7 +75,7 @@ struct ControlDesign
 /// The rows of a window's design, one function a kind.
 namespace Design {
 
-[[nodiscard]] constexpr ControlDesign control(ControlKind kind, const char *name, QStringView caption, QRect twips)
+[[nodiscard]] constexpr ControlDesign control(ControlKind kind, const char *name, const char *caption, QRect twips)
 {
     ControlDesign design;
     design.kind = kind;
@@ -85,40 +85,41 @@ namespace Design {
     return design;
 }
 
-[[nodiscard]] constexpr ControlDesign button(const char *name, QStringView caption, QRect twips)
+[[nodiscard]] constexpr ControlDesign button(const char *name, const char *caption, QRect twips)
 {
     return control(ControlKind::Button, name, caption, twips);
 }
 
-[[nodiscard]] constexpr ControlDesign label(const char *name, QStringView caption, QRect twips)
+[[nodiscard]] constexpr ControlDesign label(const char *name, const char *caption, QRect twips)
 {
     return control(ControlKind::Label, name, caption, twips);
 }
 
-[[nodiscard]] constexpr ControlDesign frame(const char *name, QStringView caption, QRect twips)
+[[nodiscard]] constexpr ControlDesign frame(const char *name, const char *caption, QRect twips)
 {
     return control(ControlKind::Frame, name, caption, twips);
 }
 
-[[nodiscard]] constexpr ControlDesign textBox(const char *name, QStringView text, QRect twips)
+[[nodiscard]] constexpr ControlDesign textBox(const char *name, const char *text, QRect twips)
 {
     return control(ControlKind::TextBox, name, text, twips);
 }
 
 [[nodiscard]] constexpr ControlDesign scrollBar(const char *name, QRect twips)
 {
-    return control(ControlKind::HorizontalScrollBar, name, {}, twips);
+    return control(ControlKind::HorizontalScrollBar, name, "", twips);
 }
 
 [[nodiscard]] constexpr ControlDesign other(const char *name, QRect twips)
 {
-    return control(ControlKind::Other, name, {}, twips);
+    return control(ControlKind::Other, name, "", twips);
 }
 
 } // namespace Design
 
 /// The controls of a window, made from its design: each a child of the window or of its
-/// frame, named, placed in twips at the screen's DPI, captioned and in its font, and created in
+/// frame, named, placed in twips at the screen's DPI, captioned in the user's language (the
+/// caption translated in the context of the window's class) and in its font, and created in
 /// the design's order, which is the order the focus moves through those that take it. A frame
 /// must come before the controls it holds.
 class Controls

@@ -24,7 +24,6 @@ public:
     [[nodiscard]] const ImageSurface &surface() const { return m_surface; }
 
     void setAutoRedraw(bool on) { m_autoRedraw = on; }
-    [[nodiscard]] bool autoRedraw() const { return m_autoRedraw; }
 
     /// Another window now lies over `area` (this widget's coordinates).
     void forgetCovered(const QRect &area);

@@ -24,9 +24,6 @@ public:
     FormWindow(const QString &caption, QSize clientTwips, WindowState state, QWidget *parent = nullptr);
     ~FormWindow() override;
 
-    [[nodiscard]] WindowState initialState() const { return m_initialState; }
-    [[nodiscard]] bool isLoaded() const { return m_loaded; }
-
     /// The window's drawing area, under all its controls; null for a window that does not draw.
     [[nodiscard]] DrawingSurface *drawingSurface() const { return m_drawingSurface; }
 

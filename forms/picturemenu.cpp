@@ -13,11 +13,11 @@ PictureMenu::PictureMenu(QWidget &window, QWidget &picture)
     : QObject(&window), m_window(window), m_menu(new QMenu(&window))
 {
     m_menu->setObjectName(QStringLiteral("PictureMenu"));
-    connect(add(QStringLiteral("Copia immagine"), QKeySequence::Copy), &QAction::triggered, this,
+    connect(add(tr("Copia immagine"), QKeySequence::Copy), &QAction::triggered, this,
             &PictureMenu::copyRequested);
-    connect(add(QStringLiteral("Salva immagine…"), QKeySequence::Save), &QAction::triggered, this,
+    connect(add(tr("Salva immagine…"), QKeySequence::Save), &QAction::triggered, this,
             &PictureMenu::saveRequested);
-    connect(add(QStringLiteral("Stampa…"), QKeySequence::Print), &QAction::triggered, this,
+    connect(add(tr("Stampa…"), QKeySequence::Print), &QAction::triggered, this,
             &PictureMenu::printRequested);
 
     picture.setContextMenuPolicy(Qt::CustomContextMenu);

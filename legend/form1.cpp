@@ -18,7 +18,7 @@ namespace {
 // The document area first, then the button: the order the focus moves through them.
 constexpr ControlDesign design[] = {
     Design::other("OLE1", { 90, 90, 12855, 8175 }),
-    Design::button("Command1", u"AVANTI", { 4440, 8280, 2895, 855 }),
+    Design::button("Command1", QT_TRANSLATE_NOOP("Form1", "AVANTI"), { 4440, 8280, 2895, 855 }),
 };
 
 } // namespace

@@ -4,7 +4,10 @@
 
 #include "legend/legenddocument.h"
 
+#include <QCoreApplication>
 #include <QStringList>
+
+#include <map>
 
 namespace {
 
@@ -50,7 +53,7 @@ public:
 
     [[nodiscard]] static Node cos() { return function(Math::text(QStringLiteral("cos"), Face::Upright)); }
     [[nodiscard]] static Node tan() { return function(Math::text(QStringLiteral("tan"), Face::Upright)); }
-    [[nodiscard]] Node sen() const { return function(letter(QStringLiteral("sen"))); }
+    [[nodiscard]] Node sen() const { return function(letter(QCoreApplication::translate("LegendDocument", "sen"))); }
     [[nodiscard]] Node arcTan() const { return Math::row({ function(letter(QStringLiteral("arc"))), tan() }); }
     /// "cos(" argument ")", with no space before the parenthesis.
     [[nodiscard]] static Node cosOf(Node argument)
@@ -60,7 +63,7 @@ public:
     }
     [[nodiscard]] Node senOf(Node argument) const
     {
-        return Math::row({ letter(QStringLiteral("sen")), Math::text(QStringLiteral("("), Face::Upright),
+        return Math::row({ letter(QCoreApplication::translate("LegendDocument", "sen")), Math::text(QStringLiteral("("), Face::Upright),
                            std::move(argument), Math::text(QStringLiteral(")"), Face::Upright) });
     }
 
@@ -201,36 +204,36 @@ Paragraph body(std::vector<Run> runs, double firstLineIndent = 0.0)
 
 std::vector<Paragraph> paragraphs()
 {
-    const QString leadIn = QStringLiteral("la posizione di P è data da: ");
+    const QString leadIn = QCoreApplication::translate("LegendDocument", "la posizione di P è data da: ");
     return {
         { Paragraph::Style::Title, { plain(QStringLiteral("Orvanta")) }, 0.0 },
-        body({ plain(QStringLiteral("Tratto da un testo di meccanica celeste, capitolo \"Moti composti su due ellissi\"")) }),
+        body({ plain(QCoreApplication::translate("LegendDocument", "Tratto da un testo di meccanica celeste, capitolo \"Moti composti su due ellissi\"")) }),
         body({}),
-        body({ plain(QStringLiteral("Date due ellissi, una con centro nell'origine e l'altra sul perimetro della "
+        body({ plain(QCoreApplication::translate("LegendDocument", "Date due ellissi, una con centro nell'origine e l'altra sul perimetro della "
                                     "prima, e il periodo P")),
-               subscript(QStringLiteral("R")), plain(QStringLiteral(", che lega solo gli angoli e non gli archi:")) }),
+               subscript(QStringLiteral("R")), plain(QCoreApplication::translate("LegendDocument", ", che lega solo gli angoli e non gli archi:")) }),
         body({ bold(QStringLiteral("[1]")),
-               plain(QStringLiteral(" se il periodo lega gli angoli al centro delle ellissi di semiassi q, m, ")),
-               greek(beta), plain(QStringLiteral(" e q', m', ")), greek(beta),
-               plain(QStringLiteral("', e il periodo: ")), formulaRun(1) }),
+               plain(QCoreApplication::translate("LegendDocument", " se il periodo lega gli angoli al centro delle ellissi di semiassi q, m, ")),
+               greek(beta), plain(QCoreApplication::translate("LegendDocument", " e q', m', ")), greek(beta),
+               plain(QCoreApplication::translate("LegendDocument", "', e il periodo: ")), formulaRun(1) }),
         body({ formulaRun(2) }),
-        body({ plain(QStringLiteral("e  ")), formulaRun(3) }),
+        body({ plain(QCoreApplication::translate("LegendDocument", "e  ")), formulaRun(3) }),
         body({ plain(QStringLiteral("    ") + leadIn), formulaRun(4) }, 708.0),
         body({ bold(QStringLiteral("[2]")),
-               plain(QStringLiteral(" se il periodo lega gli angoli parametrici delle circonferenze appartenenti alle "
+               plain(QCoreApplication::translate("LegendDocument", " se il periodo lega gli angoli parametrici delle circonferenze appartenenti alle "
                                     "ellissi, e il periodo: ")),
                formulaRun(5) }),
         body({ formulaRun(6), plain(QStringLiteral("  ")), formulaRun(7) }),
         body({ plain(QStringLiteral("         ") + leadIn), formulaRun(8) }),
         body({}),
-        body({ plain(QStringLiteral("Osservazione: nel caso ")), bold(QStringLiteral("[1]")),
-               plain(QStringLiteral(" (non considerato qui) la curva risultante è irregolare, perché ad angoli "
+        body({ plain(QCoreApplication::translate("LegendDocument", "Osservazione: nel caso ")), bold(QStringLiteral("[1]")),
+               plain(QCoreApplication::translate("LegendDocument", " (non considerato qui) la curva risultante è irregolare, perché ad angoli "
                                     "proporzionali delle ellissi non corrispondono, in generale, archi proporzionali "
                                     "delle ellissi stesse; nel caso ")),
                bold(QStringLiteral("[2]")),
-               plain(QStringLiteral(" la curva risultante è invece proporzionale, perché ad angoli proporzionali "
+               plain(QCoreApplication::translate("LegendDocument", " la curva risultante è invece proporzionale, perché ad angoli proporzionali "
                                     "delle circonferenze corrispondono archi proporzionali delle ellissi.")) }),
-        body({ plain(QStringLiteral("Per q = m, oppure q' = m', o per entrambe, le ellissi diventano circonferenze.")) }),
+        body({ plain(QCoreApplication::translate("LegendDocument", "Per q = m, oppure q' = m', o per entrambe, le ellissi diventano circonferenze.")) }),
         body({}),
         body({}),
     };
@@ -284,6 +287,12 @@ QString LegendDocument::plainText() const
 
 const LegendDocument &legendDocument()
 {
-    static const LegendDocument document = build();
-    return document;
+    // Made once for each language it is asked for in; the name of the sine, which differs from
+    // one language to the next, tells the languages apart.
+    static std::map<QString, LegendDocument> documents;
+    const QString language = QCoreApplication::translate("LegendDocument", "sen");
+    auto document = documents.find(language);
+    if (document == documents.end())
+        document = documents.emplace(language, build()).first;
+    return document->second;
 }

@@ -82,5 +82,6 @@ struct LegendDocument
     [[nodiscard]] QString plainText() const;
 };
 
-/// The legend of the compound curve, in Italian: the theory, eight formulas and the figure.
+/// The legend of the compound curve, in the program's language (Italian as written): the
+/// theory, eight formulas and the figure.
 [[nodiscard]] const LegendDocument &legendDocument();

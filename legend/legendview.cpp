@@ -13,7 +13,7 @@ LegendView::LegendView(QWidget *parent)
 {
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(QStringLiteral("Legenda"));
+    setAccessibleName(tr("Legenda"));
     setAccessibleDescription(legendDocument().plainText());
 }
 

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "movie/movieformat.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -13,17 +15,6 @@
 class QIODevice;
 
 /// The kinds of moving picture the program writes.
-enum class MovieFormat {
-    /// Frames of at most 256 colours, each storing only what changed.
-    Gif,
-    /// Lossless animated WebP.
-    Webp,
-    /// H.264 in MP4, 4:2:0, as browsers and phones play it.
-    Mp4,
-    /// VP9 in WebM.
-    Webm,
-};
-
 /// How a film is to be encoded.
 struct MovieSettings
 {

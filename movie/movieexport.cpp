@@ -44,21 +44,21 @@ bool saveMotion(QWidget &window, const PlotRecord &record, int degreesPerSecond,
     const MotionFilm film(record, dialog.frameSize(), dialog.framesPerSecond(), degreesPerSecond, background, letters);
     QProgressDialog progress(&window);
     progress.setObjectName(QStringLiteral("MovieProgress"));
-    progress.setWindowTitle(QStringLiteral("Salva animazione"));
-    progress.setCancelButtonText(QStringLiteral("Annulla"));
+    progress.setWindowTitle(QCoreApplication::translate("MovieExport", "Salva animazione"));
+    progress.setCancelButtonText(QCoreApplication::translate("MovieExport", "Annulla"));
     progress.setRange(0, film.frameCount());
     progress.setMinimumDuration(0);
     progress.setWindowModality(Qt::WindowModal);
     const auto counted = [&progress](int done, int total) {
-        progress.setLabelText(QStringLiteral("Fotogramma %1 di %2").arg(done).arg(total));
+        progress.setLabelText(QCoreApplication::translate("MovieExport", "Fotogramma %1 di %2").arg(done).arg(total));
         progress.setValue(done);
         // The frames are written on this thread: the dialog's cancel button is heard here.
         QCoreApplication::processEvents();
         return !progress.wasCanceled();
     };
     counted(0, film.frameCount());
-    const MovieFile::Outcome outcome =
-        MovieFile::write(film, dialog.format(), dialog.framesPerSecond(), dialog.plays(), fileName, counted);
+    const MovieFile::Outcome outcome = MovieFile::write(film, dialog.format(), dialog.framesPerSecond(), dialog.plays(),
+                                                        fileName, counted);
     progress.reset();
     if (outcome.result == MovieFile::Result::Failed)
         MsgBox(outcome.message);

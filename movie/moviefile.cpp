@@ -4,6 +4,7 @@
 
 #include "movie/moviefile.h"
 
+#include "export/failurereason.h"
 #include "export/picturefile.h"
 #include "movie/framepipeline.h"
 #include "runtime/modules.h"
@@ -19,35 +20,14 @@
 namespace MovieFile {
 namespace {
 
-struct Named
-{
-    MovieFormat format;
-    const char16_t *extension;
-};
-
-constexpr Named extensions[] = {
-    { MovieFormat::Gif, u"gif" },
-    { MovieFormat::Webp, u"webp" },
-    { MovieFormat::Mp4, u"mp4" },
-    { MovieFormat::Webm, u"webm" },
-};
-
 // How many frames the encoders that choose their colours up front look at before the first.
 constexpr int colourSamples = 24;
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("MovieFile", text);
-}
 
 // The film's frames as its encoder takes them, each made ready on the thread that drew it.
 class PreparedFilm : public Film
 {
 public:
-    PreparedFilm(const Film &film, const MovieEncoder &encoder)
-        : m_film(film), m_encoder(encoder)
-    {
-    }
+    PreparedFilm(const Film &film, const MovieEncoder &encoder) : m_film(film), m_encoder(encoder) { }
 
     int frameCount() const override { return m_film.frameCount(); }
     QSize size() const override { return m_film.size(); }
@@ -76,65 +56,22 @@ private:
 
 QString cannotSave(const QString &fileName, const QString &why)
 {
-    return tr("Impossibile salvare «%1»: %2").arg(fileName, why);
-}
-
-const QRegularExpression &framePattern()
-{
-    static const QRegularExpression pattern(QStringLiteral("%(0?[1-9]?)d"));
-    return pattern;
+    return QCoreApplication::translate("MovieFile", "Impossibile salvare «%1»: %2").arg(fileName, why);
 }
 
 } // namespace
-
-std::optional<MovieFormat> formatOf(const QString &fileName)
-{
-    const QString extension = QFileInfo(fileName).suffix().toLower();
-    for (const Named &named : extensions)
-        if (extension == QString::fromUtf16(named.extension))
-            return named.format;
-    return std::nullopt;
-}
-
-QString extensionOf(MovieFormat format)
-{
-    for (const Named &named : extensions)
-        if (named.format == format)
-            return QString::fromUtf16(named.extension);
-    return {};
-}
-
-bool isFramePattern(const QString &fileName)
-{
-    const QString name = QFileInfo(fileName).fileName();
-    return PictureFile::formatOf(fileName) == PictureFile::Format::Png && name.count(framePattern()) == 1
-           && !name.contains(QStringLiteral("%%"));
-}
-
-QString frameName(const QString &pattern, int index)
-{
-    // The number goes in the file's name, whatever the folders' names hold.
-    const QRegularExpressionMatch match = framePattern().match(pattern, pattern.lastIndexOf(u'/') + 1);
-    if (!match.hasMatch())
-        return pattern;
-    const QString flags = match.captured(1);
-    const int width = flags.isEmpty() ? 0 : flags.right(1).toInt();
-    const QChar fill = flags.startsWith(u'0') ? u'0' : u' ';
-    QString name = pattern;
-    name.replace(match.capturedStart(), match.capturedLength(), QStringLiteral("%1").arg(index, width, 10, fill));
-    return name;
-}
 
 std::variant<std::unique_ptr<MovieEncoder>, QString> encoder(MovieFormat format)
 {
     const auto entry = Modules::resolve(QStringLiteral("orvanta-movie-encoders"), movieEncoderEntry);
     if (const QString *why = std::get_if<QString>(&entry))
-        return *why;
+        return QCoreApplication::translate("MovieFile", "Impossibile caricare i codificatori dei filmati: %1")
+            .arg(*why);
     using Make = MovieEncoder *(*)(int);
     const auto make = reinterpret_cast<Make>(std::get<QFunctionPointer>(entry));
     std::unique_ptr<MovieEncoder> made(make(int(format)));
     if (!made)
-        return tr("Questo formato non è disponibile");
+        return QCoreApplication::translate("MovieFile", "Questo formato non è disponibile");
     return made;
 }
 
@@ -148,10 +85,10 @@ Outcome write(const Film &film, MovieFormat format, int framesPerSecond, int pla
 
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        return { Result::Failed, cannotSave(fileName, file.errorString()) };
+        return { Result::Failed, cannotSave(fileName, FailureReason::inWords(file.errorString())) };
     const MovieSettings settings { film.size(), framesPerSecond, plays, film.frameCount() };
-    const std::vector<QImage> samples =
-        format == MovieFormat::Gif ? FramePipeline::samples(film, colourSamples) : std::vector<QImage>();
+    const std::vector<QImage> samples = format == MovieFormat::Gif ? FramePipeline::samples(film, colourSamples)
+                                                                   : std::vector<QImage>();
     QString failure = encoder.begin(file, settings, samples);
     bool cancelled = false;
     if (failure.isEmpty()) {
@@ -171,7 +108,7 @@ Outcome write(const Film &film, MovieFormat format, int framesPerSecond, int pla
     // Flushed here, since QSaveFile::commit() writes out what it still holds without looking
     // at whether that worked.
     if (failure.isEmpty() && !cancelled && !file.flush())
-        failure = file.errorString();
+        failure = FailureReason::inWords(file.errorString());
     if (!failure.isEmpty() || cancelled) {
         file.cancelWriting();
         if (cancelled)
@@ -179,7 +116,7 @@ Outcome write(const Film &film, MovieFormat format, int framesPerSecond, int pla
         return { Result::Failed, cannotSave(fileName, failure) };
     }
     if (!file.commit())
-        return { Result::Failed, cannotSave(fileName, file.errorString()) };
+        return { Result::Failed, cannotSave(fileName, FailureReason::inWords(file.errorString())) };
     return {};
 }
 

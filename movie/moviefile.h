@@ -17,16 +17,6 @@
 /// Films as files: which format a name asks for, and the writing of a film, whole or not at all.
 namespace MovieFile {
 
-/// The format a file name's extension asks for (".gif", ".webp", ".mp4", ".webm", in any case).
-[[nodiscard]] std::optional<MovieFormat> formatOf(const QString &fileName);
-[[nodiscard]] QString extensionOf(MovieFormat format);
-
-/// Whether `fileName` names numbered PNG frames: a printf-style `%d` or `%0Nd` in it and
-/// ".png" at its end.
-[[nodiscard]] bool isFramePattern(const QString &fileName);
-/// The name of frame `index` (from 0) of the pattern.
-[[nodiscard]] QString frameName(const QString &pattern, int index);
-
 /// An encoder of `format` from the encoders' module, or why there is none.
 [[nodiscard]] std::variant<std::unique_ptr<MovieEncoder>, QString> encoder(MovieFormat format);
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "movie/film.h"
+#include "movie/plotnumber.h"
 #include "plot/curve.h"
 #include "plot/curvetracer.h"
 #include "runtime/colors.h"
@@ -13,22 +14,6 @@
 
 #include <mutex>
 #include <vector>
-
-/// One of the five numbers of a plot, as a sweep names it.
-enum class PlotNumber {
-    AsseMag1,
-    AsseMin1,
-    AsseMag2,
-    AsseMin2,
-    PR,
-};
-
-/// The number named `name`: MAG1, MIN1, MAG2, MIN2, PR, or AsseMag1 … as the plot names them,
-/// in any case.
-[[nodiscard]] std::optional<PlotNumber> plotNumberNamed(const QString &name);
-/// `parameters` with `number` set to `value`.
-[[nodiscard]] CurveParameters withNumber(CurveParameters parameters, PlotNumber number, double value);
-[[nodiscard]] double numberOf(const CurveParameters &parameters, PlotNumber number);
 
 /// How a plot changes while one of its numbers runs from one value to another: each frame the
 /// whole plot for one value, as the plot window draws it on a cleared picture, and all of them

@@ -5,6 +5,8 @@
 #include "params/form3.h"
 
 #include "params/colourcycle.h"
+#include "params/fields.h"
+#include "params/sample.h"
 #include "runtime/colors.h"
 #include "forms/commandbutton.h"
 #include "forms/controls.h"
@@ -12,6 +14,7 @@
 #include "forms/msgbox.h"
 #include "runtime/numbers.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -30,27 +33,29 @@ constexpr VbColor red = RGB(255, 0, 0);
 // Text1 belongs to the window, not to Frame1, though it sits inside the frame's box, level
 // with its label: made after the frame, it is drawn in front of it.
 constexpr ControlFont courier { "Courier New", 8.25 };
+// The fields Text1, Text2, Text3, Text4 and Text6, named once for the window and its tests.
+constexpr auto &field = ParameterFields::names;
 constexpr ControlDesign design[] = {
-    Design::frame("Frame1", u"Ellisse con centro nel riferimento", { 1080, 1080, 3255, 3255 }),
-    Design::label("Label3(0)", u"Asse Maggiore", { 240, 600, 1095, 375 }).in("Frame1"),
-    Design::label("Label4(0)", u"Asse Minore", { 240, 1800, 1095, 375 }).in("Frame1"),
-    Design::label("Label2(0)", u"Asse Maggiore > Asse Minore", { 360, 2520, 2175, 495 }).in("Frame1").withFont(courier),
-    Design::frame("Frame2", u"Ellisse con centro sul perimetro  dell'altra", { 7440, 1080, 3015, 3255 }),
-    Design::label("Label3(1)", u"Asse Maggiore", { 240, 600, 1095, 375 }).in("Frame2"),
-    Design::label("Label4(1)", u"Asse Minore", { 240, 1800, 1095, 375 }).in("Frame2"),
-    Design::label("Label2(1)", u"Asse Maggiore > Asse Minore", { 360, 2520, 2175, 495 }).in("Frame2").withFont(courier),
-    Design::frame("Frame3", u"Periodo Rivoluzione", { 5040, 2160, 1935, 735 }),
-    Design::label("Label1", u"", { 3480, 4560, 4455, 615 }),
-    Design::textBox("Text1", u"", { 2520, 1680, 1215, 375 }),
-    Design::textBox("Text2", u"", { 1440, 1800, 1215, 375 }).in("Frame1"),
-    Design::textBox("Text3", u"", { 1440, 480, 1095, 375 }).in("Frame2"),
-    Design::textBox("Text4", u"", { 1320, 1800, 1215, 375 }).in("Frame2"),
-    Design::textBox("Text6", u"", { 120, 240, 1695, 375 }).in("Frame3"),
-    Design::button("Command1", u"CONTINUA", { 8160, 7320, 1575, 495 }).withFont({ "MS Sans Serif", 12, true }),
-    Design::button("Command4", u"Per prova trascrivi  i dati Terra-Luna", { 3840, 5760, 3615, 735 })
+    Design::frame("Frame1", QT_TRANSLATE_NOOP("Form3", "Ellisse con centro nel riferimento"), { 1080, 1080, 3255, 3255 }),
+    Design::label("Label3(0)", QT_TRANSLATE_NOOP("Form3", "Asse Maggiore"), { 240, 600, 1095, 375 }).in("Frame1"),
+    Design::label("Label4(0)", QT_TRANSLATE_NOOP("Form3", "Asse Minore"), { 240, 1800, 1095, 375 }).in("Frame1"),
+    Design::label("Label2(0)", QT_TRANSLATE_NOOP("Form3", "Asse Maggiore > Asse Minore"), { 360, 2520, 2175, 495 }).in("Frame1").withFont(courier),
+    Design::frame("Frame2", QT_TRANSLATE_NOOP("Form3", "Ellisse con centro sul perimetro  dell'altra"), { 7440, 1080, 3015, 3255 }),
+    Design::label("Label3(1)", QT_TRANSLATE_NOOP("Form3", "Asse Maggiore"), { 240, 600, 1095, 375 }).in("Frame2"),
+    Design::label("Label4(1)", QT_TRANSLATE_NOOP("Form3", "Asse Minore"), { 240, 1800, 1095, 375 }).in("Frame2"),
+    Design::label("Label2(1)", QT_TRANSLATE_NOOP("Form3", "Asse Maggiore > Asse Minore"), { 360, 2520, 2175, 495 }).in("Frame2").withFont(courier),
+    Design::frame("Frame3", QT_TRANSLATE_NOOP("Form3", "Periodo Rivoluzione"), { 5040, 2160, 1935, 735 }),
+    Design::label("Label1", "", { 3480, 4560, 4455, 615 }),
+    Design::textBox(field[0], "", { 2520, 1680, 1215, 375 }),
+    Design::textBox(field[1], "", { 1440, 1800, 1215, 375 }).in("Frame1"),
+    Design::textBox(field[2], "", { 1440, 480, 1095, 375 }).in("Frame2"),
+    Design::textBox(field[3], "", { 1320, 1800, 1215, 375 }).in("Frame2"),
+    Design::textBox(field[4], "", { 120, 240, 1695, 375 }).in("Frame3"),
+    Design::button("Command1", QT_TRANSLATE_NOOP("Form3", "CONTINUA"), { 8160, 7320, 1575, 495 }).withFont({ "MS Sans Serif", 12, true }),
+    Design::button("Command4", QT_TRANSLATE_NOOP("Form3", "Per prova trascrivi  i dati Terra-Luna"), { 3840, 5760, 3615, 735 })
         .withFont({ "MS Sans Serif", 12 }),
-    Design::button("Command3", u"LEGENDA", { 840, 7320, 1335, 495 }),
-    Design::button("Command2", u"CHIUDI", { 3600, 7320, 1095, 495 }),
+    Design::button("Command3", QT_TRANSLATE_NOOP("Form3", "LEGENDA"), { 840, 7320, 1335, 495 }),
+    Design::button("Command2", QT_TRANSLATE_NOOP("Form3", "CHIUDI"), { 3600, 7320, 1095, 495 }),
 };
 
 // A field's BackColor is the Base role of its palette, in every colour group, so that it holds
@@ -64,17 +69,18 @@ void setBackColor(QLineEdit &field, VbColor colour)
 
 QString note()
 {
-    return u' ' + QStringLiteral("Per Asse Maggiore = Asse Minore si avrà una circonferenza.") + QString(29, u' ')
-        + QStringLiteral("PR = Periodo di Rivoluzione") + QString(25, u' ')
-        + QStringLiteral("(Provare cambiando solo il PR)");
+    return u' ' + QCoreApplication::translate("Form3", "Per Asse Maggiore = Asse Minore si avrà una circonferenza.") + QString(29, u' ')
+        + QCoreApplication::translate("Form3", "PR = Periodo di Rivoluzione") + QString(25, u' ')
+        + QCoreApplication::translate("Form3", "(Provare cambiando solo il PR)");
 }
 
 } // namespace
 
 Form3::Form3(QWidget *parent)
     : FormWindow(QStringLiteral("Form3"), QSize(12795, 8490), WindowState::Maximised, parent),
-      m_controls(*this, design), m_text1(m_controls.textBox("Text1")), m_text2(m_controls.textBox("Text2")),
-      m_text3(m_controls.textBox("Text3")), m_text4(m_controls.textBox("Text4")), m_text6(m_controls.textBox("Text6"))
+      m_controls(*this, design), m_text1(m_controls.textBox(field[0])), m_text2(m_controls.textBox(field[1])),
+      m_text3(m_controls.textBox(field[2])), m_text4(m_controls.textBox(field[3])),
+      m_text6(m_controls.textBox(field[4]))
 {
     // Liberation Sans is wider than the MS Sans Serif it stands in for: at the program's 8.25 pt
     // the note's first phrase overflows its label by a fraction of a pixel and breaks in two.
@@ -107,7 +113,7 @@ void Form3::Command1_Click()
     LeggiText6();
     const std::initializer_list<ParameterValue> values = { m_asseMag1, m_asseMin1, m_asseMag2, m_asseMin2, m_pr };
     if (std::ranges::any_of(values, &ParameterValue::isZero)) {
-        MsgBox(QStringLiteral("Manca un Asse"));
+        MsgBox(tr("Manca un Asse"));
         return;
     }
     // The colour moves before the plot window is shown, since showing it starts the plot.
@@ -128,15 +134,12 @@ void Form3::Command3_Click()
 void Form3::Command4_Click()
 {
     // Only the texts: they become values at the next "CONTINUA", read by the user's locale.
-    // They are written with a decimal comma, which only a comma locale reads; elsewhere the
-    // locale's own separator takes its place, so that the sample means the same numbers.
-    const QString separator = QLocale().decimalPoint();
-    const auto sample = [&separator](QString text) { return text.replace(u',', separator); };
-    m_text1->setText(sample(QStringLiteral("149,6E6")));
-    m_text2->setText(sample(QStringLiteral("149,57E6")));
-    m_text3->setText(sample(QStringLiteral("0,3844E7")));
-    m_text4->setText(sample(QStringLiteral("0,3838E7")));
-    m_text6->setText(sample(QStringLiteral("13,421911")));
+    const QStringList texts = Sample::texts(QLocale().decimalPoint());
+    m_text1->setText(texts[0]);
+    m_text2->setText(texts[1]);
+    m_text3->setText(texts[2]);
+    m_text4->setText(texts[3]);
+    m_text6->setText(texts[4]);
 }
 
 void Form3::LeggiText1() { leggi(*m_text1, m_asseMag1); }
@@ -153,7 +156,7 @@ void Form3::leggi(QLineEdit &field, ParameterValue &value)
         return;
     }
     setBackColor(field, red);
-    MsgBox(QStringLiteral("Non è un Numero"));
+    MsgBox(tr("Non è un Numero"));
     field.setText(QString());
     setBackColor(field, white);
     value = ParameterValue::integerZero();

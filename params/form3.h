@@ -6,7 +6,7 @@
 
 #include "forms/controls.h"
 #include "forms/formwindow.h"
-#include "runtime/parametervalue.h"
+#include "params/parametervalue.h"
 
 #include <QtGlobal>
 

@@ -4,6 +4,7 @@
 
 #include "plot/curve.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 QString messageFor(PlotOutcome outcome)
@@ -11,22 +12,22 @@ QString messageFor(PlotOutcome outcome)
     switch (outcome) {
     case PlotOutcome::Completed:
         return {};
-    case PlotOutcome::OutOfRange1:
-        return QStringLiteral("Valori fuori CAMPO1-Diminuire gli ASSI Maggiori");
-    case PlotOutcome::OutOfRange2:
-        return QStringLiteral("Valori fuori CAMPO2-Diminuire gli ASSI Maggiori");
+    case PlotOutcome::AxesTooLarge:
+        return QCoreApplication::translate("PlotOutcome", "Valori fuori CAMPO1-Diminuire gli ASSI Maggiori");
+    case PlotOutcome::CurveTooFarRight:
+        return QCoreApplication::translate("PlotOutcome", "Valori fuori CAMPO2-Diminuire gli ASSI Maggiori");
     case PlotOutcome::NoScale:
-        return QStringLiteral("La somma degli ASSI Maggiori è zero: il grafico non ha una scala");
+        return QCoreApplication::translate("PlotOutcome", "La somma degli ASSI Maggiori è zero: il grafico non ha una scala");
     case PlotOutcome::ScaleOutOfRange:
-        return QStringLiteral("Valori fuori CAMPO-Ridurre gli ASSI Maggiori in valore assoluto");
+        return QCoreApplication::translate("PlotOutcome", "Valori fuori CAMPO-Ridurre gli ASSI Maggiori in valore assoluto");
     case PlotOutcome::ScaleTooSmall:
-        return QStringLiteral("Valori fuori CAMPO-Aumentare gli ASSI Maggiori in valore assoluto");
+        return QCoreApplication::translate("PlotOutcome", "Valori fuori CAMPO-Aumentare gli ASSI Maggiori in valore assoluto");
     case PlotOutcome::NotCalibrated:
-        return QStringLiteral("Impostare la risoluzione SCHERMO");
+        return QCoreApplication::translate("PlotOutcome", "Impostare la risoluzione SCHERMO");
     case PlotOutcome::PeriodNotPositive:
-        return QStringLiteral("Il Periodo di Rivoluzione deve essere maggiore di zero");
+        return QCoreApplication::translate("PlotOutcome", "Il Periodo di Rivoluzione deve essere maggiore di zero");
     case PlotOutcome::TooManyPoints:
-        return QStringLiteral("Periodo di Rivoluzione fuori CAMPO: troppi punti da tracciare");
+        return QCoreApplication::translate("PlotOutcome", "Periodo di Rivoluzione fuori CAMPO: troppi punti da tracciare");
     }
     return {};
 }
@@ -67,7 +68,7 @@ bool withinPointBudget(double pr)
 PlotOutcome checkPlot(const CurveParameters &p, double incr)
 {
     if ((p.AsseMag1 + p.AsseMag2) * 4.0 > firstCheckLimit)
-        return PlotOutcome::OutOfRange1;
+        return PlotOutcome::AxesTooLarge;
     if (const PlotOutcome scale = checkScale(p, incr); scale != PlotOutcome::Completed)
         return scale;
     if (!(p.PR > 0.0))

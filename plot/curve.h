@@ -20,18 +20,19 @@ struct CurveParameters
     double PR = 0.0;
 };
 
-/// The Earth–Moon data of the parameter window's sample, as a comma locale reads its texts: the
-/// Earth's orbit around the Sun and the Moon's around the Earth, in km, and the Moon's turns in
-/// a year.
+/// The Earth–Moon data of the parameter window's sample, the numbers its texts (`Sample::texts`)
+/// read as: the Earth's orbit around the Sun and the Moon's around the Earth, in km, and the
+/// Moon's turns in a year.
 inline constexpr CurveParameters sampleParameters { 149.6e6, 149.57e6, 3.844e6, 3.838e6, 13.421911 };
 
 /// How a plot ended. Every outcome but Completed comes with a message for the user.
 enum class PlotOutcome {
     Completed,
-    /// The major semi-axes are too large for the scale: nothing is drawn.
-    OutOfRange1,
-    /// A point of the curve lies too far right: what is drawn so far stays.
-    OutOfRange2,
+    /// The first range check: the major semi-axes are too large for the scale. Nothing is drawn.
+    AxesTooLarge,
+    /// The second range check: a point of the curve lies too far right. What is drawn so far
+    /// stays.
+    CurveTooFarRight,
     /// The scale would have a zero extent (the major semi-axes add up to 0): nothing is drawn.
     NoScale,
     /// A scale extent does not fit single precision: nothing is drawn.
@@ -49,6 +50,13 @@ enum class PlotOutcome {
     /// take: nothing is drawn.
     TooManyPoints,
 };
+
+/// Whether a plot that ends with `outcome` draws its axes, base ellipses and curve, whole or
+/// up to the second range check: any outcome but the refusals of checkPlot().
+[[nodiscard]] constexpr bool drawsCurve(PlotOutcome outcome)
+{
+    return outcome == PlotOutcome::Completed || outcome == PlotOutcome::CurveTooFarRight;
+}
 
 /// The message box text for `outcome`; empty for Completed.
 [[nodiscard]] QString messageFor(PlotOutcome outcome);
@@ -75,12 +83,13 @@ inline constexpr double maxCurvePoints = 2'000'000.0;
 [[nodiscard]] PlotOutcome checkPlot(const CurveParameters &p, double incr);
 
 /// The user scale of a plot, in single precision as the drawing area keeps it: the width from
-/// the major semi-axes, the height from the width and the aspect factor, and the centre of the
-/// area, where the axes cross.
+/// the major semi-axes, the height from the width and the aspect factor.
 struct PlotScale
 {
     float width = 0.0f;
     float height = 0.0f;
+    /// XC, YC: the centre of the drawing area, where the axes cross and the first ellipse is
+    /// centred; every point of the plot is drawn at its offset from it.
     float XC = 0.0f;
     float YC = 0.0f;
 };

@@ -58,10 +58,10 @@ struct CurvePoint
     double A1 = 0.0;
     /// The second angle, PR times the first reduced to a turn, in degrees.
     double A2 = 0.0;
-    /// The second ellipse's centre C, from the centre of the area, in user units.
-    double XCentre = 0.0;
-    double YCentre = 0.0;
-    /// The point P, from the centre of the area, in user units.
+    /// The second ellipse's centre C, a point of the first ellipse, from XC, YC in user units.
+    double secondCentreX = 0.0;
+    double secondCentreY = 0.0;
+    /// The point P of the curve, from XC, YC in user units.
     double XP = 0.0;
     double YP = 0.0;
     PlotDot dot;
@@ -96,10 +96,10 @@ CurveEnd compoundCurvePoints(const CurveParameters &p, const PlotScale &scale, S
             CurvePoint point;
             point.A1 = a1;
             point.A2 = reduceToTurn(a1 * p.PR);
-            point.XCentre = p.AsseMag1 * std::cos(a1 * double(KR));
-            point.YCentre = p.AsseMin1 * std::sin(a1 * double(KR));
-            point.XP = point.XCentre + p.AsseMag2 * std::cos(point.A2 * double(KR));
-            point.YP = point.YCentre + p.AsseMin2 * std::sin(point.A2 * double(KR));
+            point.secondCentreX = p.AsseMag1 * std::cos(a1 * double(KR));
+            point.secondCentreY = p.AsseMin1 * std::sin(a1 * double(KR));
+            point.XP = point.secondCentreX + p.AsseMag2 * std::cos(point.A2 * double(KR));
+            point.YP = point.secondCentreY + p.AsseMin2 * std::sin(point.A2 * double(KR));
             if (double(xc) + point.XP > secondCheckLimit) {
                 end.stopped = true;
                 return false;

@@ -5,8 +5,11 @@
 #pragma once
 
 #include "plot/curve.h"
+#include "runtime/colors.h"
 
 #include <QtGlobal>
+
+#include <optional>
 
 class Surface;
 
@@ -20,6 +23,14 @@ struct PlotReport
     /// The last angle bound reached by the chunks, in degrees.
     double lastChunkEnd = 0.0;
 };
+
+/// The base of a plot, as a plot draws it before its curve: the user scale, the vertical axis
+/// then the horizontal one through the centre across the whole area in the fore colour, then,
+/// one pixel wide, the first base ellipse in the fore colour and the second in `secondEllipse`,
+/// the two interleaved angle by angle; without `secondEllipse`, the first ellipse alone, as the
+/// animation keeps it under the second ellipse that moves. `scale` is plotScale()'s for `p`.
+void drawPlotBase(Surface &surface, const CurveParameters &p, const PlotScale &scale,
+                  std::optional<VbColor> secondEllipse);
 
 /// One plot: the checks, then the user scale from the major semi-axes and `incr` (height over
 /// width, in user units), the two axes through the centre, the two base ellipses and the

@@ -5,6 +5,7 @@
 #include "plot/form4.h"
 
 #include "plot/curvetracer.h"
+#include "plot/plotdescription.h"
 #include "plot/plotinputs.h"
 #include "forms/commandbutton.h"
 #include "forms/controls.h"
@@ -21,10 +22,10 @@ namespace {
 
 // In tab order: the controls are created, and so take the focus, in this order.
 constexpr ControlDesign design[] = {
-    Design::button("Command3", u"ESCI", { 960, 1800, 1695, 615 }),
-    Design::button("Command2", u"Cancella e riprendi", { 3000, 720, 1695, 615 }),
-    Design::button("Command1", u"RIPRENDI", { 960, 720, 1695, 615 }),
-    Design::label("Label1", u"IN NERO LA CURVA                 BASE", { 5160, 720, 2535, 615 })
+    Design::button("Command3", QT_TRANSLATE_NOOP("Form4", "ESCI"), { 960, 1800, 1695, 615 }),
+    Design::button("Command2", QT_TRANSLATE_NOOP("Form4", "Cancella e riprendi"), { 3000, 720, 1695, 615 }),
+    Design::button("Command1", QT_TRANSLATE_NOOP("Form4", "RIPRENDI"), { 960, 720, 1695, 615 }),
+    Design::label("Label1", QT_TRANSLATE_NOOP("Form4", "IN NERO LA CURVA                 BASE"), { 5160, 720, 2535, 615 })
         .withFont({ "MS Sans Serif", 12 }),
 };
 
@@ -33,12 +34,15 @@ constexpr ControlDesign design[] = {
 Form4::Form4(PlotInputs &inputs, QWidget *parent)
     : FormWindow(QStringLiteral("Form4"), QSize(10605, 6780), WindowState::Maximised, parent), m_inputs(inputs),
       m_pictureMenu(new PictureMenu(*this, *addDrawingSurface(true))),
-      m_animate(m_pictureMenu->addAction(QStringLiteral("Anima il moto…"), QKeySequence(Qt::Key_F5)))
+      m_animate(m_pictureMenu->addAction(tr("Anima il moto…"), QKeySequence(Qt::Key_F5)))
 {
     const Controls controls(*this, design);
     // There is no motion to show before a plot.
     m_animate->setEnabled(false);
     connect(m_animate, &QAction::triggered, this, &Form4::animationRequested);
+    // For a projector: the picture takes the whole screen, and a plot drawn there uses all of it.
+    connect(m_pictureMenu->addAction(tr("Schermo intero"), QKeySequence(Qt::Key_F11)), &QAction::triggered, this,
+            [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
 
     QLabel *label1 = controls.label("Label1");
     QPalette labelColours = label1->palette();
@@ -48,6 +52,8 @@ Form4::Form4(PlotInputs &inputs, QWidget *parent)
     connect(controls.button("Command1"), &QPushButton::clicked, this, &Form4::form3Requested);
     connect(controls.button("Command2"), &QPushButton::clicked, this, &Form4::Command2_Click);
     connect(controls.button("Command3"), &QPushButton::clicked, this, &Form4::endRequested);
+    drawingSurface()->setAccessibleName(tr("Grafico"));
+    describePicture();
 }
 
 void Form4::Form_Activate()
@@ -55,9 +61,9 @@ void Form4::Form_Activate()
     PlotRecord record { m_inputs.parameters(), m_inputs.Incr(), m_inputs.MioColor(), drawingSurface()->size(), {} };
     record.report = traceCurve(record.parameters, record.incr, record.colourIndex, drawingSurface()->surface());
     m_records.push_back(record);
-    // Only a plot that drew its curve, whole or up to the second range check, has a motion to show.
-    m_animate->setEnabled(record.report.outcome == PlotOutcome::Completed
-                          || record.report.outcome == PlotOutcome::OutOfRange2);
+    describePicture();
+    // Only a plot that drew its curve has a motion to show.
+    m_animate->setEnabled(drawsCurve(record.report.outcome));
     if (record.report.outcome != PlotOutcome::Completed)
         MsgBox(messageFor(record.report.outcome));
 }
@@ -71,7 +77,13 @@ void Form4::Command2_Click()
 {
     drawingSurface()->surface().Cls();
     m_records.clear();
+    describePicture();
     m_animate->setEnabled(false);
     m_inputs.restartColourCycle();
     emit form3Requested();
+}
+
+void Form4::describePicture()
+{
+    drawingSurface()->setAccessibleDescription(describePlots(m_records));
 }

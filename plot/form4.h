@@ -19,7 +19,8 @@ class QAction;
 /// Beside the picture it keeps the record of every plot drawn since the picture was cleared,
 /// so that the picture can be drawn again, the same, for a file, the clipboard or a printer.
 /// A right click on the picture offers to copy, save and print it, and to animate the motion
-/// behind the last plot; the window's shortcuts do the same.
+/// behind the last plot, and to show the window on the whole screen (F11) and back; the
+/// window's shortcuts do the same.
 class Form4 : public FormWindow
 {
     Q_OBJECT
@@ -48,6 +49,8 @@ protected:
 
 private:
     void Command2_Click();
+    /// Tells a screen reader what the picture holds now.
+    void describePicture();
 
     PlotInputs &m_inputs;
     std::vector<PlotRecord> m_records;

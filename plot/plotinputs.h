@@ -17,8 +17,9 @@ public:
     virtual ~PlotInputs() = default;
 
     [[nodiscard]] virtual CurveParameters parameters() const = 0;
-    /// Height over width of a drawing area in user units; 0 while it has never been set.
+    /// `Form2::Incr`; 0 while it has never been set.
     [[nodiscard]] virtual double Incr() const = 0;
+    /// `Form3::MioColor`.
     [[nodiscard]] virtual qint16 MioColor() const = 0;
     /// The picture was cleared: the next plot starts the colour cycle again.
     virtual void restartColourCycle() = 0;

@@ -6,13 +6,15 @@
 
 #include "plot/curvetracer.h"
 #include "runtime/colors.h"
+#include "runtime/indexedsurface.h"
 
-#include <QImage>
 #include <QSize>
 
 #include <vector>
 
+class QImage;
 class QPainter;
+class RasterSurface;
 
 /// A plot as the plot window drew it: enough to draw it again, the same, at any resolution.
 struct PlotRecord
@@ -30,6 +32,9 @@ struct PlotRecord
 /// The plot window's picture, as its plots draw it again: the plots since the picture was last
 /// cleared, in order, each at the area's size when it was drawn, on the window's background,
 /// seen through the area as it is now.
+///
+/// indexedImage() and draw() need QtCore alone (orvanta_plot_core); image() and paint() draw
+/// with QtGui (orvanta_plot).
 struct PlotPicture
 {
     /// The area now, in logical pixels.
@@ -41,6 +46,14 @@ struct PlotPicture
     /// at 1 (or at the screen's ratio) the very pixels of the window's picture.
     /// With `reports`, how each plot ended as it was drawn again, in the records' order.
     [[nodiscard]] QImage image(int scale = 1, std::vector<PlotReport> *reports = nullptr) const;
+
+    /// The same pixels as image(), as indices into the picture's palette, a byte a pixel: for a
+    /// PNG file. Throws std::bad_alloc where the memory for the picture cannot be had.
+    [[nodiscard]] IndexedImage indexedImage(int scale = 1, std::vector<PlotReport> *reports = nullptr) const;
+
+    /// Draws the picture on `surface` at `scale`, its area left at the picture's: what image()
+    /// and indexedImage() take the pixels from.
+    void draw(RasterSurface &surface, int scale = 1, std::vector<PlotReport> *reports = nullptr) const;
 
     /// The picture drawn with `painter`, from its origin, in logical pixels: curves as polylines,
     /// for devices that keep them, as SVG, PDF and printers do.

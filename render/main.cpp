@@ -2,18 +2,24 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "render/filmfile.h"
 #include "render/renderrun.h"
 
+#include "translations/translators.h"
+
+#include <QCoreApplication>
 #include <QFile>
 
 #include <unistd.h>
 
-// No application object: nothing here needs one. The picture is drawn straight into an
+// A core application only, for the translators: the picture is drawn straight into an
 // image's pixels, and SVG and PDF files are painted with no text in them, so neither a
 // platform plugin nor the font database is loaded: together they take nearly as long as
 // drawing the picture and encoding it.
 int main(int argc, char *argv[])
 {
+    const std::unique_ptr<QCoreApplication> application = FilmFile::application(argc, argv);
+    installTranslators(*application);
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));

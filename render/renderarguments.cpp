@@ -4,29 +4,28 @@
 
 #include "render/renderarguments.h"
 
-#include "movie/moviefile.h"
-#include "movie/sweepfilm.h"
+#include "movie/movieformat.h"
+#include "movie/plotnumber.h"
 #include "runtime/numbers.h"
+#include "runtime/version.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("orvanta-render", text);
-}
-
-const QString usage = QStringLiteral(
+const char *const usage = QT_TRANSLATE_NOOP(
+    "RenderArguments",
     "Uso: orvanta-render [--size LxA] [--incr F] [--scale K] --plot MAG1,MIN1,MAG2,MIN2,PR [--plot …] -o FILE\n"
     "     orvanta-render [--animate | --sweep NOME=A:B] [OPZIONE]... --plot … -o FILE\n");
 
-const QString help = QStringLiteral(
+const char *const help = QT_TRANSLATE_NOOP(
+    "RenderArguments",
     "Uso: orvanta-render [OPZIONE]... --plot MAG1,MIN1,MAG2,MIN2,PR [--plot …] -o FILE\n"
     "Disegna la curva composta come la disegna la finestra del grafico di Orvanta e la scrive\n"
     "in un file PNG, SVG o PDF, senza schermo.\n"
@@ -34,11 +33,13 @@ const QString help = QStringLiteral(
     "  --plot MAG1,MIN1,MAG2,MIN2,PR  un grafico: i semiassi maggiore e minore della prima\n"
     "                        ellisse e della seconda, e il periodo; numeri con il punto come\n"
     "                        separatore decimale, anche con l'esponente E (3.844E6). Si può\n"
-    "                        ripetere: i grafici si sovrappongono in ordine, nei colori 12, 13,\n"
-    "                        14, 15, 12, … dei successivi «CONTINUA»\n"
+    "                        ripetere: i grafici si sovrappongono in ordine, nei colori che\n"
+    "                        darebbero i successivi «CONTINUA»: rosso chiaro, magenta chiaro,\n"
+    "                        giallo, bianco, poi di nuovo rosso chiaro\n"
     "  --sample              un grafico con i dati di esempio Terra–Luna\n"
     "  --size LxA            l'immagine in pixel logici, da 1 a 16384 per lato (1920x1080)\n"
-    "  --incr F              il fattore d'aspetto (altezza / larghezza: i cerchi restano tondi)\n"
+    "  --incr F              il fattore d'aspetto, un numero maggiore di 0 (altezza /\n"
+    "                        larghezza; senza, quello dell'immagine: i cerchi restano tondi)\n"
     "  --scale K             pixel del PNG per pixel logico: 1, 2 o 4 (1)\n"
     "  -o, --output FILE     il file da scrivere: .png, .svg o .pdf; «-» scrive un PNG sullo\n"
     "                        standard output. Per un filmato: .gif, .webp, .mp4 (H.264) o\n"
@@ -56,6 +57,8 @@ const QString help = QStringLiteral(
     "  --loop N              quante volte si ripete un GIF o un WebP; 0 all'infinito (0)\n"
     "  -h, --help            mostra questo aiuto ed esce\n"
     "      --version         mostra la versione ed esce\n"
+    "\n"
+    "Le opzioni diverse da --plot e --sample si danno una volta sola.\n"
     "\n"
     "Stato d'uscita: 0 se l'immagine è scritta; 1 se gli argomenti sono errati; 2 se un grafico\n"
     "è rifiutato (nessun file è scritto); 3 se un grafico è fermato dal secondo controllo di\n"
@@ -88,7 +91,7 @@ struct Options
 
 ArgumentsAnswer refusal(const QString &why)
 {
-    return { QStringLiteral("orvanta-render: %1\n").arg(why) + usage, 1 };
+    return { QCoreApplication::translate("RenderArguments", "orvanta-render: %1\n").arg(why) + QCoreApplication::translate("RenderArguments", usage), 1 };
 }
 
 // The option's name as it is written on the command line, without its dashes and its value.
@@ -104,7 +107,7 @@ QString grammarError(const QCommandLineParser &parser, const Options &options, c
 {
     if (!parser.unknownOptionNames().isEmpty()) {
         const QString name = parser.unknownOptionNames().constFirst();
-        return QStringLiteral("opzione sconosciuta: %1%2").arg(name.size() == 1 ? u"-" : u"--", name);
+        return QCoreApplication::translate("RenderArguments", "opzione sconosciuta: %1%2").arg(name.size() == 1 ? u"-" : u"--", name);
     }
     const auto isFlag = [&options](const QString &name) {
         const QList<QCommandLineOption> all = options.all();
@@ -114,8 +117,8 @@ QString grammarError(const QCommandLineParser &parser, const Options &options, c
     };
     for (const QString &argument : arguments.sliced(1))
         if (argument.startsWith(u'-') && argument.contains(u'=') && isFlag(nameIn(argument)))
-            return QStringLiteral("%1 non vuole un valore").arg(argument.left(argument.indexOf(u'=')));
-    return QStringLiteral("manca il valore di %1").arg(arguments.constLast());
+            return QCoreApplication::translate("RenderArguments", "%1 non vuole un valore").arg(argument.left(argument.indexOf(u'=')));
+    return QCoreApplication::translate("RenderArguments", "manca il valore di %1").arg(arguments.constLast());
 }
 
 // A whole number of ASCII digits only, from `least` to `most`.
@@ -141,7 +144,9 @@ std::optional<int> side(QStringView text)
 // "NAME=A:B" of --sweep, into `film`; or why not.
 QString readSweep(const QString &text, FilmRequest &film)
 {
-    const QString why = tr("--sweep vuole NOME=A:B, NOME tra MAG1, MIN1, MAG2, MIN2 e PR: «%1»").arg(text);
+    const QString why = QCoreApplication::translate(
+                            "RenderArguments", "--sweep vuole NOME=A:B, NOME tra MAG1, MIN1, MAG2, MIN2 e PR: «%1»")
+                            .arg(text);
     const qsizetype equals = text.indexOf(u'=');
     if (equals < 0)
         return why;
@@ -175,16 +180,47 @@ std::optional<QSize> sizeOf(const QString &text)
 std::variant<CurveParameters, QString> plotOf(const QString &text)
 {
     const QStringList fields = text.split(u',');
+    // More than five fields is most often a decimal comma, as the program's windows take it.
+    if (fields.size() > 5)
+        return QCoreApplication::translate("RenderArguments",
+                                           "--plot vuole cinque numeri separati da virgole, con il punto come "
+                                           "separatore decimale (7.2, non 7,2): «%1»")
+            .arg(text);
     if (fields.size() != 5)
-        return QStringLiteral("--plot vuole cinque numeri separati da virgole: «%1»").arg(text);
+        return QCoreApplication::translate("RenderArguments", "--plot vuole cinque numeri separati da virgole: «%1»").arg(text);
     double values[5] {};
     for (qsizetype i = 0; i < 5; ++i) {
         const std::optional<double> value = Numbers::read(fields[i], QLocale::c());
         if (!value)
-            return QStringLiteral("--plot: «%1» non è un numero").arg(fields[i]);
+            return QCoreApplication::translate("RenderArguments", "--plot: «%1» non è un numero").arg(fields[i]);
         values[i] = *value;
     }
     return CurveParameters { values[0], values[1], values[2], values[3], values[4] };
+}
+
+// The first option other than the plots' that is given more than once.
+std::optional<QString> repeated(const QCommandLineParser &parser, const Options &options)
+{
+    for (const QCommandLineOption &option : { options.size, options.incr, options.scale, options.output })
+        if (parser.values(option).size() > 1)
+            return option.names().constLast();
+    return std::nullopt;
+}
+
+// Why an aspect factor cannot draw the plots: a plot's height in user units, Incr times its
+// width, must be a number that the picture can be mapped to.
+std::optional<QString> aspectProblem(double incr, const std::vector<CurveParameters> &plots, const QString &text)
+{
+    if (!(std::isfinite(incr) && incr > 0.0))
+        return QCoreApplication::translate("RenderArguments", "--incr vuole un numero maggiore di 0: «%1»").arg(text);
+    for (std::size_t i = 0; i < plots.size(); ++i)
+        if (checkPlot(plots[i], incr) == PlotOutcome::NotCalibrated)
+            return QCoreApplication::translate("RenderArguments",
+                                               "--incr: con il fattore d'aspetto %1 il grafico %2 ha un'altezza "
+                                               "che non si può disegnare")
+                .arg(text)
+                .arg(i + 1);
+    return std::nullopt;
 }
 
 } // namespace
@@ -199,15 +235,18 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
     if (!parser.parse(arguments))
         return refusal(grammarError(parser, options, arguments));
     if (parser.isSet(options.help))
-        return ArgumentsAnswer { help, 0 };
+        return ArgumentsAnswer { QCoreApplication::translate("RenderArguments", help), 0 };
     if (parser.isSet(options.version))
-        return ArgumentsAnswer { QStringLiteral("orvanta-render " ORVANTA_VERSION "\n"), 0 };
+        return ArgumentsAnswer { QString::fromStdString(versionLine("orvanta-render")), 0 };
     if (!parser.positionalArguments().isEmpty())
-        return refusal(QStringLiteral("argomento inatteso: %1").arg(parser.positionalArguments().constFirst()));
+        return refusal(QCoreApplication::translate("RenderArguments", "argomento inatteso: %1")
+                           .arg(parser.positionalArguments().constFirst()));
+    if (const auto name = repeated(parser, options))
+        return refusal(QCoreApplication::translate("RenderArguments", "%1%2 si dà una volta sola").arg(name->size() == 1 ? u"-" : u"--", *name));
 
     RenderRequest request;
     if (parser.isSet(options.animate) && parser.isSet(options.sweep))
-        return refusal(tr("--animate e --sweep non vanno insieme"));
+        return refusal(QCoreApplication::translate("RenderArguments", "--animate e --sweep non vanno insieme"));
     if (parser.isSet(options.animate) || parser.isSet(options.sweep)) {
         FilmRequest film;
         film.kind = parser.isSet(options.sweep) ? FilmRequest::Kind::Sweep : FilmRequest::Kind::Motion;
@@ -215,7 +254,7 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
             if (const QString why = readSweep(parser.value(options.sweep), film); !why.isEmpty())
                 return refusal(why);
         } else if (parser.isSet(options.frames)) {
-            return refusal(tr("--frames vale solo con --sweep"));
+            return refusal(QCoreApplication::translate("RenderArguments", "--frames vale solo con --sweep"));
         }
         struct Whole
         {
@@ -223,16 +262,16 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
             int least, most;
             int &value;
         };
-        for (const Whole &whole : { Whole { options.frames, 1, 100000, film.frames },
-                                    Whole { options.fps, 1, 120, film.framesPerSecond },
-                                    Whole { options.speed, 1, 180, film.speed },
-                                    Whole { options.loop, 0, 65535, film.plays } }) {
+        for (const Whole &whole :
+             { Whole { options.frames, 1, 100000, film.frames }, Whole { options.fps, 1, 120, film.framesPerSecond },
+               Whole { options.speed, 1, 180, film.speed }, Whole { options.loop, 0, 65535, film.plays } }) {
             if (!parser.isSet(whole.option))
                 continue;
             const QString text = parser.value(whole.option);
             const std::optional<int> value = wholeIn(text, whole.least, whole.most);
             if (!value)
-                return refusal(tr("--%1 vuole un numero intero da %2 a %3: «%4»")
+                return refusal(QCoreApplication::translate("RenderArguments",
+                                                           "--%1 vuole un numero intero da %2 a %3: «%4»")
                                    .arg(whole.option.names().constFirst())
                                    .arg(whole.least)
                                    .arg(whole.most)
@@ -244,13 +283,14 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
     } else {
         for (const QCommandLineOption *option : { &options.frames, &options.fps, &options.speed, &options.loop })
             if (parser.isSet(*option))
-                return refusal(tr("--%1 vale solo con --animate o --sweep").arg(option->names().constFirst()));
+                return refusal(QCoreApplication::translate("RenderArguments", "--%1 vale solo con --animate o --sweep")
+                                   .arg(option->names().constFirst()));
     }
     if (parser.isSet(options.size)) {
         const QString text = parser.value(options.size);
         const std::optional<QSize> size = sizeOf(text);
         if (!size)
-            return refusal(QStringLiteral("--size vuole LARGHEZZAxALTEZZA, da 1 a %1 pixel per lato: «%2»")
+            return refusal(QCoreApplication::translate("RenderArguments", "--size vuole LARGHEZZAxALTEZZA, da 1 a %1 pixel per lato: «%2»")
                                .arg(maximumSide)
                                .arg(text));
         request.size = *size;
@@ -260,13 +300,13 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
         const QString text = parser.value(options.incr);
         const std::optional<double> incr = Numbers::read(text, QLocale::c());
         if (!incr)
-            return refusal(QStringLiteral("--incr: «%1» non è un numero").arg(text));
+            return refusal(QCoreApplication::translate("RenderArguments", "--incr: «%1» non è un numero").arg(text));
         request.incr = *incr;
     }
     if (parser.isSet(options.scale)) {
         const QString text = parser.value(options.scale);
         if (text != u"1" && text != u"2" && text != u"4")
-            return refusal(QStringLiteral("--scale vuole 1, 2 o 4: «%1»").arg(text));
+            return refusal(QCoreApplication::translate("RenderArguments", "--scale vuole 1, 2 o 4: «%1»").arg(text));
         request.scale = text.toInt();
     }
 
@@ -284,28 +324,36 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
         }
     }
     if (request.plots.empty())
-        return refusal(QStringLiteral("manca il grafico: --plot MAG1,MIN1,MAG2,MIN2,PR o --sample"));
+        return refusal(QCoreApplication::translate("RenderArguments",
+                                                   "manca il grafico: --plot MAG1,MIN1,MAG2,MIN2,PR o --sample"));
+    const QString incrText = parser.isSet(options.incr) ? parser.value(options.incr) : QString::number(request.incr);
+    if (const auto why = aspectProblem(request.incr, request.plots, incrText))
+        return refusal(*why);
 
     if (!parser.isSet(options.output))
-        return refusal(QStringLiteral("manca il file da scrivere: -o FILE"));
+        return refusal(QCoreApplication::translate("RenderArguments", "manca il file da scrivere: -o FILE"));
     request.output = parser.value(options.output);
     if (request.film) {
         if (!MovieFile::formatOf(request.output) && !MovieFile::isFramePattern(request.output))
-            return refusal(tr("-o: «%1» non finisce in .gif, .webp, .mp4 o .webm e non è un nome di "
-                                 "fotogrammi come %2")
-                               .arg(request.output, QStringLiteral("fotogramma-%04d.png")));
+            return refusal(
+                QCoreApplication::translate("RenderArguments",
+                                            "-o: «%1» non finisce in .gif, .webp, .mp4 o .webm e non è un nome di "
+                                            "fotogrammi come %2")
+                    .arg(request.output, QStringLiteral("fotogramma-%04d.png")));
         return request;
     }
     if (MovieFile::formatOf(request.output))
-        return refusal(tr("-o: «%1» è un filmato: serve --animate o --sweep").arg(request.output));
+        return refusal(QCoreApplication::translate("RenderArguments",
+                                                   "-o: «%1» è un filmato: serve --animate o --sweep")
+                           .arg(request.output));
     if (request.output != u"-") {
         const std::optional<PictureFile::Format> format = PictureFile::formatOf(request.output);
         if (!format)
-            return refusal(QStringLiteral("-o: «%1» non finisce in .png, .svg o .pdf").arg(request.output));
+            return refusal(QCoreApplication::translate("RenderArguments", "-o: «%1» non finisce in .png, .svg o .pdf").arg(request.output));
         request.format = *format;
     }
     if (request.format == PictureFile::Format::Png
         && std::max(request.size.width(), request.size.height()) * request.scale > maximumSide)
-        return refusal(QStringLiteral("--size per --scale supera %1 pixel per lato").arg(maximumSide));
+        return refusal(QCoreApplication::translate("RenderArguments", "--size per --scale supera %1 pixel per lato").arg(maximumSide));
     return request;
 }

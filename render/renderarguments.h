@@ -29,13 +29,14 @@ inline constexpr int maximumSide = 16384;
 ///                                   separator whatever the locale, "E" exponents allowed
 ///   --sample                        one plot of the Earth–Moon data
 ///   --size WxH                      1 to 16384 logical pixels a side (1920x1080)
-///   --incr F                        the aspect factor, any number (height / width)
+///   --incr F                        the aspect factor (height / width), a finite number above
+///                                   0 that gives every plot a height the picture can map
 ///   --scale K                       1, 2 or 4 device pixels a logical pixel, for PNG (1)
 ///   -o, --output FILE               .png, .svg or .pdf, or "-" for PNG on standard output
 ///   -h, --help; --version
 /// An option takes one dash or two, and its value as the next argument, whatever it looks
 /// like, or after "="; "--plot" and "--sample" may be repeated and mixed, and the plots are
-/// drawn in the order given; of the other options the last one counts. At least one plot and
+/// drawn in the order given; each of the other options may be given once. At least one plot and
 /// a file are needed, and a PNG's side times its scale may not exceed maximumSide. An unknown
 /// option, a missing value or a value given to a flag is refused first; then the help or the
 /// version, when asked for, is answered before any value is checked.

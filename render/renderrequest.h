@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "export/picturefile.h"
+#include "export/pictureformat.h"
 #include "plot/curve.h"
 
 #include <QSize>

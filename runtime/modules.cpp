@@ -28,12 +28,10 @@ std::variant<QFunctionPointer, QString> resolve(const QString &name, const char 
     QLibrary library(folder() + u'/' + name + QStringLiteral(".so"));
     library.setLoadHints(QLibrary::PreventUnloadHint);
     if (!library.load())
-        return QCoreApplication::translate("Modules", "Impossibile caricare il modulo «%1»: %2")
-            .arg(name, library.errorString());
+        return library.errorString();
     if (const QFunctionPointer function = library.resolve(symbol))
         return function;
-    return QCoreApplication::translate("Modules", "Il modulo «%1» non offre «%2»")
-        .arg(name, QString::fromLatin1(symbol));
+    return library.errorString();
 }
 
 } // namespace Modules

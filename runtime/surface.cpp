@@ -48,6 +48,8 @@ void Surface::setPixelSize(QSize pixels)
 
 void Surface::updateMapping()
 {
-    m_pixelsPerUnitX = m_pixelSize.width() / double(scaleWidth());
-    m_pixelsPerUnitY = m_pixelSize.height() / double(scaleHeight());
+    m_pixelWidth = m_pixelSize.width();
+    m_pixelHeight = m_pixelSize.height();
+    m_extentX = scaleWidth();
+    m_extentY = scaleHeight();
 }

@@ -63,22 +63,31 @@ public:
     /// Clears the area to backColor().
     virtual void Cls() = 0;
 
+    /// A user coordinate as a position in device pixels along x (y), from the area's left (top)
+    /// edge: the pixel that contains a point is the whole part of its position. The one
+    /// mapping of every surface, and of whatever draws over a surface's picture.
+    [[nodiscard]] double toPixelX(double x) const { return x * m_pixelWidth / m_extentX; }
+    [[nodiscard]] double toPixelY(double y) const { return y * m_pixelHeight / m_extentY; }
+
 protected:
     explicit Surface(QSize pixels = {}) { setPixelSize(pixels); }
 
     void setPixelSize(QSize pixels);
-
-    /// User units to device pixels along x and y: pixels per unit.
-    [[nodiscard]] double pixelsPerUnitX() const { return m_pixelsPerUnitX; }
-    [[nodiscard]] double pixelsPerUnitY() const { return m_pixelsPerUnitY; }
 
 private:
     // Kept up to date with the scale and the size, since every point is mapped with them.
     void updateMapping();
 
     QSize m_pixelSize;
-    double m_pixelsPerUnitX = 1.0;
-    double m_pixelsPerUnitY = 1.0;
+    // The mapping multiplies before it divides. A single-precision coordinate times a size
+    // below 2^29 is exact in double, so a point whose true position is a whole pixel lands on
+    // that pixel, and the one rounding of the quotient cannot carry a position that falls
+    // short of a whole pixel up to it: such a position lies further below it than half a unit
+    // in the last place. Multiplying by the ratio, rounded first, moved whole pixels down.
+    double m_pixelWidth = 0.0;
+    double m_pixelHeight = 0.0;
+    double m_extentX = 1.0;
+    double m_extentY = 1.0;
     std::optional<float> m_scaleWidth;
     std::optional<float> m_scaleHeight;
     int m_drawWidth = 1;

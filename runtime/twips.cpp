@@ -15,11 +15,6 @@ int toPixels(int twips, qreal dpi)
     return int(std::lround(twips * dpi / perInch));
 }
 
-int fromPixels(int pixels, qreal dpi)
-{
-    return int(std::lround(pixels * perInch / dpi));
-}
-
 qreal screenDpi()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();

@@ -14,14 +14,10 @@ inline constexpr int perInch = 1440;
 /// Twips to pixels at `dpi` pixels per inch, rounded to the nearest pixel.
 [[nodiscard]] int toPixels(int twips, qreal dpi);
 
-/// Pixels back to twips at `dpi`, rounded to the nearest twip.
-[[nodiscard]] int fromPixels(int pixels, qreal dpi);
-
 /// The logical DPI of the primary screen, which is what the conversions use on screen.
 [[nodiscard]] qreal screenDpi();
 
 [[nodiscard]] inline int toPixels(int twips) { return toPixels(twips, screenDpi()); }
-[[nodiscard]] inline int fromPixels(int pixels) { return fromPixels(pixels, screenDpi()); }
 
 /// A rectangle given as left, top, width and height in twips, in pixels of the screen.
 [[nodiscard]] QRect toPixels(int left, int top, int width, int height);

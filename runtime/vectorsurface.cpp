@@ -41,7 +41,7 @@ void VectorSurface::resize(QSize size)
 
 void VectorSurface::PSet(float x, float y, VbColor colour)
 {
-    const QPointF at(x * pixelsPerUnitX(), y * pixelsPerUnitY());
+    const QPointF at(toPixelX(x), toPixelY(y));
     const QSize area = pixelSize();
     // As on pixels, a dot is on the area when its point is: huge, infinite and NaN ones are not.
     if (!(at.x() >= 0.0 && at.x() < area.width() && at.y() >= 0.0 && at.y() < area.height()))
@@ -62,7 +62,7 @@ void VectorSurface::PSet(float x, float y, VbColor colour)
 
 void VectorSurface::Line(float x1, float y1, float x2, float y2)
 {
-    const QLineF line(x1 * pixelsPerUnitX(), y1 * pixelsPerUnitY(), x2 * pixelsPerUnitX(), y2 * pixelsPerUnitY());
+    const QLineF line(toPixelX(x1), toPixelY(y1), toPixelX(x2), toPixelY(y2));
     if (!std::isfinite(line.x1()) || !std::isfinite(line.y1()) || !std::isfinite(line.x2()) || !std::isfinite(line.y2()))
         return;
     flush();

@@ -24,6 +24,11 @@ END
 mkdir -p "$root/docs"
 LC_ALL=it_IT.UTF-8 LANG=it_IT.UTF-8 QT_QPA_PLATFORM="offscreen:configfile=$work/screen.json" \
     "$root/build/tools/orvanta_screenshots" "$root/docs"
+# The legend page in English too, for the README to show beside the Italian one.
+LANGUAGE=en LC_ALL=C.UTF-8 QT_QPA_PLATFORM="offscreen:configfile=$work/screen.json" \
+    "$root/build/tools/orvanta_screenshots" "$work"
+cp "$work/legend.png" "$root/docs/legend-en.png"
+echo "$root/docs/legend-en.png"
 
 # Strips of four frames of the two films, as orvanta-render writes them: the sample's motion and
 # a sweep of PR from 1 to 20 (composed with Pillow, package python3-pil).

@@ -4,7 +4,7 @@
 
 // Saves a picture of each of the program's windows, as the program draws it, for the README:
 // it walks through the windows as a user would, pressing their buttons, and grabs each window
-// once it is active and drawn.
+// once it is active and drawn, and checks that each picture shows what the README says of it.
 //   orvanta_screenshots DIRECTORY
 // scripts/make-screenshots.sh runs it on Qt's offscreen platform, so it needs no display.
 #include "animation/animationwindow.h"
@@ -12,11 +12,15 @@
 #include "forms/application.h"
 #include "forms/drawingsurface.h"
 #include "forms/msgbox.h"
+#include "params/fields.h"
+#include "runtime/colors.h"
+#include "translations/translators.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -46,19 +50,45 @@ void press(FormWindow &form, const char *button)
 
 void type(FormWindow &form, const QStringList &texts)
 {
-    const char *fields[] = { "Text1", "Text2", "Text3", "Text4", "Text6" };
     for (int i = 0; i < 5; ++i)
-        form.findChild<QLineEdit *>(QLatin1StringView(fields[i]))->setText(texts[i]);
+        form.findChild<QLineEdit *>(QLatin1StringView(ParameterFields::names[i]))->setText(texts[i]);
 }
 
-bool save(Program &program, FormWindow &form, const QDir &directory, const QString &name)
+// A colour that a picture must show, or must not, and what it stands for there.
+struct Expected
 {
-    if (!waitUntilActive(program, form)) {
-        std::fprintf(stderr, "orvanta_screenshots: %s did not become active\n", qPrintable(name));
-        return false;
+    int palette;
+    bool shown;
+    const char *what;
+};
+
+// Whether the picture holds each colour as expected: a few scattered pixels of a colour are
+// not a plot, so a colour shown takes a few hundred of them.
+bool showsAsExpected(const QImage &picture, const QString &name, std::initializer_list<Expected> expected)
+{
+    bool right = true;
+    for (const Expected &colour : expected) {
+        const QRgb rgb = toQRgb(QBColor(colour.palette));
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                count += (picture.pixel(x, y) & 0xffffff) == (rgb & 0xffffff);
+        if ((count >= 300) != colour.shown) {
+            std::fprintf(stderr, "orvanta_screenshots: %s %s %s (%d pixels of colour %d)\n", qPrintable(name),
+                         colour.shown ? "lacks" : "shows", colour.what, count, colour.palette);
+            right = false;
+        }
     }
+    return right;
+}
+
+bool write(QWidget &window, const QDir &directory, const QString &name, std::initializer_list<Expected> expected)
+{
+    const QImage picture = window.grab().toImage();
+    if (!showsAsExpected(picture, name, expected))
+        return false;
     const QString file = directory.filePath(name + QStringLiteral(".png"));
-    if (!form.grab().save(file)) {
+    if (!picture.save(file)) {
         std::fprintf(stderr, "orvanta_screenshots: cannot write %s\n", qPrintable(file));
         return false;
     }
@@ -66,11 +96,22 @@ bool save(Program &program, FormWindow &form, const QDir &directory, const QStri
     return true;
 }
 
+bool save(Program &program, FormWindow &form, const QDir &directory, const QString &name,
+          std::initializer_list<Expected> expected = {})
+{
+    if (!waitUntilActive(program, form)) {
+        std::fprintf(stderr, "orvanta_screenshots: %s did not become active\n", qPrintable(name));
+        return false;
+    }
+    return write(form, directory, name, expected);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    installTranslators(app);
     setUpApplication(app);
     if (argc != 2) {
         std::fprintf(stderr, "usage: orvanta_screenshots DIRECTORY\n");
@@ -113,9 +154,15 @@ int main(int argc, char *argv[])
     if (!waitUntilActive(program, program.form4()))
         return 1;
     press(program.form4(), "Command1"); // RIPRENDI
+    // A user's next click lands on the parameter window once it is in front: "CONTINUA"
+    // pressed before that would show a plot window that is still active, and draw nothing.
+    if (!waitUntilActive(program, program.form3()))
+        return 1;
     type(program.form3(), { "100", "100", "10", "10", "36" });
     press(program.form3(), "Command1");
-    if (!save(program, program.form4(), directory, QStringLiteral("plot")))
+    const Expected black { 0, true, "the axes and the base ellipse" };
+    if (!save(program, program.form4(), directory, QStringLiteral("plot"),
+              { black, { 12, true, "the first plot" }, { 13, true, "the second plot" } }))
         return 1;
 
     // The motion behind the last plot, taken to its end, as the End key takes it.
@@ -127,11 +174,8 @@ int main(int argc, char *argv[])
     QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
     QApplication::sendEvent(&animation, &end);
     QApplication::processEvents();
-    const QString file = directory.filePath(QStringLiteral("animation.png"));
-    if (!animation.grab().save(file)) {
-        std::fprintf(stderr, "orvanta_screenshots: cannot write %s\n", qPrintable(file));
-        return 1;
-    }
-    std::printf("%s\n", qPrintable(file));
-    return 0;
+    return write(animation, directory, QStringLiteral("animation"),
+                 { black, { 13, true, "the second plot's curve" }, { 12, false, "the first plot's curve" } })
+        ? 0
+        : 1;
 }

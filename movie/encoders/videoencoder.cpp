@@ -20,11 +20,6 @@ extern "C" {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("VideoEncoder", text);
-}
-
 QString errorText(int error)
 {
     char text[AV_ERROR_MAX_STRING_SIZE] {};
@@ -40,10 +35,7 @@ constexpr int ioBufferSize = 1 << 16;
 class VideoEncoder : public MovieEncoder
 {
 public:
-    explicit VideoEncoder(MovieFormat format)
-        : m_format(format)
-    {
-    }
+    explicit VideoEncoder(MovieFormat format) : m_format(format) { }
 
     ~VideoEncoder() override
     {
@@ -72,7 +64,8 @@ public:
             return errorText(error);
         const AVCodec *codec = avcodec_find_encoder_by_name(mp4 ? "libx264" : "libvpx-vp9");
         if (!codec)
-            return tr("FFmpeg non ha il codificatore %1").arg(QLatin1StringView(mp4 ? "libx264" : "libvpx-vp9"));
+            return QCoreApplication::translate("VideoEncoder", "FFmpeg non ha il codificatore %1")
+                .arg(QLatin1StringView(mp4 ? "libx264" : "libvpx-vp9"));
         m_codec = avcodec_alloc_context3(codec);
         m_codec->width = m_size.width();
         m_codec->height = m_size.height();
@@ -130,8 +123,8 @@ public:
         QImage planes(m_size.width(), m_size.height() * 3 / 2, QImage::Format_Grayscale8);
         thread_local Scaler scaler;
         scaler.context = sws_getCachedContext(scaler.context, m_size.width(), m_size.height(), AV_PIX_FMT_BGRA,
-                                              m_size.width(), m_size.height(), AV_PIX_FMT_YUV420P, SWS_POINT,
-                                              nullptr, nullptr, nullptr);
+                                              m_size.width(), m_size.height(), AV_PIX_FMT_YUV420P, SWS_POINT, nullptr,
+                                              nullptr, nullptr);
         if (!scaler.context || planes.isNull())
             return {};
         const uint8_t *in[1] = { source.constBits() };
@@ -147,7 +140,7 @@ public:
     QString add(const QImage &frame) override
     {
         if (frame.isNull())
-            return tr("la conversione dei colori non si avvia");
+            return QCoreApplication::translate("VideoEncoder", "la conversione dei colori non si avvia");
         if (int error = av_frame_make_writable(m_frame); error < 0)
             return errorText(error);
         const std::array<std::ptrdiff_t, 3> offsets = planeOffsets(frame);
@@ -229,10 +222,7 @@ private:
         return device.seek(offset) ? offset : AVERROR(EIO);
     }
 
-    QString failure(int error) const
-    {
-        return m_writeError.isEmpty() ? errorText(error) : m_writeError;
-    }
+    QString failure(int error) const { return m_writeError.isEmpty() ? errorText(error) : m_writeError; }
 
     QString send(AVFrame *frame)
     {

@@ -14,11 +14,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("WebpEncoder", text);
-}
-
 /// Lossless animated WebP through libwebp's animation encoder, which keeps of each frame only
 /// what changed and merges a frame the same as the one before into it.
 class WebpEncoder : public MovieEncoder
@@ -36,7 +31,7 @@ public:
         m_settings = settings;
         WebPAnimEncoderOptions options;
         if (!WebPAnimEncoderOptionsInit(&options) || !WebPConfigInit(&m_config))
-            return tr("libwebp non è della versione attesa");
+            return QCoreApplication::translate("WebpEncoder", "libwebp non è della versione attesa");
         options.anim_params.loop_count = std::clamp(settings.plays, 0, 65535);
         // Key frames only at the start: the picture mostly stays, and every frame costs the
         // encoder two tries where key frames may fall.
@@ -51,7 +46,7 @@ public:
         m_config.quality = 0;
         m_encoder = WebPAnimEncoderNew(settings.size.width(), settings.size.height(), &options);
         if (!m_encoder)
-            return tr("il codificatore WebP non si avvia");
+            return QCoreApplication::translate("WebpEncoder", "il codificatore WebP non si avvia");
         return {};
     }
 
@@ -84,10 +79,7 @@ public:
     }
 
 private:
-    [[nodiscard]] int timeAt(int index) const
-    {
-        return int(qint64(index) * 1000 / m_settings.framesPerSecond);
-    }
+    [[nodiscard]] int timeAt(int index) const { return int(qint64(index) * 1000 / m_settings.framesPerSecond); }
 
     QIODevice *m_device = nullptr;
     MovieSettings m_settings;

@@ -8,6 +8,23 @@
 
 #include <QTest>
 
+#include <cmath>
+
+namespace {
+
+// The bounding box of the pixels of one colour.
+QRect boxOf(const QImage &image, QRgb colour)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == colour)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+} // namespace
+
 // The animation in the real program: F5 in the plot window shows the motion behind its plot.
 class AnimationEndToEnd : public QObject
 {
@@ -29,6 +46,7 @@ void AnimationEndToEnd::f5ShowsTheMotionAndEndShowsTheWholeCurve()
     QVERIFY2(program.click(form3, Form3Controls::Command4), program.why()); // the Earth-Moon data
     QVERIFY2(program.click(form3, Form3Controls::Command1), program.why()); // "CONTINUA"
     QVERIFY2(program.waitForActive(form4), program.why());
+    const QRect inPlot = boxOf(program.grab(form4), lightRed);
 
     QVERIFY2(program.key(QStringLiteral("F5")), program.why());
     QVERIFY2(program.waitForActive(animation), program.why());
@@ -46,6 +64,16 @@ void AnimationEndToEnd::f5ShowsTheMotionAndEndShowsTheWholeCurve()
     const QImage whole = program.grab(animation);
     const int curve = countPixels(whole, lightRed);
     QVERIFY2(curve > 500 && curve > 5 * early, qPrintable(QStringLiteral("%1 pixels of the curve").arg(curve)));
+    // The curve keeps the shape it has in the plot window, within the few pixels of P's disc
+    // at its end; spread over the animation window's own shape, it was an eighth flatter.
+    const QRect inAnimation = boxOf(whole, lightRed);
+    const double proportion = double(inPlot.height()) / inPlot.width();
+    QVERIFY2(std::abs(inAnimation.height() - inAnimation.width() * proportion) <= 8.0,
+             qPrintable(QStringLiteral("%1 × %2 in the animation, %3 × %4 in the plot window")
+                            .arg(inAnimation.width())
+                            .arg(inAnimation.height())
+                            .arg(inPlot.width())
+                            .arg(inPlot.height())));
     // Stopped at the end, it draws the same from then on: the upper part of the window is the
     // drawing, where no tooltip of a control under the pointer can fall.
     QTest::qWait(300);

@@ -3,9 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/program.h"
-#include "forms/msgbox.h"
 #include "tests/support/activation.h"
 #include "tests/support/programsteps.h"
+#include "tests/support/startedprogram.h"
 #include "tests/support/testmain.h"
 
 #include <QApplication>
@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+
+#include <memory>
 
 // The animation window in the program: opened from the plot window for its last plot, and
 // never taken for one of the program's forms.
@@ -38,25 +40,22 @@ private:
     [[nodiscard]] AnimationWindow &animation() { return m_program->animationWindow(); }
     [[nodiscard]] qsizetype plots() const { return qsizetype(m_program->form4().records().size()); }
 
+    std::unique_ptr<StartedProgram> m_started;
     Program *m_program = nullptr;
     QStringList m_messages;
-    MessageBoxInterceptor *m_answer = nullptr;
 };
 
 void AnimationFlowTest::init()
 {
     m_messages.clear();
-    m_answer = new MessageBoxInterceptor([this](const QString &text) { m_messages << text; });
-    m_program = new Program;
-    m_program->start();
-    waitForActivation(m_program->forms());
+    m_started = std::make_unique<StartedProgram>(m_messages);
+    m_program = &m_started->program();
     goToParameters(*m_program);
 }
 
 void AnimationFlowTest::cleanup()
 {
-    delete m_program;
-    delete m_answer;
+    m_started.reset();
 }
 
 // The five fields of the parameter window, then "CONTINUA".
@@ -163,7 +162,7 @@ void AnimationFlowTest::aPlotStoppedByTheSecondRangeCheckMovesUpToWhereItStopped
     plot({ "1E11", "1", "-99999999999", "1", "3" });
     QCOMPARE(m_messages, QStringList({ QStringLiteral("Valori fuori CAMPO2-Diminuire gli ASSI Maggiori") }));
     const PlotReport report = m_program->form4().records().back().report;
-    QCOMPARE(report.outcome, PlotOutcome::OutOfRange2);
+    QCOMPARE(report.outcome, PlotOutcome::CurveTooFarRight);
     QVERIFY(report.curvePoints > 0);
 
     pressF5();

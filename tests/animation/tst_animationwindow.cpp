@@ -317,7 +317,8 @@ void AnimationWindowTest::resizingDrawsTheTraceAgainAtTheNewSize()
         whole.finish();
         MotionPicture fresh(fromQRgb(view->palette().color(QPalette::Window).rgb()));
         fresh.resize(view->size(), view->devicePixelRatioF(), whole);
-        QCOMPARE(m_window->picture().image().copy(QRect(QPoint(0, 0), view->size())), fresh.image());
+        const QSize pixels = m_window->picture().pictureRect().size() * view->devicePixelRatioF();
+        QCOMPARE(m_window->picture().image().copy(QRect(QPoint(0, 0), pixels)), fresh.image());
     }
 }
 

@@ -72,7 +72,7 @@ void MotionTest::atTheEndTheTraceIsTheTracersCurve()
     QFETCH(double, factor);
     QFETCH(bool, stopped);
     const PlotRecord record = recordOf(p, factor);
-    QCOMPARE(record.report.outcome == PlotOutcome::OutOfRange2, stopped);
+    QCOMPARE(record.report.outcome == PlotOutcome::CurveTooFarRight, stopped);
     const QList<Call> expected = tracerCurveDots(p, factor);
     QVERIFY(!expected.isEmpty());
 

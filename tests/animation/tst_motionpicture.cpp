@@ -4,6 +4,7 @@
 
 #include "animation/motion.h"
 #include "animation/motionpicture.h"
+#include "plot/plotpicture.h"
 #include "plot/curvetracer.h"
 #include "runtime/imagesurface.h"
 #include "tests/support/pixelcount.h"
@@ -78,6 +79,8 @@ private slots:
     void repaintingWhatChangedShowsWhatAWholePaintShows_data();
     void repaintingWhatChangedShowsWhatAWholePaintShows();
     void resizingDrawsTheTraceAgainFromThePoints();
+    void figuresKeepThePlotWindowsProportions_data();
+    void figuresKeepThePlotWindowsProportions();
     void theMovingPartsStandAtCAndP_data();
     void theMovingPartsStandAtCAndP();
     void farOffAndHugeValuesArePaintedWithoutHarm_data();
@@ -244,8 +247,68 @@ void MotionPictureTest::resizingDrawsTheTraceAgainFromThePoints()
         picture.resize(size, 1.0, motion);
         QCOMPARE(picture.area(), size);
         const QImage fresh = pictureOf(motion, size).image();
-        QCOMPARE(picture.image().copy(QRect(QPoint(0, 0), size)), fresh);
+        QCOMPARE(picture.pictureRect(), pictureOf(motion, size).pictureRect());
+        QCOMPARE(picture.image().copy(QRect(QPoint(0, 0), picture.pictureRect().size())), fresh);
     }
+}
+
+// The bounding box of the pixels of one colour.
+QRect boxOf(const QImage &image, QRgb colour)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == colour)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+void MotionPictureTest::figuresKeepThePlotWindowsProportions_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("the animation window's first size") << QSize(900, 700);
+    QTest::newRow("tall") << QSize(500, 800);
+    QTest::newRow("wide") << QSize(1600, 500);
+}
+
+// A plot drawn in a maximised plot window, at a factor that is not the area's own ratio: its
+// curve, a near circle, keeps in the animation the proportions it has in the plot window,
+// whatever the animation window's shape, in a picture of the plot window's shape, centred.
+void MotionPictureTest::figuresKeepThePlotWindowsProportions()
+{
+    QFETCH(QSize, window);
+    const QSize plotArea(1280, 1005);
+    const PlotRecord record = tracedRecord(CurveParameters { 200, 190, 20, 20, 36 }, 0.55, colourIndex, plotArea);
+    const QRgb colour = toQRgb(QBColor(colourIndex));
+    const QRect inPlot = boxOf(PlotPicture { plotArea, background, { record } }.image(), colour);
+    QVERIFY(inPlot.width() > 500);
+    const double proportion = double(inPlot.height()) / inPlot.width();
+
+    const Motion motion = finished(record);
+    const MotionPicture picture = pictureOf(motion, window);
+    // The kept image, without P's disc, of the plot's colour too.
+    const QRect inAnimation = boxOf(picture.image(), colour);
+    QVERIFY(inAnimation.width() > 100);
+    // Within a pixel each way: each of the four sides measured is off by up to a pixel, so the
+    // height that the animation's width asks for is off by the plot window's errors scaled too.
+    const double slack = 1.0 + proportion + inAnimation.width() * (1.0 + proportion) / inPlot.width();
+    QVERIFY2(std::abs(inAnimation.height() - inAnimation.width() * proportion) <= slack,
+             qPrintable(QStringLiteral("%1 × %2 in the animation, %3 × %4 in the plot window")
+                            .arg(inAnimation.width())
+                            .arg(inAnimation.height())
+                            .arg(inPlot.width())
+                            .arg(inPlot.height())));
+
+    // The picture fills the window one way and is centred the other; the rest is background.
+    const QImage frame = painted(picture, motion);
+    const QRect where = picture.pictureRect();
+    QVERIFY(where.width() == window.width() || where.height() == window.height());
+    QVERIFY(std::abs(where.center().x() - frame.rect().center().x()) <= 1);
+    QVERIFY(std::abs(where.center().y() - frame.rect().center().y()) <= 1);
+    QVERIFY(std::abs(double(where.height()) / where.width() - double(plotArea.height()) / plotArea.width()) < 0.01);
+    QImage outside = frame.copy();
+    QPainter(&outside).fillRect(where, toQColor(background));
+    QCOMPARE(countPixels(outside, toQRgb(background)), window.width() * window.height());
 }
 
 void MotionPictureTest::theMovingPartsStandAtCAndP_data()
@@ -271,7 +334,7 @@ void MotionPictureTest::theMovingPartsStandAtCAndP()
     const PlotScale &scale = motion.scale();
     const CurvePoint &point = *motion.current();
     const double perUnitX = frame.width() / double(scale.width), perUnitY = frame.height() / double(scale.height);
-    const QPoint c(int((scale.XC + point.XCentre) * perUnitX), int((scale.YC + point.YCentre) * perUnitY));
+    const QPoint c(int((scale.XC + point.secondCentreX) * perUnitX), int((scale.YC + point.secondCentreY) * perUnitY));
     const QPoint at(int(point.dot.x * perUnitX), int(point.dot.y * perUnitY));
     // C and P are discs over the first ellipse and the trace, which pass through them.
     const auto around = [&](const QImage &image, QPoint centre, QRgb colour) {
@@ -284,7 +347,7 @@ void MotionPictureTest::theMovingPartsStandAtCAndP()
     QCOMPARE(around(frame, at, colour), int(std::pow(2 * ratio + 1, 2)));
     QVERIFY(around(kept, at, colour) < int(std::pow(2 * ratio + 1, 2)));
     // The second ellipse, in grey, where it crosses the horizontal through C on the left.
-    const QPoint left(int((scale.XC + point.XCentre - p.AsseMag2) * perUnitX), c.y());
+    const QPoint left(int((scale.XC + point.secondCentreX - p.AsseMag2) * perUnitX), c.y());
     const QRgb grey = frame.pixel(left);
     QVERIFY(qRed(grey) == qGreen(grey) && qGreen(grey) == qBlue(grey) && qRed(grey) < 235);
     // Everything else is the kept image, painted where it is.

@@ -120,10 +120,14 @@ void CommandLineTest::theProgramAnswersWithoutADisplay_data()
     QTest::newRow("--help") << QStringList { "--help" } << 0 << QStringLiteral("Uso: orvanta [OPZIONE]...\n")
                             << QString();
     QTest::newRow("an unknown option") << QStringList { "--verbose" } << 1 << QString() << refusal.arg("--verbose");
+    QTest::newRow("the windows") << QStringList {} << 1 << QString()
+                                 << QStringLiteral("orvanta: serve una sessione grafica, e nessuno schermo è "
+                                                   "raggiungibile; per le immagini della curva senza schermo "
+                                                   "c'è orvanta-render\n");
 }
 
-// No display and no platform chosen: the X11 platform that Qt would take aborts the program
-// if anything starts it.
+// No display and no platform chosen: the windows cannot open, and the program says so and
+// ends, without the abort that Qt's platform would end it with.
 void CommandLineTest::theProgramAnswersWithoutADisplay()
 {
     QFETCH(QStringList, arguments);
@@ -146,14 +150,36 @@ void CommandLineTest::theProgramAnswersWithoutADisplay()
     QVERIFY2(standardError.isEmpty() ? error.isEmpty() : error == standardError, qPrintable(error));
 }
 
-// A platform that does not exist makes Qt stop the program: the option reached Qt.
+// A platform that does not exist cannot start: the option reached Qt, and the program names
+// the platform as it ends. One that can start opens the windows with no display, whether the
+// command line or the environment chooses it.
 void CommandLineTest::theProgramPassesQtsOptionsToQt()
 {
-    QProcess program;
-    program.start(QStringLiteral(ORVANTA_EXECUTABLE), { "-platform", "nosuchplatform" });
-    QVERIFY(program.waitForFinished(10000));
-    QVERIFY(program.exitStatus() == QProcess::CrashExit || program.exitCode() != 0);
-    QVERIFY(program.readAllStandardError().contains("nosuchplatform"));
+    QProcess refused;
+    refused.start(QStringLiteral(ORVANTA_EXECUTABLE), { "-platform", "nosuchplatform" });
+    QVERIFY(refused.waitForFinished(10000));
+    QCOMPARE(refused.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(refused.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(refused.readAllStandardError()),
+             QStringLiteral("orvanta: la piattaforma grafica «nosuchplatform» non si avvia; per le immagini della "
+                            "curva senza schermo c'è orvanta-render\n"));
+
+    for (const bool inTheEnvironment : { false, true }) {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+            environment.remove(QLatin1StringView(name));
+        if (inTheEnvironment)
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(ORVANTA_EXECUTABLE),
+                      inTheEnvironment ? QStringList {} : QStringList { "-platform", "offscreen" });
+        QVERIFY(program.waitForStarted());
+        // Still running: its windows are open, and only the user ends it.
+        QVERIFY2(!program.waitForFinished(3000), program.readAllStandardError().constData());
+        program.kill();
+        program.waitForFinished();
+    }
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

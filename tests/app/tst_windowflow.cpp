@@ -5,10 +5,10 @@
 #include "app/program.h"
 #include "runtime/colors.h"
 #include "forms/drawingsurface.h"
-#include "forms/msgbox.h"
 #include "tests/support/activation.h"
 #include "tests/support/pixelcount.h"
 #include "tests/support/programsteps.h"
+#include "tests/support/startedprogram.h"
 #include "tests/support/testmain.h"
 
 #include <QApplication>
@@ -17,6 +17,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 // The whole program: which window leads to which, and the values they share on the way.
 class WindowFlowTest : public QObject
@@ -40,24 +42,21 @@ private:
     void switchTo(QWidget &window);
     [[nodiscard]] int plotPixels(VbColor colour) const;
 
+    std::unique_ptr<StartedProgram> m_started;
     Program *m_program = nullptr;
     QStringList m_messages;
-    MessageBoxInterceptor *m_answer = nullptr;
 };
 
 void WindowFlowTest::init()
 {
     m_messages.clear();
-    m_answer = new MessageBoxInterceptor([this](const QString &text) { m_messages << text; });
-    m_program = new Program;
-    m_program->start();
-    waitForActivation(m_program->forms());
+    m_started = std::make_unique<StartedProgram>(m_messages);
+    m_program = &m_started->program();
 }
 
 void WindowFlowTest::cleanup()
 {
-    delete m_program;
-    delete m_answer;
+    m_started.reset();
 }
 
 void WindowFlowTest::switchTo(QWidget &window)

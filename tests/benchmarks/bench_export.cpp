@@ -6,6 +6,7 @@
 // making the file, as the plot window's "Salva immagine…" does, short of the disk.
 #include "export/picturefile.h"
 #include "plot/plotpicture.h"
+#include "runtime/colors.h"
 #include "tests/benchmarks/benchmarkmain.h"
 
 #include <QBuffer>
@@ -17,12 +18,21 @@ namespace {
 
 PlotPicture samplePicture()
 {
-    PlotPicture picture { QSize(1920, 1080), RGB(239, 239, 239), {} };
+    PlotPicture picture { QSize(1920, 1080), windowColour, {} };
     picture.records.push_back({ sampleParameters, 0.5625, 12, picture.area, {} });
     return picture;
 }
 
+// As the plot window saves it: drawn as palette indices, a byte a pixel, compressed where drawn.
 void pngAt(benchmark::State &state)
+{
+    const PlotPicture picture = samplePicture();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PictureFile::png(picture.indexedImage(int(state.range(0)))));
+}
+
+// The same file from the screen's full-colour image, turned into indices afterwards.
+void pngFromTheImageAt(benchmark::State &state)
 {
     const PlotPicture picture = samplePicture();
     for (auto _ : state)
@@ -66,6 +76,7 @@ void pdf(benchmark::State &state)
 } // namespace
 
 BENCHMARK(pngAt)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(pngFromTheImageAt)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(pngAsQtSavesIt)->Unit(benchmark::kMillisecond);
 BENCHMARK(svg)->Unit(benchmark::kMillisecond);
 BENCHMARK(pdf)->Unit(benchmark::kMillisecond);

@@ -4,30 +4,36 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Times whole processes, side by side in one run of hyperfine: orvanta-render writing the
-# sample plot to a 1920x1080 PNG file (and to SVG and PDF files), and gnuplot drawing the same
-# 75,647 dots, read from a data file, with the same two axes, to a PNG file of the same size,
-# with its png and pngcairo terminals. Every file is written to a folder on the same disk.
-#   tests/benchmarks/render-vs-gnuplot.sh [BUILD-DIR] [RUNS]
+# Times whole processes, side by side, in interleaved rounds on one core: orvanta-render
+# writing the sample plot to a 1920x1080 PNG file (and to SVG and PDF files); the minimal
+# program that makes the same PNG file, byte for byte, with nothing but the plot's loops, zlib
+# and the same replacing of the file (minimal_render.c); and gnuplot drawing the same 75,647
+# dots, read from a data file, with the same two axes, to a PNG file of the same size, with its
+# png and pngcairo terminals. Every file is written to a folder on the same disk. Each round
+# runs every command once, in a new random order, so that whatever else the machine does
+# weighs on all of them alike; the medians are compared.
+#   tests/benchmarks/render-vs-gnuplot.sh [BUILD-DIR] [ROUNDS] [CPU]
 # BUILD-DIR is a Release build with the benchmarks (build-release, as the README builds it);
-# RUNS is how many times each command runs (100). Needs hyperfine, gnuplot and python3 (Debian
-# packages hyperfine, gnuplot-nox and python3).
+# ROUNDS is how many times each command runs (100); CPU the core they run on (2). Needs
+# gnuplot, python3 and taskset (Debian packages gnuplot-nox, python3 and util-linux).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$root/build-release}
-runs=${2:-100}
+rounds=${2:-100}
+cpu=${3:-2}
 
 fail() {
     echo "$0: $*" >&2
     exit 1
 }
-for tool in hyperfine:hyperfine gnuplot:gnuplot-nox python3:python3; do
+for tool in gnuplot:gnuplot-nox python3:python3 taskset:util-linux; do
     command -v "${tool%%:*}" >/dev/null || fail "${tool%%:*} is missing: apt-get install ${tool#*:}"
 done
 render=$build/render/orvanta-render
 points=$build/tests/benchmarks/orvanta_plot_points
-[ -x "$render" ] && [ -x "$points" ] ||
-    fail "build them first: cmake --build $build --target orvanta-render orvanta_plot_points"
+minimal=$build/tests/benchmarks/orvanta_minimal_render
+[ -x "$render" ] && [ -x "$points" ] && [ -x "$minimal" ] ||
+    fail "build them first: cmake --build $build --target orvanta-render orvanta_plot_points orvanta_minimal_render"
 type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
 [ "$type" = Release ] || echo "warning: $build is a ${type:-no type} build; the figures mean something in Release" >&2
 
@@ -55,21 +61,43 @@ plot '$work/sample.dat' using 1:2:3 with dots lc rgb variable
 GNUPLOT
 done
 
-hyperfine -N --warmup 10 --runs "$runs" --export-json "$work/times.json" \
-    --command-name "orvanta-render --sample -o x.png" "$render --sample -o $work/x.png" \
-    --command-name "orvanta-render --sample -o x.svg" "$render --sample -o $work/x.svg" \
-    --command-name "orvanta-render --sample -o x.pdf" "$render --sample -o $work/x.pdf" \
-    --command-name "gnuplot, png terminal" "gnuplot $work/png.gp" \
-    --command-name "gnuplot, pngcairo terminal" "gnuplot $work/pngcairo.gp"
-# The medians, which the few runs that the machine's other work slows down do not move.
-echo
-python3 - "$work/times.json" <<'PYTHON'
-import json, sys
-results = json.load(open(sys.argv[1]))["results"]
-ours = results[0]["median"]
-print("| command | median [ms] | min [ms] | median / ours (PNG) |")
-print("|:---|---:|---:|---:|")
-for result in results:
-    print(f"| {result['command']} | {result['median'] * 1000:.1f} | {result['min'] * 1000:.1f} "
-          f"| {result['median'] / ours:.2f} |")
+"$root/tests/benchmarks/same-picture.py" "$render" "$minimal" ||
+    fail "the minimal program does not make orvanta-render's picture"
+
+taskset -c "$cpu" python3 - "$rounds" \
+    "orvanta-render --sample -o x.png" "$render --sample -o $work/x.png" \
+    "minimal program, same PNG file" "$minimal $work/minimal.png" \
+    "orvanta-render --sample -o x.svg" "$render --sample -o $work/x.svg" \
+    "orvanta-render --sample -o x.pdf" "$render --sample -o $work/x.pdf" \
+    "gnuplot, png terminal" "gnuplot $work/png.gp" \
+    "gnuplot, pngcairo terminal" "gnuplot $work/pngcairo.gp" <<'PYTHON'
+import os, random, shutil, statistics, sys, time
+rounds = int(sys.argv[1])
+names, commands = sys.argv[2::2], [command.split() for command in sys.argv[3::2]]
+times = [[] for _ in commands]
+quiet = os.open(os.devnull, os.O_WRONLY)
+
+def run(command):
+    start = time.perf_counter()
+    pid = os.posix_spawn(shutil.which(command[0]), command,
+                         os.environ, file_actions=[(os.POSIX_SPAWN_DUP2, quiet, 1), (os.POSIX_SPAWN_DUP2, quiet, 2)])
+    _, status = os.waitpid(pid, 0)
+    elapsed = time.perf_counter() - start
+    if status != 0:
+        sys.exit(f"{' '.join(command)} failed")
+    return elapsed
+
+for command in commands * 3:  # the caches warmed
+    run(command)
+order = list(range(len(commands)))
+for _ in range(rounds):
+    random.shuffle(order)
+    for i in order:
+        times[i].append(run(commands[i]))
+medians = [statistics.median(t) for t in times]
+print(f"{rounds} interleaved rounds on core {os.sched_getaffinity(0)}")
+print("| command | median [ms] | min [ms] | median / minimal program | median / orvanta-render (PNG) |")
+print("|:---|---:|---:|---:|---:|")
+for name, t, median in zip(names, times, medians):
+    print(f"| {name} | {median * 1000:.2f} | {min(t) * 1000:.2f} | {median / medians[1]:.2f} | {median / medians[0]:.2f} |")
 PYTHON

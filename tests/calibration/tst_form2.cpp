@@ -188,7 +188,6 @@ void Form2Test::laysOutTheControlsInTwips()
     QCOMPARE(control->geometry(), Twips::toPixels(twips.x(), twips.y(), twips.width(), twips.height()));
     QCOMPARE(control->property("text").toString(), text);
     QCOMPARE(form.windowTitle(), QStringLiteral("Form2"));
-    QCOMPARE(form.initialState(), FormWindow::WindowState::Maximised);
 }
 
 void Form2Test::focusStartsOnTheScrollBarAndFollowsTheTabOrder()
@@ -539,6 +538,7 @@ void Form2Test::restoredWindowRedrawsTheFigureForItsSize()
 {
     Program program;
     Form2 &form = openCalibration(program);
+    QVERIFY(form.isMaximized());
     moveTo(bar(form), 5);
     const QSize maximised = form.size();
 

@@ -44,7 +44,10 @@ bool E2eProgram::start(const QString &locale)
     environment.insert(QStringLiteral("LANG"), locale);
     m_program.setProcessEnvironment(environment);
     m_program.setProcessChannelMode(QProcess::ForwardedChannels);
-    m_program.start(executable, {});
+    if (m_launcher.isEmpty())
+        m_program.start(executable, {});
+    else
+        m_program.start(m_launcher.constFirst(), QStringList(m_launcher.mid(1)) << executable);
     if (!m_program.waitForStarted(waitLimitMs))
         return failed(QStringLiteral("orvanta did not start: ") + m_program.errorString());
     return waitForActive(QStringLiteral("Form1"));
@@ -124,6 +127,26 @@ bool E2eProgram::waitForNoWindow(const QString &title)
             return true;
     }
     return failed(QStringLiteral("the window \"%1\" is still there").arg(title));
+}
+
+bool E2eProgram::waitForWindows(const QString &title, int count)
+{
+    for (QDeadlineTimer deadline(waitLimitMs); !deadline.hasExpired(); QThread::msleep(50)) {
+        if (windowCount(title) == count)
+            return true;
+    }
+    return failed(QStringLiteral("%1 windows titled \"%2\" did not appear").arg(count).arg(title));
+}
+
+int E2eProgram::windowCount(const QString &title)
+{
+    QProcess search;
+    search.start(QStringLiteral("xdotool"), { QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                              QStringLiteral("--name"), exactTitle(title) });
+    if (!search.waitForFinished(waitLimitMs))
+        return 0;
+    // xdotool ends with status 1 when it finds none: a count of 0 here, not a failure.
+    return int(QString::fromLocal8Bit(search.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).size());
 }
 
 bool E2eProgram::minimise(const QString &title)

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -27,6 +28,8 @@ public:
 
     /// Sets a variable of the environment the program is started in, as QT_SCALE_FACTOR.
     void setEnvironment(const QString &name, const QString &value) { m_environment.insert(name, value); }
+    /// Starts the program through a command that runs it, as `launcher... program`.
+    void setLauncher(const QStringList &launcher) { m_launcher = launcher; }
 
     E2eProgram(const E2eProgram &) = delete;
     E2eProgram &operator=(const E2eProgram &) = delete;
@@ -44,6 +47,11 @@ public:
     [[nodiscard]] bool waitForActive(const QString &title);
     /// Waits until no visible window has this title.
     [[nodiscard]] bool waitForNoWindow(const QString &title);
+    /// Waits until `count` visible windows have this title: a message box that takes its
+    /// dialog's title over it.
+    [[nodiscard]] bool waitForWindows(const QString &title, int count);
+    /// How many visible windows have this title now.
+    [[nodiscard]] int windowCount(const QString &title);
 
     /// Minimises the window as a task bar does, by asking the window manager to iconify it,
     /// and waits until it is no longer on screen.
@@ -90,5 +98,6 @@ private:
 
     QProcess m_program;
     QProcessEnvironment m_environment;
+    QStringList m_launcher;
     QByteArray m_why;
 };

@@ -6,6 +6,7 @@
 #include "tests/e2e/e2eprogram.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -116,6 +117,9 @@ void ExportEndToEnd::savesAndCopiesThePlot()
 
     QVERIFY2(program.click(QStringLiteral("Form4"), Form4Controls::Command3), program.why()); // "ESCI"
     QVERIFY(!program.isRunning(true));
+    // The saved picture is all that the program left in the home: no settings of the dialog's.
+    QCOMPARE(QDir(m_home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList { QStringLiteral("curva.png") });
 }
 
 void ExportEndToEnd::savesTheLegendAsAPdfWithItsText()

@@ -6,15 +6,16 @@
 #include "app/program.h"
 #include "legend/legendview.h"
 #include "forms/drawingsurface.h"
-#include "forms/msgbox.h"
 #include "forms/picturemenu.h"
 #include "tests/support/activation.h"
 #include "tests/support/programsteps.h"
+#include "tests/support/startedprogram.h"
 #include "tests/support/testmain.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDirIterator>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -31,6 +32,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -93,6 +95,7 @@ private slots:
     void suggestsANameInThePicturesFolderThenTheLastFolder();
     void asksBeforeReplacingAFile();
     void cancelWritesNothing();
+    void writesNoFileButThePicture();
     void aFailedWriteKeepsTheFileAndSaysWhy_data();
     void aFailedWriteKeepsTheFileAndSaysWhy();
     void copiesTheImageAndTheSvg_data();
@@ -112,9 +115,9 @@ private:
     [[nodiscard]] QWidget &window(const QString &name);
 
     QTemporaryDir m_home;
+    std::unique_ptr<StartedProgram> m_started;
     Program *m_program = nullptr;
     QStringList m_messages;
-    MessageBoxInterceptor *m_answer = nullptr;
     bool m_answered = false;
 };
 
@@ -128,16 +131,13 @@ void PictureExportTest::initTestCase()
 void PictureExportTest::init()
 {
     m_messages.clear();
-    m_answer = new MessageBoxInterceptor([this](const QString &text) { m_messages << text; });
-    m_program = new Program;
-    m_program->start();
-    waitForActivation(m_program->forms());
+    m_started = std::make_unique<StartedProgram>(m_messages);
+    m_program = &m_started->program();
 }
 
 void PictureExportTest::cleanup()
 {
-    delete m_program;
-    delete m_answer;
+    m_started.reset();
     QDir(m_home.filePath(QStringLiteral("Pictures"))).removeRecursively();
 }
 
@@ -154,12 +154,7 @@ void PictureExportTest::plotTheSample()
 void PictureExportTest::plot(const QStringList &texts)
 {
     goToParameters(*m_program);
-    const char *fields[] = { "Text1", "Text2", "Text3", "Text4", "Text6" };
-    for (int i = 0; i < 5; ++i) {
-        auto *field = m_program->form3().findChild<QLineEdit *>(QLatin1StringView(fields[i]));
-        field->clear();
-        QTest::keyClicks(field, texts[i]);
-    }
+    typeParameters(*m_program, texts);
     QTest::mouseClick(m_program->form3().findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
     waitForActivation(m_program->forms());
     QVERIFY(QTest::qWaitForWindowActive(&m_program->form4()));
@@ -408,6 +403,24 @@ void PictureExportTest::cancelWritesNothing()
     });
     QVERIFY(QDir(folder.path()).isEmpty());
     QVERIFY(m_messages.isEmpty());
+}
+
+// Nothing behind the user's back: after a save and a cancelled one, the test's home holds the
+// picture saved there and nothing else, not even the file dialog's history.
+void PictureExportTest::writesNoFileButThePicture()
+{
+    plotTheSample();
+    pressAndAnswer(m_program->form4(), Qt::Key_S, choose(0, m_home.path(), QStringLiteral("curva.png")));
+    pressAndAnswer(m_program->form4(), Qt::Key_S,
+                   [](QFileDialog &dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+    QVERIFY(m_messages.isEmpty());
+
+    QStringList files;
+    QDirIterator all(m_home.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (all.hasNext())
+        files << QDir(m_home.path()).relativeFilePath(all.next());
+    QCOMPARE(files, QStringList { QStringLiteral("curva.png") });
+    QFile::remove(m_home.filePath(QStringLiteral("curva.png")));
 }
 
 void PictureExportTest::aFailedWriteKeepsTheFileAndSaysWhy_data()

@@ -2,19 +2,25 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "export/failurereason.h"
 #include "export/picturefile.h"
+#include "runtime/indexedsurface.h"
+#include "tests/support/indexedpixels.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QProcess>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 
 Q_DECLARE_METATYPE(PictureFile::Format)
+Q_DECLARE_METATYPE(VbColor)
 
 // Picture files: their formats, PNG's pixels, SVG and PDF that read back, and writes that
 // never leave half a file.
@@ -28,10 +34,14 @@ private slots:
     void pngKeepsEveryPixel_data();
     void pngKeepsEveryPixel();
     void pngSaysItsResolution();
+    void indexedPngKeepsEveryPixel_data();
+    void indexedPngKeepsEveryPixel();
     void svgAndPdfReadBack();
     void writesTheWholeFile();
     void aFailedWriteKeepsTheFileThatWasThere_data();
     void aFailedWriteKeepsTheFileThatWasThere();
+    void commonReasonsAreTheProgramsOwnWords_data();
+    void commonReasonsAreTheProgramsOwnWords();
     void aWriteCutShortKeepsTheFileThatWasThere();
 };
 
@@ -85,6 +95,47 @@ void PictureFileTest::pngSaysItsResolution()
     QCOMPARE(qRound(back.dotsPerMeterX() * 0.0254), 192);
 }
 
+void PictureFileTest::indexedPngKeepsEveryPixel_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<VbColor>("background");
+    QTest::newRow("1×") << 1 << RGB(239, 239, 239);
+    QTest::newRow("2×, on black") << 2 << RGB(0, 0, 0);
+    QTest::newRow("4×") << 4 << RGB(255, 255, 255);
+}
+
+// A picture of palette indices, grown after it was drawn, as a PNG file that pngcheck passes
+// without a remark and that reads back to its pixels, at its resolution.
+void PictureFileTest::indexedPngKeepsEveryPixel()
+{
+    QFETCH(int, scale);
+    QFETCH(VbColor, background);
+    IndexedSurface surface(QSize(300, 200) * scale, scale);
+    surface.setBackColor(background);
+    surface.Cls();
+    for (int i = 0; i < 3000; ++i)
+        surface.PSet(float(i * 37 % 300), float(i * 53 % 200), QBColor(i % 16));
+    surface.setForeColor(QBColor(12));
+    surface.Line(-10.0f, 5.0f, 400.0f, 190.0f);
+    surface.resize(QSize(320, 210) * scale, scale);
+    const IndexedImage picture = surface.takeAreaPicture();
+    const QByteArray file = PictureFile::png(picture);
+
+    QImage back = QImage::fromData(file, "png");
+    back.setDevicePixelRatio(scale);
+    QCOMPARE(back.convertToFormat(QImage::Format_RGB32), pixelsOf(picture));
+    QCOMPARE(back.pixel(back.width() - 1, back.height() - 1), toQRgb(background));
+    QCOMPARE(qRound(back.dotsPerMeterX() * 0.0254), 96 * scale);
+
+    QTemporaryDir folder;
+    const QString name = folder.filePath(QStringLiteral("curva.png"));
+    QCOMPARE(PictureFile::write(name, file), QString());
+    QProcess pngcheck;
+    pngcheck.start(QStringLiteral("pngcheck"), { name });
+    QVERIFY2(pngcheck.waitForFinished(), "pngcheck is missing: scripts/setup.sh --tests installs it");
+    QVERIFY2(pngcheck.exitCode() == 0, pngcheck.readAllStandardOutput().constData());
+}
+
 void PictureFileTest::svgAndPdfReadBack()
 {
     const auto paint = [](QPainter &painter) {
@@ -117,15 +168,19 @@ void PictureFileTest::writesTheWholeFile()
 void PictureFileTest::aFailedWriteKeepsTheFileThatWasThere_data()
 {
     QTest::addColumn<QString>("where"); // in the temporary folder
-    QTest::newRow("a folder in place of the file") << "cartella";
-    QTest::newRow("a folder that does not exist") << "manca/curva.png";
-    QTest::newRow("a folder that cannot be written") << "chiusa/curva.png";
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a folder in place of the file") << "cartella" << "al suo posto c'è una cartella";
+    QTest::newRow("a folder that does not exist") << "manca/curva.png" << "la cartella non esiste";
+    QTest::newRow("a folder that cannot be written") << "chiusa/curva.png" << "manca il permesso di scrivere lì";
+    QTest::newRow("a file in place of a folder") << "piano/curva.png" << "una parte del percorso non è una cartella";
 }
 
 void PictureFileTest::aFailedWriteKeepsTheFileThatWasThere()
 {
     QFETCH(QString, where);
+    QFETCH(QString, reason);
     QTemporaryDir folder;
+    QVERIFY(QFile(folder.filePath(QStringLiteral("piano"))).open(QIODevice::WriteOnly));
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("cartella")));
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("chiusa")));
     const QString locked = folder.filePath(QStringLiteral("chiusa"));
@@ -142,10 +197,32 @@ void PictureFileTest::aFailedWriteKeepsTheFileThatWasThere()
     const QString why = PictureFile::write(folder.filePath(where), "nuovo");
     QVERIFY(!why.isEmpty());
     QVERIFY2(why.startsWith(u"Impossibile salvare"), qPrintable(why));
+    QVERIFY2(why.endsWith(QStringLiteral("»: ") + reason), qPrintable(why));
     QFile file(kept);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("com'era"));
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void PictureFileTest::commonReasonsAreTheProgramsOwnWords_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("words"); // empty: the system's own
+    QTest::newRow("no space left") << ENOSPC << "non c'è più spazio sul disco";
+    QTest::newRow("over the quota") << EDQUOT << "non c'è più spazio sul disco";
+    QTest::newRow("a read-only file system") << EROFS << "il disco si può solo leggere";
+    QTest::newRow("a folder, opened as a file") << EISDIR << "al suo posto c'è una cartella";
+    QTest::newRow("not permitted") << EPERM << "manca il permesso di scrivere lì";
+    QTest::newRow("an input/output error") << EIO << "";
+    QTest::newRow("a name too long") << ENAMETOOLONG << "";
+}
+
+void PictureFileTest::commonReasonsAreTheProgramsOwnWords()
+{
+    QFETCH(int, code);
+    QFETCH(QString, words);
+    const QString system = qt_error_string(code);
+    QCOMPARE(FailureReason::inWords(system), words.isEmpty() ? system : words);
 }
 
 // The system takes the first kilobyte of the new file and refuses the rest, as a full disk

@@ -28,10 +28,10 @@ namespace {
 // A text box in a frame, then a button in a font of its own; the frame and the label take no
 // focus.
 constexpr ControlDesign design[] = {
-    Design::frame("Frame1", u"Cornice", { 720, 1440, 3000, 1500 }),
-    Design::label("Label1", u"Etichetta", { 120, 240, 1000, 300 }).in("Frame1"),
-    Design::textBox("Text1", u"testo", { 240, 600, 1200, 375 }).in("Frame1"),
-    Design::button("Command1", u"OK", { 1440, 720, 1500, 450 }).withFont({ "MS Sans Serif", 12, true }),
+    Design::frame("Frame1", "Cornice", { 720, 1440, 3000, 1500 }),
+    Design::label("Label1", "Etichetta", { 120, 240, 1000, 300 }).in("Frame1"),
+    Design::textBox("Text1", "testo", { 240, 600, 1200, 375 }).in("Frame1"),
+    Design::button("Command1", "OK", { 1440, 720, 1500, 450 }).withFont({ "MS Sans Serif", 12, true }),
 };
 
 // A window that counts its loads and activations, and can draw a dot.
@@ -123,13 +123,13 @@ void FormsTest::loadsOnFirstShowOnly()
 {
     Forms forms;
     CountingForm a(QStringLiteral("A")), b(QStringLiteral("B"));
-    QVERIFY(!a.isLoaded());
+    QCOMPARE(a.loads, 0);
     showAndWait(forms, a);
     showAndWait(forms, b);
     showAndWait(forms, a);
     QCOMPARE(a.loads, 1);
     QCOMPARE(b.loads, 1);
-    QVERIFY(a.isLoaded() && a.isVisible() && b.isVisible());
+    QVERIFY(a.isVisible() && b.isVisible());
 }
 
 void FormsTest::showsMaximisedWindowsMaximised()

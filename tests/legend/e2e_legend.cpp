@@ -4,6 +4,7 @@
 
 #include "tests/e2e/controls.h"
 #include "tests/e2e/e2eprogram.h"
+#include "tests/support/pixelcount.h"
 
 #include <QTest>
 
@@ -25,15 +26,8 @@ int px(int twips)
     return twips / 15;
 }
 
-int darkPixels(const QImage &image, const QRect &rect)
-{
-    int n = 0;
-    const QRect r = rect & image.rect();
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            n += qGray(image.pixel(x, y)) < 128;
-    return n;
-}
+// The grey level below which a pixel of the page is the document's ink.
+constexpr int dark = 128;
 
 // The document area, in pixels of the client area.
 const QRect area(px(Form1Controls::OLE1.x()), px(Form1Controls::OLE1.y()), px(Form1Controls::OLE1.width()),
@@ -53,12 +47,12 @@ void LegendEndToEnd::showsTheLegendAloneAtStart()
     // The window shows the program's own icon, not the window manager's generic one.
     QVERIFY(program.largestIcon(QStringLiteral("Form1")).width() >= 48);
     // Text in the column right of the figure, the figure on the left, the last line of text.
-    QVERIFY(darkPixels(shot, QRect(area.left() + px(3300), area.top() + px(1050), px(9300), px(450))) > 200);
-    QVERIFY(darkPixels(shot, QRect(area.left() + px(120), area.top() + px(1150), px(2983), px(3400))) > 300);
-    QVERIFY(darkPixels(shot, QRect(area.left(), area.top() + px(7790), px(9500), px(230))) > 100);
+    QVERIFY(countDarker(shot, QRect(area.left() + px(3300), area.top() + px(1050), px(9300), px(450)), dark) > 200);
+    QVERIFY(countDarker(shot, QRect(area.left() + px(120), area.top() + px(1150), px(2983), px(3400)), dark) > 300);
+    QVERIFY(countDarker(shot, QRect(area.left(), area.top() + px(7790), px(9500), px(230)), dark) > 100);
     // Right of the text column the area is empty, and so is the window around the area, but for
     // the ring in the highlight colour that shows the area has the focus.
-    QCOMPARE(darkPixels(shot, QRect(area.left() + px(12758) + 1, area.top(), px(97) - 2, area.height())), 0);
+    QCOMPARE(countDarker(shot, QRect(area.left() + px(12758) + 1, area.top(), px(97) - 2, area.height()), dark), 0);
     const QImage above = shot.copy(QRect(0, 0, shot.width(), area.top()));
     const auto isRing = [](QRgb pixel) { return qBlue(pixel) > qRed(pixel) + 60; };
     int ring = 0, otherInk = 0;

@@ -7,6 +7,7 @@
 #include "runtime/fonts.h"
 #include "runtime/twips.h"
 #include "tests/support/activation.h"
+#include "tests/support/pixelcount.h"
 #include "tests/support/programsteps.h"
 #include "tests/support/testmain.h"
 
@@ -18,20 +19,8 @@
 
 namespace {
 
-bool isDark(QRgb pixel)
-{
-    return qGray(pixel) < 128;
-}
-
-int darkPixels(const QImage &image, const QRect &rect)
-{
-    int n = 0;
-    const QRect r = rect & image.rect();
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            n += isDark(image.pixel(x, y));
-    return n;
-}
+// The grey level below which a pixel of the page is the document's ink.
+constexpr int dark = 128;
 
 QList<QWidget *> visibleWindowsTitled(const QString &title)
 {
@@ -175,14 +164,14 @@ void Form1Test::showsTheLegendInItsArea()
     const QImage shot = ole1()->grab().toImage();
     QCOMPARE(shot.size(), ole1()->size() * shot.devicePixelRatio());
     const QRect textColumn(Twips::toPixels(3400), Twips::toPixels(1100), Twips::toPixels(9000), Twips::toPixels(500));
-    QVERIFY(darkPixels(shot, textColumn) > 200);
+    QVERIFY(countDarker(shot, textColumn, dark) > 200);
     const QRect figure(Twips::toPixels(120), Twips::toPixels(1200), Twips::toPixels(2983), Twips::toPixels(3300));
-    QVERIFY(darkPixels(shot, figure) > 300);
+    QVERIFY(countDarker(shot, figure, dark) > 300);
     const QRect pastColumn(Twips::toPixels(12758) + 1, 0, shot.width(), shot.height());
-    QCOMPARE(darkPixels(shot, pastColumn), 0);
+    QCOMPARE(countDarker(shot, pastColumn, dark), 0);
     // The last line of text, near the bottom, is there.
     const QRect lastLine(0, Twips::toPixels(7800), Twips::toPixels(9000), Twips::toPixels(220));
-    QVERIFY(darkPixels(shot, lastLine) > 100);
+    QVERIFY(countDarker(shot, lastLine, dark) > 100);
 }
 
 void Form1Test::avantiTwiceLeavesOneCalibrationWindow()

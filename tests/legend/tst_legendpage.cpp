@@ -5,6 +5,7 @@
 #include "legend/legendfigure.h"
 #include "legend/legendpainter.h"
 #include "legend/pagelayout.h"
+#include "tests/support/pixelcount.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -25,19 +26,17 @@ int px(double twips)
     return int(std::floor(twips / twipsPerPixel));
 }
 
+// The grey level below which a pixel of the page is ink.
+constexpr int inkGrey = 160;
+
 bool isInk(QRgb pixel)
 {
-    return qGray(pixel) < 160;
+    return qGray(pixel) < inkGrey;
 }
 
 int inkIn(const QImage &image, const QRect &rect)
 {
-    int n = 0;
-    const QRect r = rect & image.rect();
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            n += isInk(image.pixel(x, y));
-    return n;
+    return countDarker(image, rect, inkGrey);
 }
 
 QImage render(const LegendPainter &legend, QSize pixels, QSizeF clip)

@@ -7,17 +7,44 @@
 //   scripts/with-x-server.sh build/tests/monkey/orvanta_monkey [--seed N] [--seconds S]
 // ORVANTA_MONKEY_SEED and ORVANTA_MONKEY_SECONDS do the same as the options; ORVANTA_EXECUTABLE
 // names the program, by default the one built beside the monkey.
+//
+// The program runs confined to a scratch folder (tests/confinement/confine.sh): its file
+// dialogs can otherwise delete or overwrite whatever its user may, and as root that is the
+// whole machine. Where it cannot be confined, the monkey does not run it: it says why and ends
+// with the status that CTest counts as skipped.
 
 #include "tests/monkey/monkey.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdio>
 
 namespace {
+
+constexpr int skipped = 77; // the test's SKIP_RETURN_CODE
+
+/// How the confining script says it will confine the program: its exit status and its line.
+struct Confinement
+{
+    int status = -1;
+    QString said;
+};
+
+Confinement checkConfinement(const QString &script)
+{
+    QProcess check;
+    check.setProcessChannelMode(QProcess::MergedChannels);
+    check.start(script, { QStringLiteral("--check") });
+    if (!check.waitForFinished(60000) || check.exitStatus() != QProcess::NormalExit) {
+        check.kill();
+        return { -1, QStringLiteral("%1 --check did not finish: %2").arg(script, check.errorString()) };
+    }
+    return { check.exitCode(), QString::fromLocal8Bit(check.readAllStandardOutput()).trimmed() };
+}
 
 QString environmentOr(const char *name, const QString &fallback)
 {
@@ -77,6 +104,7 @@ int main(int argc, char *argv[])
     bool secondsGiven = false;
     settings.seconds = parser.value(secondsOption).toInt(&secondsGiven);
     settings.executable = environmentOr("ORVANTA_EXECUTABLE", QStringLiteral(ORVANTA_DEFAULT_EXECUTABLE));
+    settings.confine = QStringLiteral(ORVANTA_CONFINE);
     settings.logPath = QDir::current().absoluteFilePath(parser.value(logOption));
     settings.keepRunning = parser.isSet(keepRunningOption);
     settings.memoryEvery = parser.value(memoryOption).toInt();
@@ -85,6 +113,19 @@ int main(int argc, char *argv[])
         return 2;
     }
 
+    // 0: everything but the scratch folder is read-only; 3: the program runs as nobody alone,
+    // where the machine gives no mount namespace.
+    const Confinement confinement = checkConfinement(settings.confine);
+    if (confinement.status == skipped) {
+        std::printf("monkey: skipped, the program is never run unconfined: %s\n", qPrintable(confinement.said));
+        return skipped;
+    }
+    if (confinement.status != 0 && confinement.status != 3) {
+        std::printf("monkey: FAILED: the check of the confinement ended with status %d: %s\n", confinement.status,
+                    qPrintable(confinement.said));
+        return 1;
+    }
+    std::printf("monkey: the program runs %s\n", qPrintable(confinement.said));
     std::printf("monkey: seed %u, %d s, every action in %s\n", settings.seed, settings.seconds,
                 qPrintable(settings.logPath));
     std::fflush(stdout);

@@ -90,7 +90,7 @@ bool isSanitizerReport(const QStringList &lines)
 } // namespace
 
 Monkey::Monkey(const MonkeySettings &settings)
-    : m_settings(settings), m_random(settings.seed), m_program(settings.executable), m_log(settings.logPath)
+    : m_settings(settings), m_random(settings.seed), m_program(settings.confine, settings.executable), m_log(settings.logPath)
 {
 }
 

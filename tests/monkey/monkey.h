@@ -21,6 +21,8 @@ struct MonkeySettings
     quint32 seed = 0;
     int seconds = 60;
     QString executable;
+    /// The script that confines the program to a scratch folder (tests/confinement/confine.sh).
+    QString confine;
     QString logPath;
     /// Leaves out the actions that may end the program, so that one process lives through
     /// the whole run (for measuring its memory).

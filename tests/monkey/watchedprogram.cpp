@@ -9,8 +9,9 @@
 
 #include <cstring>
 
-WatchedProgram::WatchedProgram(QString executable)
-    : m_executable(std::move(executable))
+WatchedProgram::WatchedProgram(QString confine, QString executable)
+    : m_confine(std::move(confine))
+    , m_executable(std::move(executable))
 {
 }
 
@@ -24,15 +25,14 @@ bool WatchedProgram::start(const QString &locale)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LC_ALL"), locale);
     environment.insert(QStringLiteral("LANG"), locale);
-    // Whatever the monkey saves through the program's file dialogs lands in a home of its own.
-    environment.insert(QStringLiteral("HOME"), m_home.path());
     m_process.setProcessEnvironment(environment);
-    m_process.setWorkingDirectory(m_home.path());
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.setStandardOutputFile(QProcess::nullDevice());
     m_pendingErrors.clear();
     m_allErrors.clear();
-    m_process.start(m_executable, {});
+    // The script gives the program its HOME and working folder in the scratch folder, and
+    // execs it: the process id stays the program's, for its windows and its memory.
+    m_process.start(m_confine, { m_scratch.path(), m_executable });
     if (!m_process.waitForStarted(10000)) {
         m_why = QStringLiteral("%1 did not start: %2").arg(m_executable, m_process.errorString());
         return false;

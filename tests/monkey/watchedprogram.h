@@ -8,13 +8,15 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-/// The orvanta program as the monkey runs it: started with its error output captured, so that
-/// every line it writes there (a sanitizer report, a Qt warning) is seen, and watched for how
-/// it ends.
+/// The orvanta program as the monkey runs it: confined to a scratch folder of its own (by
+/// tests/confinement/confine.sh, which the monkey checks before it starts), started with its
+/// error output captured, so that every line it writes there (a sanitizer report, a Qt
+/// warning) is seen, and watched for how it ends.
 class WatchedProgram
 {
 public:
-    explicit WatchedProgram(QString executable);
+    /// The program `executable`, run through the confining script `confine`.
+    WatchedProgram(QString confine, QString executable);
     ~WatchedProgram();
 
     WatchedProgram(const WatchedProgram &) = delete;
@@ -44,8 +46,9 @@ public:
     [[nodiscard]] QString why() const { return m_why; }
 
 private:
+    QString m_confine;
     QString m_executable;
-    QTemporaryDir m_home;
+    QTemporaryDir m_scratch; // one for the whole run: what one start saves, the next finds
     QProcess m_process;
     qint64 m_pid = 0;
     QByteArray m_pendingErrors;

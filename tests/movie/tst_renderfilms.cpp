@@ -81,9 +81,11 @@ void RenderFilmsTest::aSweepSaysWhichValuesItLeftOut_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("written");
-    QTest::newRow("some periods not positive") << "PR=-1:3" << 5 << 3
-                                               << "orvanta-render: valori rifiutati: -1 (%1), 0 (%1)\n" << true;
-    QTest::newRow("none positive") << "PR=-2:0" << 3 << 2 << "orvanta-render: valori rifiutati: -2 (%1), -1 (%1), 0 (%1)\n"
+    QTest::newRow("some periods not positive")
+        << "PR=-1:3" << 5 << 3 << "orvanta-render: valori rifiutati: -1 (%1), 0 (%1)\n"
+        << true;
+    QTest::newRow("none positive") << "PR=-2:0" << 3 << 2
+                                   << "orvanta-render: valori rifiutati: -2 (%1), -1 (%1), 0 (%1)\n"
                                    << false;
 }
 
@@ -96,8 +98,8 @@ void RenderFilmsTest::aSweepSaysWhichValuesItLeftOut()
     QFETCH(bool, written);
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("pr.gif"));
-    const Run made = render(
-        { "--sample", "--sweep", sweep, "--frames", QString::number(values), "--size", "160x90", "-o", file });
+    const Run made = render({ "--sample", "--sweep", sweep, "--frames", QString::number(values), "--size", "160x90",
+                              "-o", file });
     QCOMPARE(made.exitCode, exitCode);
     QVERIFY2(made.error.startsWith(message.arg(messageFor(PlotOutcome::PeriodNotPositive))), qPrintable(made.error));
     QCOMPARE(QFile::exists(file), written);
@@ -118,13 +120,16 @@ void RenderFilmsTest::aFilmsExitStatusTellsHowItEnded_data()
         << QStringList { "--plot", "3e9,1,1,1,5", "--animate" } << "m.gif" << 2 << range1 << false;
     QTest::newRow("the motion of a plot that the second check stops")
         << QStringList { "--plot", "1e11,1,-99999999999,1,3", "--animate", "--size", "64x36" } << "m.webp" << 3
-        << "orvanta-render: grafico 1: Valori fuori CAMPO2-Diminuire gli ASSI Maggiori\n" << true;
+        << "orvanta-render: grafico 1: Valori fuori CAMPO2-Diminuire gli ASSI Maggiori\n"
+        << true;
     QTest::newRow("a film into a folder that is not there")
         << QStringList { "--sample", "--sweep", "PR=1:2", "--frames", "2" } << "no/such/m.mp4" << 4
-        << "orvanta-render: Impossibile salvare «FILE»: No such file or directory\n" << false;
+        << "orvanta-render: Impossibile salvare «FILE»: la cartella non esiste\n"
+        << false;
     QTest::newRow("frames into a folder that is not there")
         << QStringList { "--sample", "--sweep", "PR=1:2", "--frames", "2" } << "no/such/f-%d.png" << 4
-        << "orvanta-render: Impossibile salvare «FILE»: No such file or directory\n" << false;
+        << "orvanta-render: Impossibile salvare «FILE»: la cartella non esiste\n"
+        << false;
 }
 
 void RenderFilmsTest::aFilmsExitStatusTellsHowItEnded()

@@ -35,9 +35,10 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 sizes=(16 24 32 48 64 128 256)
 expected=(bin/orvanta share/applications/$id.desktop share/icons/hicolor/scalable/apps/$id.svg
           share/doc/orvanta/LICENSE share/man/man1/orvanta.1 share/metainfo/$id.metainfo.xml)
-expected+=(bin/orvanta-render share/man/man1/orvanta-render.1)
-# The films' encoders, a module loaded only when a film is written.
-expected+=(lib/orvanta/orvanta-movie-encoders.so)
+expected+=(bin/orvanta-render libexec/orvanta/orvanta-render-vectors.so share/man/man1/orvanta-render.1)
+expected+=(share/man/it/man1/orvanta.1 share/man/it/man1/orvanta-render.1)
+# The renderer's films and the films' encoders, modules loaded only when a film is written.
+expected+=(libexec/orvanta/orvanta-render-films.so libexec/orvanta/orvanta-movie-encoders.so)
 for size in "${sizes[@]}"; do
     expected+=("share/icons/hicolor/${size}x$size/apps/$id.png")
 done
@@ -59,6 +60,11 @@ answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/orvan
     fail "the installed orvanta --version fails without a display"
 [ "$answer" = "orvanta $version" ] || fail "orvanta --version says '$answer', not 'orvanta $version'"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metadata's release is not $version"
+# A software centre offers the program for each command it provides: every installed one.
+for binary in "$prefix"/bin/*; do
+    grep -q "<binary>${binary##*/}</binary>" "$metainfo" ||
+        fail "the metadata's <provides> does not name the installed ${binary##*/}"
+done
 grep -q "^\.TH ORVANTA 1 .* \"Orvanta $version\"" "$prefix/share/man/man1/orvanta.1" ||
     fail "the manual page is not of version $version"
 
@@ -70,20 +76,46 @@ answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/orvan
     fail "the installed orvanta-render --version fails without a display"
 [ "$answer" = "orvanta-render $version" ] ||
     fail "orvanta-render --version says '$answer', not 'orvanta-render $version'"
+# Its vector files come from the library installed beside it, found from where the program is.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/orvanta-render" --sample -o "$prefix/x.svg" ||
+    fail "the installed orvanta-render cannot write an SVG file"
+grep -q "<svg" "$prefix/x.svg" || fail "the installed orvanta-render writes no SVG file"
+rm "$prefix/x.svg"
 grep -q "^\.TH ORVANTA-RENDER 1 .* \"Orvanta $version\"" "$prefix/share/man/man1/orvanta-render.1" ||
     fail "the manual page of orvanta-render is not of version $version"
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/orvanta-render.1" 2>&1 >/dev/null) ||
     fail "man cannot show the manual page of orvanta-render: $warnings"
 [ -z "$warnings" ] || fail "the manual page of orvanta-render has warnings: $warnings"
 
-# The installed renderer finds its module; a still picture loads none of the encoders' libraries.
+# Each manual page points to the other command's, and the program's tells what it does beyond
+# its windows: the animation and the picture's ways out, the only files it writes.
+for pair in "orvanta orvanta-render" "orvanta-render orvanta"; do
+    page=${pair%% *}
+    other=${pair#* }
+    LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$prefix/share/man/man1/$page.1" 2>/dev/null |
+        sed -n '/^SEE ALSO/,$p' | grep -q "$other(1)" || fail "the manual page of $page has no SEE ALSO $other(1)"
+done
+text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$prefix/share/man/man1/orvanta.1" 2>/dev/null)
+for words in F5 "Copia immagine" "Salva immagine" "Stampa" "Ctrl+S" "FILES"; do
+    grep -qF "$words" <<<"$text" || fail "the manual page of orvanta does not mention $words"
+done
+# The Italian pages, of the same version, shown by man without a warning.
+for page in orvanta orvanta-render; do
+    file=$prefix/share/man/it/man1/$page.1
+    grep -q "^\.TH ${page^^} 1 .* \"Orvanta $version\"" "$file" || fail "the Italian page of $page is not of version $version"
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$file" 2>&1 >/dev/null) ||
+        fail "man cannot show the Italian page of $page: $warnings"
+    [ -z "$warnings" ] || fail "the Italian page of $page has warnings: $warnings"
+done
+
+# The installed renderer finds its modules; a still picture loads neither the films' module nor the encoders' libraries.
 scratch=$(mktemp -d)
 trap 'rm -rf "$prefix" "$scratch"' EXIT
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/orvanta-render" --sample --animate --size 64x36 \
     --fps 5 -o "$scratch/moto.gif" 2>/dev/null || fail "the installed orvanta-render writes no GIF"
 [ "$(head -c 6 "$scratch/moto.gif")" = "GIF89a" ] || fail "the installed orvanta-render's GIF is no GIF"
 loaded=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LD_DEBUG=files "$prefix/bin/orvanta-render" --sample \
-    -o "$scratch/still.png" 2>&1 | grep -oE 'file=[^ ]*(gif|webp|avcodec|avformat|swscale|movie-encoders)[^ ]*' || true)
+    -o "$scratch/still.png" 2>&1 | grep -oE 'file=[^ ]*(gif|webp|avcodec|avformat|swscale|movie-encoders|render-films)[^ ]*' || true)
 [ -z "$loaded" ] || fail "a still picture loads the encoders: $loaded"
 
 for size in "${sizes[@]}"; do
@@ -99,5 +131,11 @@ paths=$(readelf -d "$prefix/bin/orvanta" | grep -E 'RUNPATH|RPATH' || true)
 [ -z "$paths" ] || fail "the installed program has a search path for libraries: $paths"
 paths=$(readelf -d "$prefix/bin/orvanta-render" | grep -E 'RUNPATH|RPATH' || true)
 [ -z "$paths" ] || fail "the installed orvanta-render has a search path for libraries: $paths"
+paths=$(readelf -d "$prefix/libexec/orvanta/orvanta-render-vectors.so" | grep -E 'RUNPATH|RPATH' || true)
+[ -z "$paths" ] || fail "the installed library of vector files has a search path for libraries: $paths"
+for module in orvanta-render-films orvanta-movie-encoders; do
+    paths=$(readelf -d "$prefix/libexec/orvanta/$module.so" | grep -E 'RUNPATH|RPATH' || true)
+    [ -z "$paths" ] || fail "the installed module $module has a search path for libraries: $paths"
+done
 
 echo "Installed and checked: ${#expected[@]} files, version $version."

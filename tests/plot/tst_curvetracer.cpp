@@ -261,7 +261,8 @@ void CurveTracerTest::firstCheckRefusesOnlyAboveItsLimit()
     RecordingSurface surface(plotArea);
     QVERIFY(surface.setScaleWidth(7.0f));
     const PlotReport report = traceCurve({ asseMag1, 1.0, asseMag2, 1.0, 36.0 }, incr, 12, surface);
-    QCOMPARE(report.outcome, refused ? PlotOutcome::OutOfRange1 : PlotOutcome::Completed);
+    QCOMPARE(report.outcome, refused ? PlotOutcome::AxesTooLarge : PlotOutcome::Completed);
+    QCOMPARE(drawsCurve(report.outcome), !refused);
     if (refused) {
         QVERIFY(surface.calls.isEmpty());
         QCOMPARE(surface.scaleWidth(), 7.0f);
@@ -297,7 +298,8 @@ void CurveTracerTest::secondCheckKeepsWhatWasDrawn()
     // point lies more than 5e10 to the right of the centre.
     RecordingSurface surface(plotArea);
     const PlotReport report = traceCurve({ 1e11, 1.0, -1e11 + 1.0, 1.0, 3.0 }, incr, 12, surface);
-    QCOMPARE(report.outcome, PlotOutcome::OutOfRange2);
+    QCOMPARE(report.outcome, PlotOutcome::CurveTooFarRight);
+    QVERIFY(drawsCurve(report.outcome));
     QCOMPARE(messageFor(report.outcome), QStringLiteral("Valori fuori CAMPO2-Diminuire gli ASSI Maggiori"));
     QVERIFY(report.curvePoints > 0);
     QVERIFY(report.lastChunkEnd < 30.0);
@@ -349,6 +351,7 @@ void CurveTracerTest::refusesPlotsThatCannotBeDrawnWhole()
     const PlotReport report = traceCurve(p, factor, 12, surface);
     QCOMPARE(report.outcome, outcome);
     QVERIFY(surface.calls.isEmpty());
+    QVERIFY(!drawsCurve(outcome));
     QVERIFY(!messageFor(outcome).isEmpty());
 }
 
@@ -404,8 +407,8 @@ void CurveTracerTest::everyRefusalSaysWhy_data()
 {
     QTest::addColumn<PlotOutcome>("outcome");
     QTest::addColumn<QString>("message");
-    QTest::newRow("first check") << PlotOutcome::OutOfRange1 << "Valori fuori CAMPO1-Diminuire gli ASSI Maggiori";
-    QTest::newRow("second check") << PlotOutcome::OutOfRange2 << "Valori fuori CAMPO2-Diminuire gli ASSI Maggiori";
+    QTest::newRow("first check") << PlotOutcome::AxesTooLarge << "Valori fuori CAMPO1-Diminuire gli ASSI Maggiori";
+    QTest::newRow("second check") << PlotOutcome::CurveTooFarRight << "Valori fuori CAMPO2-Diminuire gli ASSI Maggiori";
     QTest::newRow("zero sum") << PlotOutcome::NoScale << "La somma degli ASSI Maggiori è zero: il grafico non ha una scala";
     QTest::newRow("too large") << PlotOutcome::ScaleOutOfRange
                                << "Valori fuori CAMPO-Ridurre gli ASSI Maggiori in valore assoluto";

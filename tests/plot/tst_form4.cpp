@@ -11,6 +11,7 @@
 #include "tests/support/activation.h"
 #include "tests/support/fakeplotinputs.h"
 #include "tests/support/pixelcount.h"
+#include "tests/support/stagedplotwindow.h"
 #include "tests/support/testmain.h"
 
 #include <QApplication>
@@ -19,6 +20,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -61,6 +64,7 @@ private:
     [[nodiscard]] QImage picture() const { return m_form4->drawingSurface()->surface().image(); }
 
     FakePlotInputs m_inputs;
+    std::unique_ptr<StagedPlotWindow> m_staged;
     Forms *m_forms = nullptr;
     Form4 *m_form4 = nullptr;
     FormWindow *m_other = nullptr; // stands for the parameter window
@@ -69,17 +73,15 @@ private:
 void Form4Test::init()
 {
     m_inputs = FakePlotInputs();
-    m_forms = new Forms;
-    m_form4 = new Form4(m_inputs);
-    m_other = new FormWindow(QStringLiteral("Form3"), QSize(3000, 3000), FormWindow::WindowState::Normal);
-    showAndWait(*m_forms, *m_other);
+    m_staged = std::make_unique<StagedPlotWindow>(m_inputs);
+    m_forms = &m_staged->forms();
+    m_form4 = &m_staged->form4();
+    m_other = &m_staged->other();
 }
 
 void Form4Test::cleanup()
 {
-    delete m_form4;
-    delete m_other;
-    delete m_forms;
+    m_staged.reset();
 }
 
 void Form4Test::switchTo(QWidget &window)

@@ -5,11 +5,9 @@
 #include "export/picturefile.h"
 #include "plot/form4.h"
 #include "forms/drawingsurface.h"
-#include "forms/forms.h"
 #include "forms/msgbox.h"
-#include "tests/support/activation.h"
-#include "tests/support/fakeplotinputs.h"
 #include "tests/support/pixelcount.h"
+#include "tests/support/stagedplotwindow.h"
 #include "tests/support/testmain.h"
 
 #include <QDir>
@@ -141,6 +139,7 @@ private slots:
     void writesPngToStandardOutput();
     void runsWithoutADisplayAndLoadsNoPlatform_data();
     void runsWithoutADisplayAndLoadsNoPlatform();
+    void withoutItsVectorLibraryOnlyPngIsWritten();
 
 private:
     [[nodiscard]] QString file(const QString &name) const { return m_folder.filePath(name); }
@@ -178,16 +177,11 @@ void OrvantaRenderTest::theImageIsThePlotWindowsPicture()
     const MessageBoxInterceptor answer([](const QString &) {});
     FakePlotInputs inputs;
     inputs.incr = 0.61803398874989479;
-    Forms forms;
-    Form4 form4(inputs);
-    FormWindow other(QStringLiteral("Form3"), QSize(3000, 3000), FormWindow::WindowState::Normal);
+    StagedPlotWindow staged(inputs);
     const std::vector<qint16> colours { 12, 13, 14 };
-    for (std::size_t i = 0; i < plots.size(); ++i) {
-        inputs.values = plots[i];
-        inputs.colour = colours[i];
-        showAndWait(forms, form4);
-        showAndWait(forms, other);
-    }
+    for (std::size_t i = 0; i < plots.size(); ++i)
+        staged.plot(plots[i], colours[i]);
+    const Form4 &form4 = staged.form4();
     const QSize area = form4.drawingSurface()->size();
     QVERIFY(area.width() > 100 && area.height() > 100);
 
@@ -294,9 +288,15 @@ void OrvantaRenderTest::exitStatusesAndMessages_data()
     QTest::newRow("a decimal comma") << QStringList { "--plot", "149,6E6,149.57E6,3.844E6,3.838E6,13.421911", "-o",
                                                       "OUT" }
                                      << 1
-                                     << refused("--plot vuole cinque numeri separati da virgole: "
+                                     << refused("--plot vuole cinque numeri separati da virgole, con il punto "
+                                                "come separatore decimale (7.2, non 7,2): "
                                                 "«149,6E6,149.57E6,3.844E6,3.838E6,13.421911»")
                                      << false;
+    QTest::newRow("a decimal comma in the period")
+        << QStringList { "--plot", "200,100,50,25,7,2", "-o", "OUT" } << 1
+        << refused("--plot vuole cinque numeri separati da virgole, con il punto come separatore decimale (7.2, "
+                   "non 7,2): «200,100,50,25,7,2»")
+        << false;
     QTest::newRow("four numbers") << QStringList { "--plot", "1,2,3,4", "-o", "OUT" } << 1
                                   << refused("--plot vuole cinque numeri separati da virgole: «1,2,3,4»") << false;
     QTest::newRow("too large for a double") << QStringList { "--plot", "1E400,1,1,1,1", "-o", "OUT" } << 1
@@ -336,9 +336,28 @@ void OrvantaRenderTest::exitStatusesAndMessages_data()
     QTest::newRow("major semi-axes that add up to 0")
         << QStringList { "--plot", "5,1,-5,1,5", "-o", "OUT" } << 2
         << plot(1, "La somma degli ASSI Maggiori è zero: il grafico non ha una scala") + nothingWritten << false;
-    QTest::newRow("an aspect factor of 0")
-        << QStringList { "--incr", "0", "--sample", "-o", "OUT" } << 2
-        << plot(1, "Impostare la risoluzione SCHERMO") + nothingWritten << false;
+    for (const char *incr : { "0", "-1", "-0" })
+        QTest::addRow("an aspect factor of %s", incr)
+            << QStringList { "--incr", incr, "--sample", "-o", "OUT" } << 1
+            << refused(QStringLiteral("--incr vuole un numero maggiore di 0: «%1»").arg(QLatin1StringView(incr)))
+            << false;
+    for (const char *incr : { "1e-300", "1e300" })
+        QTest::addRow("an aspect factor of %s", incr)
+            << QStringList { "--sample", "--plot", "200,100,50,25,5", "--incr", incr, "-o", "OUT" } << 1
+            << refused(QStringLiteral("--incr: con il fattore d'aspetto %1 il grafico 1 ha un'altezza che non si "
+                                      "può disegnare")
+                           .arg(QLatin1StringView(incr)))
+            << false;
+    QTest::newRow("a long, thin picture of a tiny plot")
+        << QStringList { "--size", "16384x1", "--plot", "1e-38,1,1e-38,1,5", "-o", "OUT" } << 1
+        << refused(QStringLiteral("--incr: con il fattore d'aspetto 6.10352e-05 il grafico 1 ha un'altezza che non "
+                                  "si può disegnare"))
+        << false;
+    QTest::newRow("a file named twice") << QStringList { "--sample", "-o", "OUT", "-o", "OUT" } << 1
+                                        << refused("--output si dà una volta sola") << false;
+    QTest::newRow("a size given twice")
+        << QStringList { "--size", "10x10", "--sample", "--size", "20x20", "-o", "OUT" } << 1
+        << refused("--size si dà una volta sola") << false;
     QTest::newRow("a period of 0") << QStringList { "--plot", "200,100,50,25,0", "-o", "OUT" } << 2
                                    << plot(1, "Il Periodo di Rivoluzione deve essere maggiore di zero") + nothingWritten
                                    << false;
@@ -359,7 +378,7 @@ void OrvantaRenderTest::exitStatusesAndMessages_data()
     QTest::newRow("a folder that is not there")
         << QStringList { "--sample", "-o", "DIR/no/such/folder/x.png" } << 4
         << QStringLiteral("orvanta-render: Impossibile salvare «DIR/no/such/folder/x.png»: "
-                          "No such file or directory\n")
+                          "la cartella non esiste\n")
         << false;
 }
 
@@ -457,38 +476,90 @@ void OrvantaRenderTest::writesPngToStandardOutput()
     QVERIFY(full.waitForFinished(60000));
     QCOMPARE(full.exitCode(), 4);
     QCOMPARE(QString::fromUtf8(full.readAllStandardError()),
-             QStringLiteral("orvanta-render: impossibile scrivere sullo standard output: No space left on device\n"));
+             QStringLiteral("orvanta-render: impossibile scrivere sullo standard output: non c'è più spazio sul disco\n"));
 }
 
 void OrvantaRenderTest::runsWithoutADisplayAndLoadsNoPlatform_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("PNG") << "plot.png";
-    QTest::newRow("SVG") << "plot.svg";
-    QTest::newRow("PDF") << "plot.pdf";
+    QTest::addColumn<QStringList>("options");
+    // Of the libraries that a still PNG file does without, those this file loads.
+    QTest::addColumn<QStringList>("loads");
+    const QStringList vectors { "libQt6Gui", "libQt6Svg", "orvanta-render-vectors" };
+    QTest::newRow("PNG") << "plot.png" << QStringList {} << QStringList {};
+    QTest::newRow("SVG") << "plot.svg" << QStringList {} << vectors;
+    QTest::newRow("PDF") << "plot.pdf" << QStringList {} << vectors;
+    QTest::newRow("a film") << "moto.gif" << QStringList { "--animate", "--size", "64x36", "--fps", "5" }
+                            << QStringList {
+                                   "libQt6Gui", "orvanta-render-films", "orvanta-movie-encoders", "libgif", "libwebp",
+                                   "libavcodec"
+                               };
 }
 
-// No display, no platform named: orvanta-render writes its file all the same, and the
-// loader's own account of what it loads names no plugin of Qt's, a platform least of all.
+// No display, no platform named: orvanta-render writes its file all the same. For a still
+// picture, the loader's own account of what it loads names no plugin of Qt's, a platform least
+// of all, and QtGui and QtSvg are loaded for a vector file only: a PNG file is made with QtCore.
+// A film loads the films' module and the encoders, which nothing else loads.
 void OrvantaRenderTest::runsWithoutADisplayAndLoadsNoPlatform()
 {
     QFETCH(QString, name);
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, loads);
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *variable : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+    for (const char *variable : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "ORVANTA_MODULE_DIR" })
         environment.remove(QLatin1StringView(variable));
     environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
-    const Run cli = run({ "--sample", "-o", file(name) }, environment);
+    const Run cli = run(QStringList { "--sample" } + options + QStringList { "-o", file(name) }, environment);
     QCOMPARE(cli.exitCode, 0);
-    QVERIFY2(cli.error.contains(QStringLiteral("libQt6Gui")), "the loader said nothing");
-    QVERIFY2(!cli.error.contains(QStringLiteral("/plugins/")), qPrintable(cli.error));
+    QVERIFY2(cli.error.contains(QStringLiteral("libQt6Core")), "the loader said nothing");
+    for (const char *library : { "libQt6Gui", "libQt6Svg", "orvanta-render-vectors", "orvanta-render-films",
+                                 "orvanta-movie-encoders", "libgif", "libwebp", "libavcodec" }) {
+        const QString named = QLatin1StringView(library);
+        if (named != u"libQt6Svg" || !options.contains(u"--animate"))
+            QVERIFY2(cli.error.contains(named) == loads.contains(named), library);
+    }
     QFile written(file(name));
     QVERIFY(written.open(QIODevice::ReadOnly));
     const QByteArray bytes = written.readAll();
+    if (!options.isEmpty()) {
+        QVERIFY(bytes.startsWith("GIF89a"));
+        return;
+    }
+    QVERIFY2(!cli.error.contains(QStringLiteral("/plugins/")), qPrintable(cli.error));
     if (name.endsWith(u".png"))
         QCOMPARE(QImage::fromData(bytes).size(), QSize(1920, 1080));
     else
         QVERIFY(bytes.size() > 10000);
+}
+
+// A copy of the program alone, without the library it opens for vector files: PNG files as
+// ever, and for SVG and PDF a message that names what is missing, with nothing written.
+void OrvantaRenderTest::withoutItsVectorLibraryOnlyPngIsWritten()
+{
+    QTemporaryDir alone;
+    const QString program = alone.filePath(QStringLiteral("orvanta-render"));
+    QVERIFY(QFile::copy(QStringLiteral(ORVANTA_RENDER), program));
+    const auto runAlone = [&program](const QString &output) {
+        QProcess process;
+        process.start(program, { QStringLiteral("--sample"), QStringLiteral("-o"), output });
+        process.waitForFinished(60000);
+        return Run { process.exitCode(), {}, QString::fromUtf8(process.readAllStandardError()) };
+    };
+
+    const Run png = runAlone(file(QStringLiteral("plot.png")));
+    QCOMPARE(png.exitCode, 0);
+    QCOMPARE(QImage(file(QStringLiteral("plot.png"))).size(), QSize(1920, 1080));
+    for (const char *name : { "plot.svg", "plot.pdf" }) {
+        const Run vectors = runAlone(file(QLatin1StringView(name)));
+        QCOMPARE(vectors.exitCode, 4);
+        QVERIFY2(vectors.error.startsWith(
+                     QStringLiteral("orvanta-render: impossibile caricare la libreria dei file vettoriali: ")),
+                 qPrintable(vectors.error));
+        QVERIFY2(vectors.error.contains(QStringLiteral("orvanta-render-vectors.so")), qPrintable(vectors.error));
+        QVERIFY(vectors.error.endsWith(u'\n'));
+        QVERIFY(!QFile::exists(file(QLatin1StringView(name))));
+    }
 }
 
 ORVANTA_TEST_MAIN(OrvantaRenderTest)

@@ -21,8 +21,8 @@ std::variant<RenderRequest, ArgumentsAnswer> read(QStringList arguments)
 
 bool operator==(const CurveParameters &a, const CurveParameters &b)
 {
-    return a.AsseMag1 == b.AsseMag1 && a.AsseMin1 == b.AsseMin1 && a.AsseMag2 == b.AsseMag2
-           && a.AsseMin2 == b.AsseMin2 && a.PR == b.PR;
+    return a.AsseMag1 == b.AsseMag1 && a.AsseMin1 == b.AsseMin1 && a.AsseMag2 == b.AsseMag2 && a.AsseMin2 == b.AsseMin2
+        && a.PR == b.PR;
 }
 
 const CurveParameters small { 200.0, 100.0, 50.0, 25.0, 5.0 };
@@ -47,6 +47,7 @@ private slots:
     void readsTheFilmAskedFor();
     void refusesFilmOptionsThatDoNotFit_data();
     void refusesFilmOptionsThatDoNotFit();
+    void theHelpNamesTheColoursAsTheUserSeesThem();
 };
 
 // A locale whose decimal separator is the comma, as the user's would be.
@@ -93,11 +94,10 @@ void RenderArgumentsTest::readsThePictureAskedFor_data()
         << QStringList { "--plot", "-200,100,50,25,5", "-o", "-" } << Plots { { -200, 100, 50, 25, 5 } }
         << QSize(1920, 1080) << 0.5625 << 1 << "-" << png;
     QTest::newRow("values after =, one dash or two")
-        << QStringList { "--plot=200,100,50,25,5", "-size=10x20", "-incr", "-2", "-o=x.png" } << Plots { small }
-        << QSize(10, 20) << -2.0 << 1 << "x.png" << png;
-    QTest::newRow("the last of an option counts")
-        << QStringList { "--size", "0x0", "--size", "16384x1", "--scale", "2", "--scale", "1", "--sample", "-o",
-                         "a.svg", "-o", "b.png" }
+        << QStringList { "--plot=200,100,50,25,5", "-size=10x20", "-incr", "2", "-o=x.png" } << Plots { small }
+        << QSize(10, 20) << 2.0 << 1 << "x.png" << png;
+    QTest::newRow("a long, thin picture")
+        << QStringList { "--size", "16384x1", "--scale", "1", "--sample", "-o", "b.png" }
         << Plots { sampleParameters } << QSize(16384, 1) << 1.0 / 16384.0 << 1 << "b.png" << png;
     QTest::newRow("vectors at any scale") << QStringList { "--size", "16384x16384", "--scale", "4", "--sample",
                                                            "-o", "x.svg" }
@@ -145,6 +145,7 @@ void RenderArgumentsTest::helpAndVersionGoBeforeTheValues_data()
 
 void RenderArgumentsTest::helpAndVersionGoBeforeTheValues()
 {
+
     QFETCH(QStringList, arguments);
     QFETCH(QString, text);
 
@@ -170,8 +171,8 @@ void RenderArgumentsTest::readsTheFilmAskedFor_data()
         << QStringList { "--sample", "--animate", "-o", "m.gif" } << false << QSize(960, 540)
         << QList<int> { 30, 18, 0, 100 } << 4 << 0.0 << 0.0;
     QTest::newRow("the motion as asked")
-        << QStringList { "--sample", "--animate", "--fps", "60", "--speed", "180", "--loop", "2", "--size", "64x48",
-                         "-o", "M.MP4" }
+        << QStringList { "--sample", "--animate", "--fps",  "60",    "--speed", "180",
+                         "--loop",   "2",         "--size", "64x48", "-o",      "M.MP4" }
         << false << QSize(64, 48) << QList<int> { 60, 180, 2, 100 } << 4 << 0.0 << 0.0;
     QTest::newRow("a sweep of PR into numbered frames")
         << QStringList { "--sample", "--sweep", "PR=1:20", "--frames", "200", "-o", "f-%04d.png" } << true
@@ -214,14 +215,15 @@ void RenderArgumentsTest::refusesFilmOptionsThatDoNotFit_data()
 
     QTest::newRow("both films") << QStringList { "--sample", "--animate", "--sweep", "PR=1:2", "-o", "x.gif" }
                                 << "--animate e --sweep non vanno insieme";
-    QTest::newRow("a film's option for a picture") << QStringList { "--sample", "--fps", "30", "-o", "x.png" }
-                                                   << "--fps vale solo con --animate o --sweep";
+    QTest::newRow("a film's option for a picture")
+        << QStringList { "--sample", "--fps", "30", "-o", "x.png" } << "--fps vale solo con --animate o --sweep";
     QTest::newRow("frames of a motion") << QStringList { "--sample", "--animate", "--frames", "3", "-o", "x.gif" }
                                         << "--frames vale solo con --sweep";
     QTest::newRow("a rate of 0") << QStringList { "--sample", "--animate", "--fps", "0", "-o", "x.gif" }
                                  << "--fps vuole un numero intero da 1 a 120: «0»";
-    QTest::newRow("a speed beyond the window's") << QStringList { "--sample", "--animate", "--speed", "181", "-o", "x.gif" }
-                                                 << "--speed vuole un numero intero da 1 a 180: «181»";
+    QTest::newRow("a speed beyond the window's")
+        << QStringList { "--sample", "--animate", "--speed", "181", "-o", "x.gif" }
+        << "--speed vuole un numero intero da 1 a 180: «181»";
     QTest::newRow("a loop count with a sign") << QStringList { "--sample", "--animate", "--loop", "-1", "-o", "x.gif" }
                                               << "--loop vuole un numero intero da 0 a 65535: «-1»";
     QTest::newRow("a sweep of no known number")
@@ -233,8 +235,8 @@ void RenderArgumentsTest::refusesFilmOptionsThatDoNotFit_data()
     QTest::newRow("a film into a picture's file") << QStringList { "--sample", "--animate", "-o", "x.svg" }
                                                   << "-o: «x.svg» non finisce in .gif, .webp, .mp4 o .webm e non è un "
                                                      "nome di fotogrammi come fotogramma-%04d.png";
-    QTest::newRow("a picture into a film's file") << QStringList { "--sample", "-o", "x.webm" }
-                                                  << "-o: «x.webm» è un filmato: serve --animate o --sweep";
+    QTest::newRow("a picture into a film's file")
+        << QStringList { "--sample", "-o", "x.webm" } << "-o: «x.webm» è un filmato: serve --animate o --sweep";
 }
 
 void RenderArgumentsTest::refusesFilmOptionsThatDoNotFit()
@@ -247,6 +249,17 @@ void RenderArgumentsTest::refusesFilmOptionsThatDoNotFit()
     QVERIFY(answer);
     QCOMPARE(answer->exitStatus, 1);
     QVERIFY2(answer->text.startsWith(QStringLiteral("orvanta-render: ") + message + u'\n'), qPrintable(answer->text));
+}
+
+// The colours are named as the user sees them on the picture, not by their palette numbers.
+void RenderArgumentsTest::theHelpNamesTheColoursAsTheUserSeesThem()
+{
+    const auto help = read({ "--help" });
+    const QString helpText = std::get<ArgumentsAnswer>(help).text.simplified();
+    QVERIFY2(helpText.contains(u"rosso chiaro, magenta chiaro, giallo, bianco, poi di nuovo rosso chiaro"),
+             qPrintable(helpText));
+    // A film's ranges have numbers of their own; the palette's run is what must not show.
+    QVERIFY2(!helpText.contains(u"12, 13"), qPrintable(helpText));
 }
 
 QTEST_GUILESS_MAIN(RenderArgumentsTest)

@@ -3,8 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "runtime/imagesurface.h"
+#include "runtime/indexedsurface.h"
 
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -24,6 +26,8 @@ private slots:
     void drawsLinesClippedToTheArea();
     void ignoresLinesWithInfiniteEnds();
     void drawsNoLineOnAnAreaWithoutPixels();
+    void indexedPictureOfAnAreaWithoutPixels_data();
+    void indexedPictureOfAnAreaWithoutPixels();
     void setsARunOfDotsAsOneByOne_data();
     void setsARunOfDotsAsOneByOne();
     void widensDotsByTheDrawWidth();
@@ -71,6 +75,9 @@ void ImageSurfaceTest::placesPointsByTheUserScale_data()
     QTest::newRow("negative extents reverse both axes") << -1000.0f << -50.0f << QPointF(-250, -10) << QPoint(50, 20);
     QTest::newRow("the sample plot's scale") << 613776000.0f << 313025760.0f << QPointF(306888000, 156512880)
                                              << QPoint(100, 50);
+    // 97 / 2 × (200 / 97) is a hair below 100 when the ratio is rounded first.
+    QTest::newRow("half the extent is the middle pixel") << 97.0f << 97.0f << QPointF(48.5, 48.5) << QPoint(100, 50);
+    QTest::newRow("half a reversed extent") << -161.0f << -193.0f << QPointF(-80.5, -96.5) << QPoint(100, 50);
 }
 
 void ImageSurfaceTest::placesPointsByTheUserScale()
@@ -170,6 +177,29 @@ void ImageSurfaceTest::ignoresLinesWithInfiniteEnds()
     surface.Line(0.0f, 0.0f, std::numeric_limits<float>::infinity(), 50.0f);
     surface.Line(std::nanf(""), 0.0f, 10.0f, 10.0f);
     QCOMPARE(countNot(surface.image(), white), 0);
+}
+
+void ImageSurfaceTest::indexedPictureOfAnAreaWithoutPixels_data()
+{
+    QTest::addColumn<QSize>("area");
+    QTest::newRow("nothing") << QSize(0, 0);
+    QTest::newRow("rows without columns") << QSize(0, 5);
+    QTest::newRow("columns without rows") << QSize(5, 0);
+}
+
+// Drawing on it changes nothing, and its picture is its rows' filter bytes alone.
+void ImageSurfaceTest::indexedPictureOfAnAreaWithoutPixels()
+{
+    QFETCH(QSize, area);
+    IndexedSurface surface(area, 2.0);
+    surface.Cls();
+    QVERIFY(surface.setScaleWidth(2.0f));
+    surface.PSet(0.0f, 0.0f, QBColor(12));
+    surface.Line(0.0f, 0.0f, 2.0f, 2.0f);
+    const IndexedImage picture = surface.takeAreaPicture();
+    QCOMPARE(picture.size(), area);
+    QCOMPARE(picture.filteredRows().size(), std::size_t(area.height()));
+    QVERIFY(std::ranges::all_of(picture.filteredRows(), [](std::uint8_t byte) { return byte == 0; }));
 }
 
 void ImageSurfaceTest::drawsNoLineOnAnAreaWithoutPixels()

@@ -15,3 +15,15 @@
             n += image.pixel(x, y) == colour;
     return n;
 }
+
+/// How many pixels of `image` within `rect` are darker than the grey level `threshold`, from 0
+/// to 255: the ink of text and lines on a light page, whatever their colour or antialiasing.
+[[nodiscard]] inline int countDarker(const QImage &image, const QRect &rect, int threshold)
+{
+    int n = 0;
+    const QRect r = rect & image.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += qGray(image.pixel(x, y)) < threshold;
+    return n;
+}

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/program.h"
+#include "params/fields.h"
 #include "tests/support/activation.h"
 
 #include <QLineEdit>
@@ -37,9 +38,8 @@ inline void goToParameters(Program &program)
 /// The five fields of the parameter window typed afresh, in the order they are read.
 inline void typeParameters(Program &program, const QStringList &texts)
 {
-    const char *fields[] = { "Text1", "Text2", "Text3", "Text4", "Text6" };
     for (int i = 0; i < 5; ++i) {
-        auto *field = program.form3().findChild<QLineEdit *>(QLatin1StringView(fields[i]));
+        auto *field = program.form3().findChild<QLineEdit *>(QLatin1StringView(ParameterFields::names[i]));
         QVERIFY(field);
         field->clear();
         QTest::keyClicks(field, texts[i]);

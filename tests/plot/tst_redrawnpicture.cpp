@@ -8,6 +8,9 @@
 #include "forms/msgbox.h"
 #include "tests/support/activation.h"
 #include "tests/support/fakeplotinputs.h"
+#include "tests/support/indexedpixels.h"
+#include "tests/support/plotrecords.h"
+#include "tests/support/stagedplotwindow.h"
 #include "tests/support/testmain.h"
 
 #include <QBuffer>
@@ -16,6 +19,8 @@
 #include <QSvgGenerator>
 #include <QSvgRenderer>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -51,7 +56,7 @@ const CurveParameters sample = sampleParameters;
 
 // The plot window's picture drawn again from the records of its plots: to the pixel at 1×,
 // finer at 2× and 4×, and as polylines for vector devices.
-class PlotPictureTest : public QObject
+class RedrawnPictureTest : public QObject
 {
     Q_OBJECT
 
@@ -62,51 +67,39 @@ private slots:
     void imageAtOneIsTheWindowsPicture();
     void largerImagesCoverEveryInkPixel_data();
     void largerImagesCoverEveryInkPixel();
+    void indexedImageHasTheImagesPixels_data();
+    void indexedImageHasTheImagesPixels();
     void clearingEmptiesThePicture();
     void vectorPictureIsAFewPathsThatCoverTheCurve();
 
 private:
-    void plot(const CurveParameters &values, int colour);
+    void plot(const CurveParameters &values, qint16 colour) { m_staged->plot(values, colour); }
     [[nodiscard]] QImage windowPicture() const;
 
     FakePlotInputs m_inputs;
-    Forms *m_forms = nullptr;
+    std::unique_ptr<StagedPlotWindow> m_staged;
     Form4 *m_form4 = nullptr;
-    FormWindow *m_other = nullptr;
 };
 
-void PlotPictureTest::init()
+void RedrawnPictureTest::init()
 {
     m_inputs = FakePlotInputs();
-    m_forms = new Forms;
-    m_form4 = new Form4(m_inputs);
-    m_other = new FormWindow(QStringLiteral("Form3"), QSize(3000, 3000), FormWindow::WindowState::Normal);
-    showAndWait(*m_forms, *m_other);
+    m_staged = std::make_unique<StagedPlotWindow>(m_inputs);
+    m_form4 = &m_staged->form4();
 }
 
-void PlotPictureTest::cleanup()
+void RedrawnPictureTest::cleanup()
 {
-    delete m_form4;
-    delete m_other;
-    delete m_forms;
+    m_staged.reset();
 }
 
-// One more plot: the values, then the plot window brought in front.
-void PlotPictureTest::plot(const CurveParameters &values, int colour)
-{
-    m_inputs.values = values;
-    m_inputs.colour = qint16(colour);
-    showAndWait(*m_forms, *m_form4);
-    showAndWait(*m_forms, *m_other);
-}
-
-QImage PlotPictureTest::windowPicture() const
+QImage RedrawnPictureTest::windowPicture() const
 {
     const ImageSurface &surface = m_form4->drawingSurface()->surface();
     return surface.image().copy(QRect(QPoint(0, 0), surface.pixelSize()));
 }
 
-void PlotPictureTest::imageAtOneIsTheWindowsPicture()
+void RedrawnPictureTest::imageAtOneIsTheWindowsPicture()
 {
     const MessageBoxInterceptor answer([](const QString &) {});
     plot({ 200.0, 100.0, 50.0, 25.0, 5.0 }, 12);
@@ -123,8 +116,8 @@ void PlotPictureTest::imageAtOneIsTheWindowsPicture()
 
     const std::vector<PlotRecord> &records = m_form4->records();
     QCOMPARE(records.size(), std::size_t(6));
-    QCOMPARE(records[2].report.outcome, PlotOutcome::OutOfRange1);
-    QCOMPARE(records[3].report.outcome, PlotOutcome::OutOfRange2);
+    QCOMPARE(records[2].report.outcome, PlotOutcome::AxesTooLarge);
+    QCOMPARE(records[3].report.outcome, PlotOutcome::CurveTooFarRight);
     QVERIFY(records[3].report.curvePoints > 0);
     QVERIFY(records[4].area != records[5].area);
 
@@ -133,14 +126,14 @@ void PlotPictureTest::imageAtOneIsTheWindowsPicture()
     QCOMPARE(exported.convertToFormat(QImage::Format_RGB32), windowPicture().convertToFormat(QImage::Format_RGB32));
 }
 
-void PlotPictureTest::largerImagesCoverEveryInkPixel_data()
+void RedrawnPictureTest::largerImagesCoverEveryInkPixel_data()
 {
     QTest::addColumn<int>("scale");
     QTest::newRow("2×") << 2;
     QTest::newRow("4×") << 4;
 }
 
-void PlotPictureTest::largerImagesCoverEveryInkPixel()
+void RedrawnPictureTest::largerImagesCoverEveryInkPixel()
 {
     QFETCH(int, scale);
     plot(sample, 12);
@@ -157,7 +150,33 @@ void PlotPictureTest::largerImagesCoverEveryInkPixel()
     QVERIFY(all > 3000);
 }
 
-void PlotPictureTest::clearingEmptiesThePicture()
+void RedrawnPictureTest::indexedImageHasTheImagesPixels_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("1×") << 1;
+    QTest::newRow("2×") << 2;
+    QTest::newRow("4×") << 4;
+}
+
+// The picture for a PNG file, drawn as palette indices, is the screen's picture to the pixel,
+// plots drawn at a smaller area and at a larger one among them, at every scale.
+void RedrawnPictureTest::indexedImageHasTheImagesPixels()
+{
+    QFETCH(int, scale);
+    const PlotPicture picture { QSize(640, 360),
+                                RGB(239, 239, 239),
+                                { tracedRecord(sample, 0.5625, 12, QSize(640, 360)),
+                                  tracedRecord({ 100.0, 100.0, 10.0, 10.0, 1000.0 }, 0.5625, 13, QSize(500, 300)),
+                                  tracedRecord(sampleWithPeriod(36.0), 0.5625, 14, QSize(700, 400)) } };
+    std::vector<PlotReport> reports;
+    const IndexedImage indexed = picture.indexedImage(scale, &reports);
+    QCOMPARE(indexed.palette().size(), std::size_t(5)); // background, black, three curve colours
+    QCOMPARE(indexed.devicePixelRatio(), qreal(scale));
+    QCOMPARE(pixelsOf(indexed), picture.image(scale));
+    QCOMPARE(reports.size(), picture.records.size());
+}
+
+void RedrawnPictureTest::clearingEmptiesThePicture()
 {
     plot(sample, 12);
     QTest::mouseClick(m_form4->findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
@@ -169,7 +188,7 @@ void PlotPictureTest::clearingEmptiesThePicture()
     QCOMPARE(empty.convertToFormat(QImage::Format_RGB32), background);
 }
 
-void PlotPictureTest::vectorPictureIsAFewPathsThatCoverTheCurve()
+void RedrawnPictureTest::vectorPictureIsAFewPathsThatCoverTheCurve()
 {
     PlotPicture picture { QSize(1920, 1080), RGB(255, 255, 255), {} };
     picture.records.push_back({ sample, 0.5625, 12, picture.area, {} });
@@ -203,5 +222,5 @@ void PlotPictureTest::vectorPictureIsAFewPathsThatCoverTheCurve()
     QVERIFY2(covered >= all * 97 / 100, qPrintable(QStringLiteral("%1 of %2").arg(covered).arg(all)));
 }
 
-ORVANTA_TEST_MAIN(PlotPictureTest)
-#include "tst_plotpicture.moc"
+ORVANTA_TEST_MAIN(RedrawnPictureTest)
+#include "tst_redrawnpicture.moc"

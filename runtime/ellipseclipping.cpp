@@ -2,7 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "animation/clipping.h"
+// The ellipse's clipping, whose arcs are QtGui's polygons: in orvanta_runtime.
+#include "runtime/clipping.h"
+
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "animation/clipping.h"
+#include "runtime/clipping.h"
 
 #include <QTest>
 
@@ -30,7 +30,7 @@ double angleOf(QPointF p, QPointF centre, double rx, double ry)
 
 } // namespace
 
-// Moving parts cut to the area in double precision, wherever they lie.
+// Segments and ellipses cut to an area in double precision, wherever they lie.
 class ClippingTest : public QObject
 {
     Q_OBJECT

@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 The Orvanta developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "export/pictureformat.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <variant>
+#include <vector>
+
+struct PlotPicture;
+struct PlotReport;
+
+/// A picture as an SVG or PDF file, and how each plot ended as it was drawn there: what the
+/// renderer needs QtGui and QtSvg for. orvanta-render takes it from a library of its own,
+/// opened only when a vector file is asked for, so that a PNG file is made with QtCore alone.
+namespace VectorFile {
+
+/// The file in `format` (SVG or PDF), its plots' reports appended to `reports`.
+using Maker = QByteArray (*)(const PlotPicture &picture, PictureFile::Format format, std::vector<PlotReport> &reports);
+
+/// The maker of the library beside orvanta-render, opened now; or why it cannot be had, for
+/// the user.
+[[nodiscard]] std::variant<Maker, QString> load();
+
+} // namespace VectorFile
+
+/// The maker that the library exports, by this name.
+extern "C" QByteArray orvantaVectorFile(const PlotPicture &picture, PictureFile::Format format,
+                                        std::vector<PlotReport> &reports);

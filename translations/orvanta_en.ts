@@ -1,0 +1,922 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="it">
+<context>
+    <name>AnimationWindow</name>
+    <message>
+        <source>Orvanta - moto composto</source>
+        <translation>Orvanta - compound motion</translation>
+    </message>
+    <message>
+        <source>Avvia</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Avvia o ferma il moto (Spazio)</source>
+        <translation>Start or stop the motion (Space)</translation>
+    </message>
+    <message>
+        <source>Un passo</source>
+        <translation>One step</translation>
+    </message>
+    <message>
+        <source>Il punto seguente della curva (freccia a destra)</source>
+        <translation>The next point of the curve (Right arrow)</translation>
+    </message>
+    <message>
+        <source>Inizio</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Torna all&apos;inizio del moto (tasto Home)</source>
+        <translation>Back to the start of the motion (Home key)</translation>
+    </message>
+    <message>
+        <source>Fine</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Mostra subito tutta la curva (tasto Fine)</source>
+        <translation>Show the whole curve at once (End key)</translation>
+    </message>
+    <message>
+        <source>&amp;Velocità:</source>
+        <translation>&amp;Speed:</translation>
+    </message>
+    <message>
+        <source>Gradi del primo angolo α al secondo</source>
+        <translation>Degrees of the first angle α per second</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Chiude la finestra (Esc)</source>
+        <translation>Closes the window (Esc)</translation>
+    </message>
+    <message>
+        <source>Primo angolo α:</source>
+        <translation>First angle α:</translation>
+    </message>
+    <message>
+        <source>L&apos;angolo di C sulla prima ellisse</source>
+        <translation>The angle of C on the first ellipse</translation>
+    </message>
+    <message>
+        <source>Secondo angolo:</source>
+        <translation>Second angle:</translation>
+    </message>
+    <message>
+        <source>α × PR ridotto a un giro, come nel grafico</source>
+        <translation>α × PR reduced to one turn, as in the plot</translation>
+    </message>
+    <message>
+        <source>Giri di P:</source>
+        <translation>Turns of P:</translation>
+    </message>
+    <message>
+        <source>I giri compiuti da P intorno a C</source>
+        <translation>The turns P has made around C</translation>
+    </message>
+    <message>
+        <source>P (x; y):</source>
+        <translation>Point P (x; y):</translation>
+    </message>
+    <message>
+        <source>Le coordinate di P rispetto a O, nelle unità del grafico</source>
+        <translation>The coordinates of P from O, in the units of the plot</translation>
+    </message>
+    <message>
+        <source>Pausa</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Schermo intero</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Mostra il moto su tutto lo schermo, o torna alla finestra (F11)</source>
+        <translation>Show the motion on the whole screen, or back in the window (F11)</translation>
+    </message>
+    <message>
+        <source>Moto composto</source>
+        <translation>Compound motion</translation>
+    </message>
+    <message>
+        <source>Primo angolo α %1, secondo angolo %2, giri di P %3, P in %4</source>
+        <translation>First angle α %1, second angle %2, turns of P %3, P at %4</translation>
+    </message>
+    <message>
+        <source>Salva animazione…</source>
+        <translation>Save animation…</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Uso: orvanta [-h | --help] [--version] [opzioni di Qt]
+</source>
+        <translation>Usage: orvanta [-h | --help] [--version] [Qt options]
+</translation>
+    </message>
+    <message>
+        <source>Uso: orvanta [OPZIONE]...
+Orvanta insegna la curva composta: il percorso di un punto che corre su una
+seconda ellisse, il cui centro corre su una prima ellisse. Si apre sulla legenda
+con la teoria; poi si tara lo schermo, si scrivono i semiassi e il periodo e si
+traccia la curva.
+
+  -h, --help     mostra questo aiuto ed esce
+      --version  mostra la versione ed esce
+
+Valgono anche le opzioni di Qt, come -platform NOME e -display SCHERMO.
+</source>
+        <translation>Usage: orvanta [OPTION]...
+Orvanta teaches the compound curve: the path of a point that runs on a second
+ellipse, whose centre runs on a first ellipse. It opens on the legend with the
+theory; then the screen is calibrated, the semi-axes and the period are typed in
+and the curve is plotted.
+
+  -h, --help     show this help and exit
+      --version  show the version and exit
+
+Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
+</translation>
+    </message>
+    <message>
+        <source>orvanta: opzione sconosciuta: %1
+</source>
+        <translation>orvanta: unknown option: %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>ExportedPictures</name>
+    <message>
+        <source>Orvanta - Legenda</source>
+        <translation>Orvanta - Legend</translation>
+    </message>
+</context>
+<context>
+    <name>FailureReason</name>
+    <message>
+        <source>la cartella non esiste</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>manca il permesso di scrivere lì</source>
+        <translation>there is no permission to write there</translation>
+    </message>
+    <message>
+        <source>non c&apos;è più spazio sul disco</source>
+        <translation>there is no space left on the disk</translation>
+    </message>
+    <message>
+        <source>al suo posto c&apos;è una cartella</source>
+        <translation>a folder is in its place</translation>
+    </message>
+    <message>
+        <source>una parte del percorso non è una cartella</source>
+        <translation>part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>il disco si può solo leggere</source>
+        <translation>the disk can only be read</translation>
+    </message>
+</context>
+<context>
+    <name>FilmFile</name>
+    <message>
+        <source>impossibile caricare la libreria dei filmati: %1</source>
+        <translation>cannot load the library of films: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>AVANTI</source>
+        <translation>NEXT</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>OK - continua</source>
+        <translation>OK - continue</translation>
+    </message>
+    <message>
+        <source>KLICCA  sulla barra di scorrimento fino a che la figura che compare risulti un cerchio</source>
+        <translation>CLICK on the scroll bar until the figure that appears is a circle</translation>
+    </message>
+    <message>
+        <source>ESCI</source>
+        <translation>EXIT</translation>
+    </message>
+    <message>
+        <source>Per calibrare l&apos; impostazione corretta della risoluzione dello SCHERMO</source>
+        <translation>To calibrate the correct setting of the SCREEN resolution</translation>
+    </message>
+    <message>
+        <source>Impostare la risoluzione SCHERMO</source>
+        <translation>Set the SCREEN resolution</translation>
+    </message>
+    <message>
+        <source>Figura di prova</source>
+        <translation>Test figure</translation>
+    </message>
+    <message>
+        <source>Due assi e la figura rossa di prova, disegnata con il fattore d&apos;aspetto %1: sullo schermo tarato è un cerchio.</source>
+        <translation>Two axes and the red test figure, drawn with the aspect factor %1: on a calibrated screen it is a circle.</translation>
+    </message>
+</context>
+<context>
+    <name>Form3</name>
+    <message>
+        <source>Ellisse con centro nel riferimento</source>
+        <translation>Ellipse centred on the origin</translation>
+    </message>
+    <message>
+        <source>Asse Maggiore</source>
+        <translation>Major Axis</translation>
+    </message>
+    <message>
+        <source>Asse Minore</source>
+        <translation>Minor Axis</translation>
+    </message>
+    <message>
+        <source>Asse Maggiore &gt; Asse Minore</source>
+        <translation>Major Axis &gt; Minor Axis</translation>
+    </message>
+    <message>
+        <source>Ellisse con centro sul perimetro  dell&apos;altra</source>
+        <translation>Ellipse centred on the other&apos;s perimeter</translation>
+    </message>
+    <message>
+        <source>Periodo Rivoluzione</source>
+        <translation>Revolution Period</translation>
+    </message>
+    <message>
+        <source>CONTINUA</source>
+        <translation>CONTINUE</translation>
+    </message>
+    <message>
+        <source>Per prova trascrivi  i dati Terra-Luna</source>
+        <translation>For a try, fill in the Earth-Moon data</translation>
+    </message>
+    <message>
+        <source>LEGENDA</source>
+        <translation>LEGEND</translation>
+    </message>
+    <message>
+        <source>CHIUDI</source>
+        <translation>CLOSE</translation>
+    </message>
+    <message>
+        <source>Per Asse Maggiore = Asse Minore si avrà una circonferenza.</source>
+        <translation>With Major Axis = Minor Axis you will get a circle.                </translation>
+    </message>
+    <message>
+        <source>PR = Periodo di Rivoluzione</source>
+        <translation>PR = Period of Revolution</translation>
+    </message>
+    <message>
+        <source>(Provare cambiando solo il PR)</source>
+        <translation>(Try changing only the PR)</translation>
+    </message>
+    <message>
+        <source>Manca un Asse</source>
+        <translation>An Axis is missing</translation>
+    </message>
+    <message>
+        <source>Non è un Numero</source>
+        <translation>Not a Number</translation>
+    </message>
+</context>
+<context>
+    <name>Form4</name>
+    <message>
+        <source>ESCI</source>
+        <translation>EXIT</translation>
+    </message>
+    <message>
+        <source>Cancella e riprendi</source>
+        <translation>Clear and resume</translation>
+    </message>
+    <message>
+        <source>RIPRENDI</source>
+        <translation>RESUME</translation>
+    </message>
+    <message>
+        <source>IN NERO LA CURVA                 BASE</source>
+        <translation>IN BLACK THE BASE CURVE</translation>
+    </message>
+    <message>
+        <source>Anima il moto…</source>
+        <translation>Animate the motion…</translation>
+    </message>
+    <message>
+        <source>Grafico</source>
+        <translation>Plot</translation>
+    </message>
+    <message>
+        <source>Schermo intero</source>
+        <translation>Full screen</translation>
+    </message>
+</context>
+<context>
+    <name>LegendDocument</name>
+    <message>
+        <source>sen</source>
+        <translation>sin</translation>
+    </message>
+    <message>
+        <source>la posizione di P è data da: </source>
+        <translation>the position of P is given by: </translation>
+    </message>
+    <message>
+        <source>Tratto da un testo di meccanica celeste, capitolo &quot;Moti composti su due ellissi&quot;</source>
+        <translation>From a text on celestial mechanics, chapter &quot;Compound motions on two ellipses&quot;</translation>
+    </message>
+    <message>
+        <source>Date due ellissi, una con centro nell&apos;origine e l&apos;altra sul perimetro della prima, e il periodo P</source>
+        <translation>Given two ellipses, one centred at the origin and the other on the perimeter of the first, and the period P</translation>
+    </message>
+    <message>
+        <source>, che lega solo gli angoli e non gli archi:</source>
+        <translation>, which ties only the angles and not the arcs:</translation>
+    </message>
+    <message>
+        <source> se il periodo lega gli angoli al centro delle ellissi di semiassi q, m, </source>
+        <translation> if the period ties the angles at the centres of the ellipses with semi-axes q, m, </translation>
+    </message>
+    <message>
+        <source> e q&apos;, m&apos;, </source>
+        <translation> and q&apos;, m&apos;, </translation>
+    </message>
+    <message>
+        <source>&apos;, e il periodo: </source>
+        <translation>&apos;, and the period: </translation>
+    </message>
+    <message>
+        <source>e  </source>
+        <translation>and  </translation>
+    </message>
+    <message>
+        <source> se il periodo lega gli angoli parametrici delle circonferenze appartenenti alle ellissi, e il periodo: </source>
+        <translation> if the period ties the parametric angles of the circles belonging to the ellipses, and the period: </translation>
+    </message>
+    <message>
+        <source>Osservazione: nel caso </source>
+        <translation>Remark: in case </translation>
+    </message>
+    <message>
+        <source> (non considerato qui) la curva risultante è irregolare, perché ad angoli proporzionali delle ellissi non corrispondono, in generale, archi proporzionali delle ellissi stesse; nel caso </source>
+        <translation> (not considered here) the resulting curve is irregular, because proportional angles of the ellipses do not, in general, correspond to proportional arcs of the ellipses themselves; in case </translation>
+    </message>
+    <message>
+        <source> la curva risultante è invece proporzionale, perché ad angoli proporzionali delle circonferenze corrispondono archi proporzionali delle ellissi.</source>
+        <translation> the resulting curve is instead proportional, because proportional angles of the circles correspond to proportional arcs of the ellipses.</translation>
+    </message>
+    <message>
+        <source>Per q = m, oppure q&apos; = m&apos;, o per entrambe, le ellissi diventano circonferenze.</source>
+        <translation>For q = m, or q&apos; = m&apos;, or both, the ellipses become circles.</translation>
+    </message>
+</context>
+<context>
+    <name>LegendView</name>
+    <message>
+        <source>Legenda</source>
+        <translation>Legend</translation>
+    </message>
+</context>
+<context>
+    <name>MovieExport</name>
+    <message>
+        <source>Salva animazione</source>
+        <translation>Save animation</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Fotogramma %1 di %2</source>
+        <translation>Frame %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>MovieFile</name>
+    <message>
+        <source>Impossibile salvare «%1»: %2</source>
+        <translation>Cannot save “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Impossibile caricare i codificatori dei filmati: %1</source>
+        <translation>Cannot load the films&apos; encoders: %1</translation>
+    </message>
+    <message>
+        <source>Questo formato non è disponibile</source>
+        <translation>This format is not available</translation>
+    </message>
+</context>
+<context>
+    <name>MovieSaveDialog</name>
+    <message>
+        <source>Animazione GIF (*.gif)</source>
+        <translation>GIF animation (*.gif)</translation>
+    </message>
+    <message>
+        <source>Animazione WebP (*.webp)</source>
+        <translation>WebP animation (*.webp)</translation>
+    </message>
+    <message>
+        <source>Video MP4 (*.mp4)</source>
+        <translation>MP4 video (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Video WebM (*.webm)</source>
+        <translation>WebM video (*.webm)</translation>
+    </message>
+    <message>
+        <source>Salva animazione</source>
+        <translation>Save animation</translation>
+    </message>
+    <message>
+        <source>Cartella:</source>
+        <translation>Look in:</translation>
+    </message>
+    <message>
+        <source>Nome del file:</source>
+        <translation>File name:</translation>
+    </message>
+    <message>
+        <source>Tipo di file:</source>
+        <translation>File type:</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 al secondo</source>
+        <translation>%1 a second</translation>
+    </message>
+    <message>
+        <source>Come la finestra (%1)</source>
+        <translation>As the window (%1)</translation>
+    </message>
+    <message>
+        <source>Ripeti all&apos;infinito</source>
+        <translation>Loop forever</translation>
+    </message>
+    <message>
+        <source>Per GIF e WebP: tolto il segno, l&apos;animazione si vede una volta</source>
+        <translation>For GIF and WebP: unchecked, the animation plays once</translation>
+    </message>
+    <message>
+        <source>Fotogrammi:</source>
+        <translation>Frames:</translation>
+    </message>
+    <message>
+        <source>Dimensioni:</source>
+        <translation>Size:</translation>
+    </message>
+</context>
+<context>
+    <name>PictureExport</name>
+    <message>
+        <source>Salva immagine</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Cartella:</source>
+        <translation>Look in:</translation>
+    </message>
+    <message>
+        <source>Nome del file:</source>
+        <translation>File name:</translation>
+    </message>
+    <message>
+        <source>Tipo di file:</source>
+        <translation>File type:</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Stampa</source>
+        <translation>Print</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>Impossibile salvare «%1»: %2</source>
+        <translation>Cannot save “%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PictureMenu</name>
+    <message>
+        <source>Copia immagine</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>Salva immagine…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>Stampa…</source>
+        <translation>Print…</translation>
+    </message>
+</context>
+<context>
+    <name>PlotDescription</name>
+    <message>
+        <source>tracciato per intero.</source>
+        <translation>drawn whole.</translation>
+    </message>
+    <message>
+        <source>fermato dopo %1 punti della curva: %2.</source>
+        <translation>stopped after %1 points of the curve: %2.</translation>
+    </message>
+    <message>
+        <source>rifiutato: %1.</source>
+        <translation>refused: %1.</translation>
+    </message>
+    <message>
+        <source>Nessun grafico.</source>
+        <translation>No plot.</translation>
+    </message>
+    <message>
+        <source>Grafico %1: prima ellisse di assi %2 e %3, seconda ellisse di assi %4 e %5, periodo PR %6; %7</source>
+        <translation>Plot %1: first ellipse with axes %2 and %3, second ellipse with axes %4 and %5, period PR %6; %7</translation>
+    </message>
+</context>
+<context>
+    <name>PlotOutcome</name>
+    <message>
+        <source>Valori fuori CAMPO1-Diminuire gli ASSI Maggiori</source>
+        <translation>Values out of RANGE1-Reduce the Major AXES</translation>
+    </message>
+    <message>
+        <source>Valori fuori CAMPO2-Diminuire gli ASSI Maggiori</source>
+        <translation>Values out of RANGE2-Reduce the Major AXES</translation>
+    </message>
+    <message>
+        <source>La somma degli ASSI Maggiori è zero: il grafico non ha una scala</source>
+        <translation>The sum of the Major AXES is zero: the plot has no scale</translation>
+    </message>
+    <message>
+        <source>Valori fuori CAMPO-Ridurre gli ASSI Maggiori in valore assoluto</source>
+        <translation>Values out of RANGE-Reduce the Major AXES in absolute value</translation>
+    </message>
+    <message>
+        <source>Valori fuori CAMPO-Aumentare gli ASSI Maggiori in valore assoluto</source>
+        <translation>Values out of RANGE-Increase the Major AXES in absolute value</translation>
+    </message>
+    <message>
+        <source>Impostare la risoluzione SCHERMO</source>
+        <translation>Set the SCREEN resolution</translation>
+    </message>
+    <message>
+        <source>Il Periodo di Rivoluzione deve essere maggiore di zero</source>
+        <translation>The Period of Revolution must be greater than zero</translation>
+    </message>
+    <message>
+        <source>Periodo di Rivoluzione fuori CAMPO: troppi punti da tracciare</source>
+        <translation>Period of Revolution out of RANGE: too many points to plot</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>Impossibile avviare la stampa.</source>
+        <translation>Cannot start printing.</translation>
+    </message>
+    <message>
+        <source>Impossibile completare la stampa.</source>
+        <translation>Cannot finish printing.</translation>
+    </message>
+</context>
+<context>
+    <name>RenderArguments</name>
+    <message>
+        <source>orvanta-render: %1
+</source>
+        <translation>orvanta-render: %1
+</translation>
+    </message>
+    <message>
+        <source>opzione sconosciuta: %1%2</source>
+        <translation>unknown option: %1%2</translation>
+    </message>
+    <message>
+        <source>%1 non vuole un valore</source>
+        <translation>%1 takes no value</translation>
+    </message>
+    <message>
+        <source>manca il valore di %1</source>
+        <translation>missing value for %1</translation>
+    </message>
+    <message>
+        <source>--plot vuole cinque numeri separati da virgole: «%1»</source>
+        <translation>--plot wants five numbers separated by commas: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--plot: «%1» non è un numero</source>
+        <translation>--plot: &quot;%1&quot; is not a number</translation>
+    </message>
+    <message>
+        <source>argomento inatteso: %1</source>
+        <translation>unexpected argument: %1</translation>
+    </message>
+    <message>
+        <source>--size vuole LARGHEZZAxALTEZZA, da 1 a %1 pixel per lato: «%2»</source>
+        <translation>--size wants WIDTHxHEIGHT, 1 to %1 pixels a side: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--incr: «%1» non è un numero</source>
+        <translation>--incr: &quot;%1&quot; is not a number</translation>
+    </message>
+    <message>
+        <source>--scale vuole 1, 2 o 4: «%1»</source>
+        <translation>--scale wants 1, 2 or 4: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>manca il grafico: --plot MAG1,MIN1,MAG2,MIN2,PR o --sample</source>
+        <translation>missing plot: --plot MAJ1,MIN1,MAJ2,MIN2,PR or --sample</translation>
+    </message>
+    <message>
+        <source>manca il file da scrivere: -o FILE</source>
+        <translation>missing file to write: -o FILE</translation>
+    </message>
+    <message>
+        <source>-o: «%1» non finisce in .png, .svg o .pdf</source>
+        <translation>-o: &quot;%1&quot; does not end in .png, .svg or .pdf</translation>
+    </message>
+    <message>
+        <source>--size per --scale supera %1 pixel per lato</source>
+        <translation>--size times --scale exceeds %1 pixels a side</translation>
+    </message>
+    <message>
+        <source>--plot vuole cinque numeri separati da virgole, con il punto come separatore decimale (7.2, non 7,2): «%1»</source>
+        <translation>--plot wants five numbers separated by commas, with a point as the decimal separator (7.2, not 7,2): &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--incr vuole un numero maggiore di 0: «%1»</source>
+        <translation>--incr wants a number greater than 0: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--incr: con il fattore d&apos;aspetto %1 il grafico %2 ha un&apos;altezza che non si può disegnare</source>
+        <translation>--incr: with the aspect factor %1 plot %2 has a height that cannot be drawn</translation>
+    </message>
+    <message>
+        <source>%1%2 si dà una volta sola</source>
+        <translation>%1%2 is given once only</translation>
+    </message>
+    <message>
+        <source>Uso: orvanta-render [--size LxA] [--incr F] [--scale K] --plot MAG1,MIN1,MAG2,MIN2,PR [--plot …] -o FILE
+     orvanta-render [--animate | --sweep NOME=A:B] [OPZIONE]... --plot … -o FILE
+</source>
+        <translation>Usage: orvanta-render [--size WxH] [--incr F] [--scale K] --plot MAJ1,MIN1,MAJ2,MIN2,PR [--plot …] -o FILE
+       orvanta-render [--animate | --sweep NAME=A:B] [OPTION]... --plot … -o FILE
+</translation>
+    </message>
+    <message>
+        <source>Uso: orvanta-render [OPZIONE]... --plot MAG1,MIN1,MAG2,MIN2,PR [--plot …] -o FILE
+Disegna la curva composta come la disegna la finestra del grafico di Orvanta e la scrive
+in un file PNG, SVG o PDF, senza schermo.
+
+  --plot MAG1,MIN1,MAG2,MIN2,PR  un grafico: i semiassi maggiore e minore della prima
+                        ellisse e della seconda, e il periodo; numeri con il punto come
+                        separatore decimale, anche con l&apos;esponente E (3.844E6). Si può
+                        ripetere: i grafici si sovrappongono in ordine, nei colori che
+                        darebbero i successivi «CONTINUA»: rosso chiaro, magenta chiaro,
+                        giallo, bianco, poi di nuovo rosso chiaro
+  --sample              un grafico con i dati di esempio Terra–Luna
+  --size LxA            l&apos;immagine in pixel logici, da 1 a 16384 per lato (1920x1080)
+  --incr F              il fattore d&apos;aspetto, un numero maggiore di 0 (altezza /
+                        larghezza; senza, quello dell&apos;immagine: i cerchi restano tondi)
+  --scale K             pixel del PNG per pixel logico: 1, 2 o 4 (1)
+  -o, --output FILE     il file da scrivere: .png, .svg o .pdf; «-» scrive un PNG sullo
+                        standard output. Per un filmato: .gif, .webp, .mp4 (H.264) o
+                        .webm (VP9), oppure fotogrammi PNG numerati (fotogramma-%04d.png)
+
+Filmati (dell&apos;ultimo grafico; --size vale 960x540 se non è dato):
+  --animate             il moto composto come nella finestra dell&apos;animazione: da α = 0
+                        alla fine del grafico, poi l&apos;ultimo fotogramma per 2 secondi
+  --sweep NOME=A:B      il grafico mentre uno dei cinque numeri va da A a B, estremi
+                        compresi: NOME è MAG1, MIN1, MAG2, MIN2 o PR; tutti i fotogrammi
+                        nella scala del grafico del valore più grande
+  --frames N            i fotogrammi di --sweep, da 1 a 100000 (100)
+  --fps N               fotogrammi al secondo, da 1 a 120 (30)
+  --speed G             gradi del primo angolo α al secondo, da 1 a 180 (18)
+  --loop N              quante volte si ripete un GIF o un WebP; 0 all&apos;infinito (0)
+  -h, --help            mostra questo aiuto ed esce
+      --version         mostra la versione ed esce
+
+Le opzioni diverse da --plot e --sample si danno una volta sola.
+
+Stato d&apos;uscita: 0 se l&apos;immagine è scritta; 1 se gli argomenti sono errati; 2 se un grafico
+è rifiutato (nessun file è scritto); 3 se un grafico è fermato dal secondo controllo di
+campo (l&apos;immagine è scritta con quanto tracciato); 4 se il file non si può scrivere.
+In una variazione i valori rifiutati sono saltati ed elencati, e lo stato è 3; se nessun
+valore si può disegnare, 2.
+</source>
+        <translation>Usage: orvanta-render [OPTION]... --plot MAJ1,MIN1,MAJ2,MIN2,PR [--plot …] -o FILE
+Draws the compound curve as Orvanta&apos;s plot window draws it and writes it to a
+PNG, SVG or PDF file, with no screen.
+
+  --plot MAJ1,MIN1,MAJ2,MIN2,PR  one plot: the major and minor semi-axes of the first
+                        ellipse and of the second, and the period; numbers with a point
+                        as the decimal separator, an exponent E allowed too (3.844E6).
+                        May be repeated: the plots overlay in order, in the colours that
+                        successive &quot;CONTINUE&quot;s would give: light red, light magenta,
+                        yellow, white, then light red again
+  --sample              one plot with the Earth–Moon sample data
+  --size WxH            the picture in logical pixels, 1 to 16384 a side (1920x1080)
+  --incr F              the aspect factor, a number greater than 0 (height / width;
+                        without it, the picture&apos;s: circles stay round)
+  --scale K             PNG pixels per logical pixel: 1, 2 or 4 (1)
+  -o, --output FILE     the file to write: .png, .svg or .pdf; &quot;-&quot; writes a PNG to
+                        standard output. For a film: .gif, .webp, .mp4 (H.264) or
+                        .webm (VP9), or numbered PNG frames (frame-%04d.png)
+
+Films (of the last plot; --size is 960x540 unless given):
+  --animate             the compound motion as in the animation window: from α = 0
+                        to the end of the plot, then the last frame for 2 seconds
+  --sweep NAME=A:B      the plot while one of the five numbers runs from A to B, both
+                        included: NAME is MAJ1, MIN1, MAJ2, MIN2 or PR; every frame at
+                        the scale of the largest value&apos;s plot
+  --frames N            the frames of --sweep, 1 to 100000 (100)
+  --fps N               frames a second, 1 to 120 (30)
+  --speed G             degrees of the first angle α a second, 1 to 180 (18)
+  --loop N              how many times a GIF or WebP plays; 0 for ever (0)
+  -h, --help            show this help and exit
+      --version         show the version and exit
+
+The options other than --plot and --sample are given once only.
+
+Exit status: 0 if the picture is written; 1 if the arguments are wrong; 2 if a plot
+is refused (no file is written); 3 if a plot is stopped by the second range check
+(the picture is written with what was plotted); 4 if the file cannot be written.
+In a sweep the refused values are skipped and listed, and the status is 3; if no
+value can be drawn, 2.
+</translation>
+    </message>
+    <message>
+        <source>--sweep vuole NOME=A:B, NOME tra MAG1, MIN1, MAG2, MIN2 e PR: «%1»</source>
+        <translation>--sweep wants NAME=A:B, NAME one of MAJ1, MIN1, MAJ2, MIN2 and PR: “%1”</translation>
+    </message>
+    <message>
+        <source>--animate e --sweep non vanno insieme</source>
+        <translation>--animate and --sweep do not go together</translation>
+    </message>
+    <message>
+        <source>--frames vale solo con --sweep</source>
+        <translation>--frames goes only with --sweep</translation>
+    </message>
+    <message>
+        <source>--%1 vuole un numero intero da %2 a %3: «%4»</source>
+        <translation>--%1 wants a whole number from %2 to %3: “%4”</translation>
+    </message>
+    <message>
+        <source>--%1 vale solo con --animate o --sweep</source>
+        <translation>--%1 goes only with --animate or --sweep</translation>
+    </message>
+    <message>
+        <source>-o: «%1» non finisce in .gif, .webp, .mp4 o .webm e non è un nome di fotogrammi come %2</source>
+        <translation>-o: “%1” does not end in .gif, .webp, .mp4 or .webm and is not a name of frames such as %2</translation>
+    </message>
+    <message>
+        <source>-o: «%1» è un filmato: serve --animate o --sweep</source>
+        <translation>-o: “%1” is a film: it needs --animate or --sweep</translation>
+    </message>
+</context>
+<context>
+    <name>RenderRun</name>
+    <message>
+        <source>orvanta-render: grafico %1: %2
+</source>
+        <translation>orvanta-render: plot %1: %2
+</translation>
+    </message>
+    <message>
+        <source>orvanta-render: nessun file scritto
+</source>
+        <translation>orvanta-render: no file written
+</translation>
+    </message>
+    <message>
+        <source>orvanta-render: impossibile scrivere sullo standard output: %1
+</source>
+        <translation>orvanta-render: cannot write to standard output: %1
+</translation>
+    </message>
+    <message>
+        <source>sullo standard output</source>
+        <translation>to standard output</translation>
+    </message>
+    <message>
+        <source>in «%1»</source>
+        <translation>to &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>orvanta-render: l&apos;immagine è scritta %1 con la curva fin dove è stata tracciata
+</source>
+        <translation>orvanta-render: the picture is written %1 with the curve as far as it was plotted
+</translation>
+    </message>
+    <message>
+        <source>orvanta-render: i caratteri del moto non si possono disegnare senza un&apos;applicazione grafica
+</source>
+        <translation>orvanta-render: the motion&apos;s letters cannot be drawn without a graphical application
+</translation>
+    </message>
+    <message>
+        <source>orvanta-render: valori rifiutati: %1
+</source>
+        <translation>orvanta-render: values refused: %1
+</translation>
+    </message>
+    <message>
+        <source>orvanta-render: nessun valore si può disegnare: nessun file scritto
+</source>
+        <translation>orvanta-render: no value can be drawn: no file written
+</translation>
+    </message>
+    <message>
+        <source>orvanta-render: valori fermati dal secondo controllo di campo: %1
+</source>
+        <translation>orvanta-render: values stopped by the second range check: %1
+</translation>
+    </message>
+    <message>
+        <source>orvanta-render: fotogramma %1 di %2</source>
+        <translation>orvanta-render: frame %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFormats</name>
+    <message>
+        <source>Immagine PNG a 1× (*.png)</source>
+        <translation>PNG image at 1× (*.png)</translation>
+    </message>
+    <message>
+        <source>Immagine PNG a 2× (*.png)</source>
+        <translation>PNG image at 2× (*.png)</translation>
+    </message>
+    <message>
+        <source>Immagine PNG a 4× (*.png)</source>
+        <translation>PNG image at 4× (*.png)</translation>
+    </message>
+    <message>
+        <source>Disegno vettoriale SVG (*.svg)</source>
+        <translation>SVG vector drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>Documento PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>VectorFile</name>
+    <message>
+        <source>impossibile caricare la libreria dei file vettoriali: %1</source>
+        <translation>cannot load the library of vector files: %1</translation>
+    </message>
+</context>
+<context>
+    <name>VideoEncoder</name>
+    <message>
+        <source>FFmpeg non ha il codificatore %1</source>
+        <translation>FFmpeg has no encoder %1</translation>
+    </message>
+    <message>
+        <source>la conversione dei colori non si avvia</source>
+        <translation>the colour conversion does not start</translation>
+    </message>
+</context>
+<context>
+    <name>WebpEncoder</name>
+    <message>
+        <source>libwebp non è della versione attesa</source>
+        <translation>libwebp is not of the expected version</translation>
+    </message>
+    <message>
+        <source>il codificatore WebP non si avvia</source>
+        <translation>the WebP encoder does not start</translation>
+    </message>
+</context>
+</TS>
