@@ -5,6 +5,7 @@
 #include "animation/animationwindow.h"
 
 #include "animation/motionview.h"
+#include "movie/movieexport.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -118,6 +119,17 @@ AnimationWindow::AnimationWindow(Clock clock, QWidget *parent)
     addKey(tr("Schermo intero"), tr("Mostra il moto su tutto lo schermo, o torna alla finestra (F11)"), Qt::Key_F11,
            [this] { toggleFullScreen(); });
 
+    // The motion as a file, from the keyboard anywhere in the window and from the drawing's
+    // context menu.
+    auto *save = new QAction(tr("Salva animazione…"), this);
+    save->setObjectName(QStringLiteral("saveMotion"));
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    save->setShortcutContext(Qt::WindowShortcut);
+    connect(save, &QAction::triggered, this, &AnimationWindow::saveFilm);
+    addAction(save);
+    m_view->addAction(save);
+    m_view->setContextMenuPolicy(Qt::ActionsContextMenu);
+
     auto *readout = new QGridLayout;
     m_alpha = addReadout(*readout, 0, 0, tr("Primo angolo α:"),
                          tr("L'angolo di C sulla prima ellisse"), "alphaValue", QStringLiteral("000000,00°"));
@@ -225,6 +237,12 @@ void AnimationWindow::setSpeed(int degreesPerSecond)
     m_motion.setSpeed(degreesPerSecond, m_clock());
     showMotion();
     emit speedChanged(degreesPerSecond);
+}
+
+void AnimationWindow::saveFilm()
+{
+    saveMotion(*this, m_motion.record(), m_speed->value(), m_view->size(),
+               fromQRgb(m_view->palette().color(QPalette::Window).rgb()), m_view->font());
 }
 
 void AnimationWindow::nextFrame()

@@ -24,8 +24,9 @@ class QTimer;
 /// An ordinary resizable window laid out by Qt, not one of the program's forms: it is never
 /// activated as they are. Under the drawing, a row of controls: play or pause (Space), one step
 /// (Right), back to the start (Home), to the end (End), the speed in degrees of α a second, and
-/// close (Esc); under them the readout of the point where P stands. F11 shows the window on the
-/// whole screen and back; in full screen Esc leaves it first. The keys act wherever the
+/// close (Esc); under them the readout of the point where P stands. "Salva animazione…" (Ctrl+S,
+/// and the drawing's context menu) writes one run of the motion as a film. F11 shows the window
+/// on the whole screen and back; in full screen Esc leaves it first. The keys act wherever the
 /// focus is, except in the speed field, where they edit the number; the buttons take no focus,
 /// since their keys do what they do.
 ///
@@ -73,6 +74,8 @@ private:
     void rewind();
     void finish();
     void setSpeed(int degreesPerSecond);
+    /// "Salva animazione…": one run of the motion shown, at the speed set, as a file.
+    void saveFilm();
     void nextFrame();
     void toggleFullScreen();
     /// The picture, the readout and the controls brought up to the motion.

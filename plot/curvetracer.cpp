@@ -41,14 +41,12 @@ void drawPlotBase(Surface &surface, const CurveParameters &p, const PlotScale &s
     });
 }
 
-PlotReport traceCurve(const CurveParameters &p, double incr, int colourIndex, Surface &surface)
+namespace {
+
+// A plot that the checks have let through, at `scale`.
+PlotReport traceChecked(const CurveParameters &p, const PlotScale &scale, int colourIndex, Surface &surface)
 {
     PlotReport report;
-    report.outcome = checkPlot(p, incr);
-    if (report.outcome != PlotOutcome::Completed)
-        return report;
-
-    const PlotScale scale = plotScale(p, incr);
     const VbColor colour = QBColor(colourIndex);
     drawPlotBase(surface, p, scale, colour);
     CurveEnd end;
@@ -62,4 +60,20 @@ PlotReport traceCurve(const CurveParameters &p, double incr, int colourIndex, Su
     if (end.stopped)
         report.outcome = PlotOutcome::CurveTooFarRight;
     return report;
+}
+
+} // namespace
+
+PlotReport traceCurve(const CurveParameters &p, double incr, int colourIndex, Surface &surface)
+{
+    if (const PlotOutcome outcome = checkPlot(p, incr); outcome != PlotOutcome::Completed)
+        return PlotReport { outcome };
+    return traceChecked(p, plotScale(p, incr), colourIndex, surface);
+}
+
+PlotReport traceCurve(const CurveParameters &p, double incr, const PlotScale &scale, int colourIndex, Surface &surface)
+{
+    if (const PlotOutcome outcome = checkPlot(p, incr); outcome != PlotOutcome::Completed)
+        return PlotReport { outcome };
+    return traceChecked(p, scale, colourIndex, surface);
 }

@@ -38,3 +38,8 @@ void drawPlotBase(Surface &surface, const CurveParameters &p, const PlotScale &s
 /// Drawn on `surface` over whatever it holds; a plot that the checks refuse draws nothing and
 /// leaves the surface's scale as it was.
 PlotReport traceCurve(const CurveParameters &p, double incr, int colourIndex, Surface &surface);
+
+/// The same plot at the user scale `scale` instead of its own: a film of plots whose numbers
+/// vary draws them all in one view. The checks are the plot's own, at `incr`.
+PlotReport traceCurve(const CurveParameters &p, double incr, const PlotScale &scale, int colourIndex,
+                      Surface &surface);

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "render/filmfile.h"
 #include "render/renderrun.h"
 
 #include "translations/translators.h"
@@ -17,8 +18,8 @@
 // drawing the picture and encoding it.
 int main(int argc, char *argv[])
 {
-    QCoreApplication application(argc, argv);
-    installTranslators(application);
+    const std::unique_ptr<QCoreApplication> application = FilmFile::application(argc, argv);
+    installTranslators(*application);
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));

@@ -4,6 +4,8 @@
 
 #include "render/renderarguments.h"
 
+#include "movie/movieformat.h"
+#include "movie/plotnumber.h"
 #include "plotfiles/examples.h"
 #include "runtime/numbers.h"
 #include "runtime/shortening.h"
@@ -23,11 +25,14 @@ namespace {
 // at once rather than handed to the system.
 constexpr qsizetype longestFileName = 64000;
 
-const char *const usage = QT_TRANSLATE_NOOP("RenderArguments",
+const char *const usage = QT_TRANSLATE_NOOP(
+    "RenderArguments",
     "Uso: orvanta-render [--size LxA] [--incr F] [--scale K] --plot MAG1,MIN1,MAG2,MIN2,PR [--plot …] -o FILE\n"
-    "     orvanta-render [OPZIONE]... GRAFICI.orvanta -o FILE\n");
+    "     orvanta-render [OPZIONE]... GRAFICI.orvanta -o FILE\n"
+    "     orvanta-render [--animate | --sweep NOME=A:B] [OPZIONE]... --plot … -o FILE\n");
 
-const char *const help = QT_TRANSLATE_NOOP("RenderArguments",
+const char *const help = QT_TRANSLATE_NOOP(
+    "RenderArguments",
     "Uso: orvanta-render [OPZIONE]... --plot MAG1,MIN1,MAG2,MIN2,PR [--plot …] -o FILE\n"
     "Disegna la curva composta come la disegna la finestra del grafico di Orvanta e la scrive\n"
     "in un file PNG, SVG o PDF, senza schermo.\n"
@@ -50,7 +55,20 @@ const char *const help = QT_TRANSLATE_NOOP("RenderArguments",
     "  -o, --output FILE     il file da scrivere: .png, .svg o .pdf; «-» scrive un PNG sullo\n"
     "                        standard output; una FIFO o un dispositivo (/dev/stdout) si\n"
     "                        scrivono così come sono, in PNG se il nome non ha estensione;\n"
-    "                        un file in sola lettura non si sostituisce\n"
+    "                        un file in sola lettura non si sostituisce. Per un filmato:\n"
+    "                        .gif, .webp, .mp4 (H.264) o .webm (VP9), oppure fotogrammi PNG\n"
+    "                        numerati (fotogramma-%04d.png)\n"
+    "\n"
+    "Filmati (dell'ultimo grafico; --size vale 960x540 se non è dato):\n"
+    "  --animate             il moto composto come nella finestra dell'animazione: da α = 0\n"
+    "                        alla fine del grafico, poi l'ultimo fotogramma per 2 secondi\n"
+    "  --sweep NOME=A:B      il grafico mentre uno dei cinque numeri va da A a B, estremi\n"
+    "                        compresi: NOME è MAG1, MIN1, MAG2, MIN2 o PR; tutti i fotogrammi\n"
+    "                        nella scala del grafico del valore più grande\n"
+    "  --frames N            i fotogrammi di --sweep, da 1 a 100000 (100)\n"
+    "  --fps N               fotogrammi al secondo, da 1 a 120 (30)\n"
+    "  --speed G             gradi del primo angolo α al secondo, da 1 a 180 (18)\n"
+    "  --loop N              quante volte si ripete un GIF o un WebP; 0 all'infinito (0)\n"
     "  -h, --help            mostra questo aiuto ed esce\n"
     "      --version         mostra la versione ed esce\n"
     "\n"
@@ -60,7 +78,9 @@ const char *const help = QT_TRANSLATE_NOOP("RenderArguments",
     "grafici non si legge; 2 se un grafico è rifiutato (nessun file è scritto); 3 se un grafico\n"
     "è fermato dal secondo controllo di campo, o uno del file di grafici è rifiutato (l'immagine\n"
     "è scritta con quanto tracciato); 4 se il file non si può scrivere o se la memoria non basta\n"
-    "per disegnare l'immagine.\n");
+    "per disegnare l'immagine.\n"
+    "In una variazione i valori rifiutati sono saltati ed elencati, e lo stato è 3; se nessun\n"
+    "valore si può disegnare, 2.\n");
 
 struct Options
 {
@@ -72,12 +92,19 @@ struct Options
     QCommandLineOption incr { QStringLiteral("incr"), {}, QStringLiteral("F") };
     QCommandLineOption scale { QStringLiteral("scale"), {}, QStringLiteral("K") };
     QCommandLineOption output { { QStringLiteral("o"), QStringLiteral("output") }, {}, QStringLiteral("FILE") };
+    QCommandLineOption animate { QStringLiteral("animate") };
+    QCommandLineOption sweep { QStringLiteral("sweep"), {}, QStringLiteral("NOME=A:B") };
+    QCommandLineOption frames { QStringLiteral("frames"), {}, QStringLiteral("N") };
+    QCommandLineOption fps { QStringLiteral("fps"), {}, QStringLiteral("N") };
+    QCommandLineOption speed { QStringLiteral("speed"), {}, QStringLiteral("G") };
+    QCommandLineOption loop { QStringLiteral("loop"), {}, QStringLiteral("N") };
     QCommandLineOption help { { QStringLiteral("h"), QStringLiteral("help") } };
     QCommandLineOption version { QStringLiteral("version") };
 
     [[nodiscard]] QList<QCommandLineOption> all() const
     {
-        return { plot, sample, example, listExamples, size, incr, scale, output, help, version };
+        return { plot, sample, example, listExamples, size, incr, scale, output, animate, sweep, frames, fps, speed, loop,
+                 help, version };
     }
 };
 
@@ -113,18 +140,47 @@ QString grammarError(const QCommandLineParser &parser, const Options &options, c
     return QCoreApplication::translate("RenderArguments", "manca il valore di %1").arg(shortened(arguments.constLast()));
 }
 
-// "W" of "WxH": ASCII digits only, from 1 to maximumSide.
-std::optional<int> side(QStringView text)
+// A whole number of ASCII digits only, from `least` to `most`.
+std::optional<int> wholeIn(QStringView text, int least, int most)
 {
-    if (text.isEmpty() || text.size() > 5)
+    if (text.isEmpty() || text.size() > 6)
         return std::nullopt;
     for (const QChar c : text)
         if (c < u'0' || c > u'9')
             return std::nullopt;
     const int value = text.toInt();
-    if (value < 1 || value > maximumSide)
+    if (value < least || value > most)
         return std::nullopt;
     return value;
+}
+
+// "W" of "WxH": from 1 to maximumSide.
+std::optional<int> side(QStringView text)
+{
+    return wholeIn(text, 1, maximumSide);
+}
+
+// "NAME=A:B" of --sweep, into `film`; or why not.
+QString readSweep(const QString &text, FilmRequest &film)
+{
+    const QString why = QCoreApplication::translate(
+                            "RenderArguments", "--sweep vuole NOME=A:B, NOME tra MAG1, MIN1, MAG2, MIN2 e PR: «%1»")
+                            .arg(text);
+    const qsizetype equals = text.indexOf(u'=');
+    if (equals < 0)
+        return why;
+    const std::optional<PlotNumber> number = plotNumberNamed(text.first(equals));
+    const QStringList ends = text.sliced(equals + 1).split(u':');
+    if (!number || ends.size() != 2)
+        return why;
+    const std::optional<double> from = Numbers::read(ends[0], QLocale::c());
+    const std::optional<double> to = Numbers::read(ends[1], QLocale::c());
+    if (!from || !to)
+        return why;
+    film.number = int(*number);
+    film.from = *from;
+    film.to = *to;
+    return {};
 }
 
 std::optional<QSize> sizeOf(const QString &text)
@@ -221,6 +277,47 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
 
     RenderRequest request;
     request.plotFile = parser.positionalArguments().value(0);
+    if (parser.isSet(options.animate) && parser.isSet(options.sweep))
+        return refusal(QCoreApplication::translate("RenderArguments", "--animate e --sweep non vanno insieme"));
+    if (parser.isSet(options.animate) || parser.isSet(options.sweep)) {
+        FilmRequest film;
+        film.kind = parser.isSet(options.sweep) ? FilmRequest::Kind::Sweep : FilmRequest::Kind::Motion;
+        if (film.kind == FilmRequest::Kind::Sweep) {
+            if (const QString why = readSweep(parser.value(options.sweep), film); !why.isEmpty())
+                return refusal(why);
+        } else if (parser.isSet(options.frames)) {
+            return refusal(QCoreApplication::translate("RenderArguments", "--frames vale solo con --sweep"));
+        }
+        struct Whole
+        {
+            const QCommandLineOption &option;
+            int least, most;
+            int &value;
+        };
+        for (const Whole &whole :
+             { Whole { options.frames, 1, 100000, film.frames }, Whole { options.fps, 1, 120, film.framesPerSecond },
+               Whole { options.speed, 1, 180, film.speed }, Whole { options.loop, 0, 65535, film.plays } }) {
+            if (!parser.isSet(whole.option))
+                continue;
+            const QString text = parser.value(whole.option);
+            const std::optional<int> value = wholeIn(text, whole.least, whole.most);
+            if (!value)
+                return refusal(QCoreApplication::translate("RenderArguments",
+                                                           "--%1 vuole un numero intero da %2 a %3: «%4»")
+                                   .arg(whole.option.names().constFirst())
+                                   .arg(whole.least)
+                                   .arg(whole.most)
+                                   .arg(text));
+            whole.value = *value;
+        }
+        request.film = film;
+        request.size = QSize(960, 540);
+    } else {
+        for (const QCommandLineOption *option : { &options.frames, &options.fps, &options.speed, &options.loop })
+            if (parser.isSet(*option))
+                return refusal(QCoreApplication::translate("RenderArguments", "--%1 vale solo con --animate o --sweep")
+                                   .arg(option->names().constFirst()));
+    }
     if (parser.isSet(options.size)) {
         const QString text = parser.value(options.size);
         const std::optional<QSize> size = sizeOf(text);
@@ -272,6 +369,11 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
         return refusal(QCoreApplication::translate("RenderArguments",
                                                    "manca il grafico: --plot MAG1,MIN1,MAG2,MIN2,PR, --sample, "
                                                    "--example NOME o un file di grafici"));
+    // A film is of the plots given here, which are known before it starts; a file's come later.
+    if (request.film && !request.plotFile.isEmpty())
+        return refusal(QCoreApplication::translate("RenderArguments",
+                                                   "--animate e --sweep prendono i grafici da --plot, --sample o "
+                                                   "--example, non da un file di grafici"));
     // A file's plots are read later; a factor that no plot can take is refused here all the same.
     const QString incrText = parser.isSet(options.incr) ? parser.value(options.incr) : QString::number(request.incr);
     if (const auto why = aspectProblem(request.incr, request.plots, incrText))
@@ -288,6 +390,19 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
         return refusal(QCoreApplication::translate("RenderArguments", "-o: il nome del file è troppo lungo: %1 caratteri, al più %2")
                            .arg(request.output.size())
                            .arg(longestFileName));
+    if (request.film) {
+        if (!MovieFile::formatOf(request.output) && !MovieFile::isFramePattern(request.output))
+            return refusal(
+                QCoreApplication::translate("RenderArguments",
+                                            "-o: «%1» non finisce in .gif, .webp, .mp4 o .webm e non è un nome di "
+                                            "fotogrammi come %2")
+                    .arg(shortened(request.output), QStringLiteral("fotogramma-%04d.png")));
+        return request;
+    }
+    if (MovieFile::formatOf(request.output))
+        return refusal(QCoreApplication::translate("RenderArguments",
+                                                   "-o: «%1» è un filmato: serve --animate o --sweep")
+                           .arg(shortened(request.output)));
     if (request.output != u"-") {
         std::optional<PictureFile::Format> format = PictureFile::formatOf(request.output);
         // A pipe or a device has no extension to tell the format: it gets a PNG, as "-" does.

@@ -10,7 +10,31 @@
 #include <QSize>
 #include <QString>
 
+#include <optional>
 #include <vector>
+
+/// A film that orvanta-render is asked for instead of a still picture.
+struct FilmRequest
+{
+    enum class Kind {
+        /// The animation window's motion of the last plot.
+        Motion,
+        /// The last plot with one of its numbers running from `from` to `to`.
+        Sweep,
+    };
+    Kind kind = Kind::Motion;
+    int framesPerSecond = 30;
+    /// Degrees of the first angle a second, for the motion.
+    int speed = 18;
+    /// How many times a GIF or WebP plays: 0 for ever.
+    int plays = 0;
+    /// The swept number, by its index among the five (AsseMag1, AsseMin1, AsseMag2, AsseMin2, PR).
+    int number = 4;
+    double from = 0.0;
+    double to = 0.0;
+    /// Frames of a sweep, its two ends among them.
+    int frames = 100;
+};
 
 /// A picture that orvanta-render is asked for: its plots, the picture's size and aspect
 /// factor, and the file to write.
@@ -29,5 +53,8 @@ struct RenderRequest
     /// The file to write, or "-" for standard output.
     QString output;
     PictureFile::Format format = PictureFile::Format::Png;
+    /// A film instead of a picture: `output` is then a film's file or a pattern of numbered
+    /// PNG frames.
+    std::optional<FilmRequest> film;
 };
 

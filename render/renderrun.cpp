@@ -11,6 +11,7 @@
 #include "plot/plotpicture.h"
 #include "render/picturememory.h"
 #include "render/renderarguments.h"
+#include "render/filmfile.h"
 #include "render/vectorfile.h"
 #include "runtime/colors.h"
 #include "runtime/shortening.h"
@@ -29,10 +30,14 @@ void say(QIODevice &device, const QString &text)
     device.write(text.toUtf8());
 }
 
+} // namespace
+
 QString plotMessage(std::size_t index, PlotOutcome outcome)
 {
     return QCoreApplication::translate("RenderRun", "orvanta-render: grafico %1: %2\n").arg(index + 1).arg(messageFor(outcome));
 }
+
+namespace {
 
 // The file, and how each plot ended as it was drawn there; or why there is none.
 std::variant<QByteArray, QString> fileOf(const PlotPicture &picture, const RenderRequest &request,
@@ -48,6 +53,15 @@ std::variant<QByteArray, QString> fileOf(const PlotPicture &picture, const Rende
 
 RenderStatus render(const RenderRequest &request, QIODevice &standardOutput, QIODevice &standardError)
 {
+    if (request.film) {
+        const auto renderer = FilmFile::load();
+        if (const auto *why = std::get_if<QString>(&renderer)) {
+            say(standardError, QStringLiteral("orvanta-render: %1\n").arg(*why));
+            return RenderStatus::NotWritten;
+        }
+        return std::get<FilmFile::Renderer>(renderer)(request, standardError);
+    }
+
     // The plots as successive "CONTINUA"s from a fresh start give them: the colour cycle from
     // its beginning, the one aspect factor, the picture's whole area; on the window's colour, a
     // 1× picture is the plot window's to the pixel.

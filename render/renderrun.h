@@ -4,7 +4,11 @@
 
 #pragma once
 
+#include "plot/curve.h"
+
 #include <QStringList>
+
+#include <cstddef>
 
 class QIODevice;
 
@@ -17,8 +21,9 @@ enum class RenderStatus {
     PlotRefused = 2,
     /// A plot is stopped by the second range check: the picture is written with what was drawn.
     PlotStopped = 3,
-    /// The file cannot be written, the picture cannot be drawn for want of memory, or a vector
-    /// file's library cannot be loaded; a file that was there is left as it was.
+    /// The file cannot be written, the picture cannot be drawn for want of memory, or the
+    /// library of vector files or of films cannot be loaded; a file that was there is left as
+    /// it was.
     NotWritten = 4,
 };
 
@@ -28,3 +33,6 @@ enum class RenderStatus {
 /// Italian, to `standardError`.
 [[nodiscard]] RenderStatus runRender(const QStringList &arguments, QIODevice &standardOutput,
                                      QIODevice &standardError);
+
+/// The line that tells how plot `index` (from 0) ended, when not whole.
+[[nodiscard]] QString plotMessage(std::size_t index, PlotOutcome outcome);

@@ -107,6 +107,10 @@
         <source>Primo angolo α %1, secondo angolo %2, giri di P %3, P in %4</source>
         <translation>First angle α %1, second angle %2, turns of P %3, P at %4</translation>
     </message>
+    <message>
+        <source>Salva animazione…</source>
+        <translation>Save animation…</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -307,6 +311,13 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
     <message>
         <source>il disco si può solo leggere</source>
         <translation>the disk can only be read</translation>
+    </message>
+</context>
+<context>
+    <name>FilmFile</name>
+    <message>
+        <source>impossibile caricare la libreria dei filmati: %1</source>
+        <translation>cannot load the library of films: %1</translation>
     </message>
 </context>
 <context>
@@ -529,6 +540,103 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
     <message>
         <source>Legenda</source>
         <translation>Legend</translation>
+    </message>
+</context>
+<context>
+    <name>MovieExport</name>
+    <message>
+        <source>Salva animazione</source>
+        <translation>Save animation</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Fotogramma %1 di %2</source>
+        <translation>Frame %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>MovieFile</name>
+    <message>
+        <source>Impossibile salvare «%1»: %2</source>
+        <translation>Cannot save “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Impossibile caricare i codificatori dei filmati: %1</source>
+        <translation>Cannot load the films&apos; encoders: %1</translation>
+    </message>
+    <message>
+        <source>Questo formato non è disponibile</source>
+        <translation>This format is not available</translation>
+    </message>
+</context>
+<context>
+    <name>MovieSaveDialog</name>
+    <message>
+        <source>Animazione GIF (*.gif)</source>
+        <translation>GIF animation (*.gif)</translation>
+    </message>
+    <message>
+        <source>Animazione WebP (*.webp)</source>
+        <translation>WebP animation (*.webp)</translation>
+    </message>
+    <message>
+        <source>Video MP4 (*.mp4)</source>
+        <translation>MP4 video (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Video WebM (*.webm)</source>
+        <translation>WebM video (*.webm)</translation>
+    </message>
+    <message>
+        <source>Salva animazione</source>
+        <translation>Save animation</translation>
+    </message>
+    <message>
+        <source>Cartella:</source>
+        <translation>Look in:</translation>
+    </message>
+    <message>
+        <source>Nome del file:</source>
+        <translation>File name:</translation>
+    </message>
+    <message>
+        <source>Tipo di file:</source>
+        <translation>File type:</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 al secondo</source>
+        <translation>%1 a second</translation>
+    </message>
+    <message>
+        <source>Come la finestra (%1)</source>
+        <translation>As the window (%1)</translation>
+    </message>
+    <message>
+        <source>Ripeti all&apos;infinito</source>
+        <translation>Loop forever</translation>
+    </message>
+    <message>
+        <source>Per GIF e WebP: tolto il segno, l&apos;animazione si vede una volta</source>
+        <translation>For GIF and WebP: unchecked, the animation plays once</translation>
+    </message>
+    <message>
+        <source>Fotogrammi:</source>
+        <translation>Frames:</translation>
+    </message>
+    <message>
+        <source>Dimensioni:</source>
+        <translation>Size:</translation>
     </message>
 </context>
 <context>
@@ -882,20 +990,54 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
         <translation>%1%2 is given once only</translation>
     </message>
     <message>
-        <source>Uso: orvanta-render [--size LxA] [--incr F] [--scale K] --plot MAG1,MIN1,MAG2,MIN2,PR [--plot …] -o FILE
-     orvanta-render [OPZIONE]... GRAFICI.orvanta -o FILE
-</source>
-        <translation>Usage: orvanta-render [--size WxH] [--incr F] [--scale K] --plot MAJ1,MIN1,MAJ2,MIN2,PR [--plot …] -o FILE
-       orvanta-render [OPTION]... PLOTS.orvanta -o FILE
-</translation>
-    </message>
-    <message>
         <source>--example: «%1» non è un esempio (--list-examples li elenca)</source>
         <translation>--example: &quot;%1&quot; is not an example (--list-examples lists them)</translation>
     </message>
     <message>
         <source>manca il grafico: --plot MAG1,MIN1,MAG2,MIN2,PR, --sample, --example NOME o un file di grafici</source>
         <translation>missing plot: --plot MAJ1,MIN1,MAJ2,MIN2,PR, --sample, --example NAME or a file of plots</translation>
+    </message>
+    <message>
+        <source>Uso: orvanta-render [--size LxA] [--incr F] [--scale K] --plot MAG1,MIN1,MAG2,MIN2,PR [--plot …] -o FILE
+     orvanta-render [OPZIONE]... GRAFICI.orvanta -o FILE
+     orvanta-render [--animate | --sweep NOME=A:B] [OPZIONE]... --plot … -o FILE
+</source>
+        <translation>Usage: orvanta-render [--size WxH] [--incr F] [--scale K] --plot MAJ1,MIN1,MAJ2,MIN2,PR [--plot …] -o FILE
+       orvanta-render [OPTION]... PLOTS.orvanta -o FILE
+       orvanta-render [--animate | --sweep NAME=A:B] [OPTION]... --plot … -o FILE
+</translation>
+    </message>
+    <message>
+        <source>--sweep vuole NOME=A:B, NOME tra MAG1, MIN1, MAG2, MIN2 e PR: «%1»</source>
+        <translation>--sweep wants NAME=A:B, NAME one of MAJ1, MIN1, MAJ2, MIN2 and PR: “%1”</translation>
+    </message>
+    <message>
+        <source>--animate e --sweep non vanno insieme</source>
+        <translation>--animate and --sweep do not go together</translation>
+    </message>
+    <message>
+        <source>--frames vale solo con --sweep</source>
+        <translation>--frames goes only with --sweep</translation>
+    </message>
+    <message>
+        <source>--%1 vuole un numero intero da %2 a %3: «%4»</source>
+        <translation>--%1 wants a whole number from %2 to %3: “%4”</translation>
+    </message>
+    <message>
+        <source>--%1 vale solo con --animate o --sweep</source>
+        <translation>--%1 goes only with --animate or --sweep</translation>
+    </message>
+    <message>
+        <source>--animate e --sweep prendono i grafici da --plot, --sample o --example, non da un file di grafici</source>
+        <translation>--animate and --sweep take their plots from --plot, --sample or --example, not from a file of plots</translation>
+    </message>
+    <message>
+        <source>-o: «%1» non finisce in .gif, .webp, .mp4 o .webm e non è un nome di fotogrammi come %2</source>
+        <translation>-o: “%1” does not end in .gif, .webp, .mp4 or .webm and is not a name of frames such as %2</translation>
+    </message>
+    <message>
+        <source>-o: «%1» è un filmato: serve --animate o --sweep</source>
+        <translation>-o: “%1” is a film: it needs --animate or --sweep</translation>
     </message>
     <message>
         <source>Uso: orvanta-render [OPZIONE]... --plot MAG1,MIN1,MAG2,MIN2,PR [--plot …] -o FILE
@@ -920,7 +1062,20 @@ in un file PNG, SVG o PDF, senza schermo.
   -o, --output FILE     il file da scrivere: .png, .svg o .pdf; «-» scrive un PNG sullo
                         standard output; una FIFO o un dispositivo (/dev/stdout) si
                         scrivono così come sono, in PNG se il nome non ha estensione;
-                        un file in sola lettura non si sostituisce
+                        un file in sola lettura non si sostituisce. Per un filmato:
+                        .gif, .webp, .mp4 (H.264) o .webm (VP9), oppure fotogrammi PNG
+                        numerati (fotogramma-%04d.png)
+
+Filmati (dell&apos;ultimo grafico; --size vale 960x540 se non è dato):
+  --animate             il moto composto come nella finestra dell&apos;animazione: da α = 0
+                        alla fine del grafico, poi l&apos;ultimo fotogramma per 2 secondi
+  --sweep NOME=A:B      il grafico mentre uno dei cinque numeri va da A a B, estremi
+                        compresi: NOME è MAG1, MIN1, MAG2, MIN2 o PR; tutti i fotogrammi
+                        nella scala del grafico del valore più grande
+  --frames N            i fotogrammi di --sweep, da 1 a 100000 (100)
+  --fps N               fotogrammi al secondo, da 1 a 120 (30)
+  --speed G             gradi del primo angolo α al secondo, da 1 a 180 (18)
+  --loop N              quante volte si ripete un GIF o un WebP; 0 all&apos;infinito (0)
   -h, --help            mostra questo aiuto ed esce
       --version         mostra la versione ed esce
 
@@ -931,6 +1086,8 @@ grafici non si legge; 2 se un grafico è rifiutato (nessun file è scritto); 3 s
 è fermato dal secondo controllo di campo, o uno del file di grafici è rifiutato (l&apos;immagine
 è scritta con quanto tracciato); 4 se il file non si può scrivere o se la memoria non basta
 per disegnare l&apos;immagine.
+In una variazione i valori rifiutati sono saltati ed elencati, e lo stato è 3; se nessun
+valore si può disegnare, 2.
 </source>
         <translation>Usage: orvanta-render [OPTION]... --plot MAJ1,MIN1,MAJ2,MIN2,PR [--plot …] -o FILE
 Draws the compound curve as Orvanta&apos;s plot window draws it and writes it to a
@@ -954,7 +1111,20 @@ PNG, SVG or PDF file, with no screen.
   -o, --output FILE     the file to write: .png, .svg or .pdf; &quot;-&quot; writes a PNG to
                         standard output; a FIFO or a device (/dev/stdout) is written
                         into as it is, as PNG when the name has no extension; a
-                        read-only file is not replaced
+                        read-only file is not replaced. For a film: .gif, .webp,
+                        .mp4 (H.264) or .webm (VP9), or numbered PNG frames
+                        (frame-%04d.png)
+
+Films (of the last plot; --size is 960x540 unless given):
+  --animate             the compound motion as in the animation window: from α = 0
+                        to the end of the plot, then the last frame for 2 seconds
+  --sweep NAME=A:B      the plot while one of the five numbers runs from A to B, both
+                        included: NAME is MAJ1, MIN1, MAJ2, MIN2 or PR; every frame at
+                        the scale of the largest value&apos;s plot
+  --frames N            the frames of --sweep, 1 to 100000 (100)
+  --fps N               frames a second, 1 to 120 (30)
+  --speed G             degrees of the first angle α a second, 1 to 180 (18)
+  --loop N              how many times a GIF or WebP plays; 0 for ever (0)
   -h, --help            show this help and exit
       --version         show the version and exit
 
@@ -965,6 +1135,8 @@ plots cannot be read; 2 if a plot is refused (no file is written); 3 if a plot i
 stopped by the second range check, or one of the file of plots is refused (the
 picture is written with what was plotted); 4 if the file cannot be written or the
 memory does not suffice to draw the picture.
+In a sweep the refused values are skipped and listed, and the status is 3; if no
+value can be drawn, 2.
 </translation>
     </message>
     <message>
@@ -1007,6 +1179,34 @@ memory does not suffice to draw the picture.
 </translation>
     </message>
     <message>
+        <source>orvanta-render: fotogramma %1 di %2</source>
+        <translation>orvanta-render: frame %1 of %2</translation>
+    </message>
+    <message>
+        <source>orvanta-render: i caratteri del moto non si possono disegnare senza un&apos;applicazione grafica
+</source>
+        <translation>orvanta-render: the motion&apos;s letters cannot be drawn without a graphical application
+</translation>
+    </message>
+    <message>
+        <source>orvanta-render: valori rifiutati: %1
+</source>
+        <translation>orvanta-render: values refused: %1
+</translation>
+    </message>
+    <message>
+        <source>orvanta-render: nessun valore si può disegnare: nessun file scritto
+</source>
+        <translation>orvanta-render: no value can be drawn: no file written
+</translation>
+    </message>
+    <message>
+        <source>orvanta-render: valori fermati dal secondo controllo di campo: %1
+</source>
+        <translation>orvanta-render: values stopped by the second range check: %1
+</translation>
+    </message>
+    <message>
         <source>orvanta-render: %1; nessun file scritto
 </source>
         <translation>orvanta-render: %1; no file written
@@ -1034,6 +1234,35 @@ memory does not suffice to draw the picture.
     <message>
         <source>Documento PDF (*.pdf)</source>
         <translation>PDF document (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>VectorFile</name>
+    <message>
+        <source>impossibile caricare la libreria dei file vettoriali: %1</source>
+        <translation>cannot load the library of vector files: %1</translation>
+    </message>
+</context>
+<context>
+    <name>VideoEncoder</name>
+    <message>
+        <source>FFmpeg non ha il codificatore %1</source>
+        <translation>FFmpeg has no encoder %1</translation>
+    </message>
+    <message>
+        <source>la conversione dei colori non si avvia</source>
+        <translation>the colour conversion does not start</translation>
+    </message>
+</context>
+<context>
+    <name>WebpEncoder</name>
+    <message>
+        <source>libwebp non è della versione attesa</source>
+        <translation>libwebp is not of the expected version</translation>
+    </message>
+    <message>
+        <source>il codificatore WebP non si avvia</source>
+        <translation>the WebP encoder does not start</translation>
     </message>
 </context>
 <context>

@@ -46,16 +46,16 @@ configure "$scratch/program" -DCMAKE_BUILD_TYPE=Release "${hide_test_packages[@]
 [ ! -d "$scratch/program/tests" ] || fail "tests were configured without Qt Test"
 echo "The program configures without the test packages."
 
-configure "$scratch/no-pkg-config" -DCMAKE_BUILD_TYPE=Release "${no_pkg_config[@]}" ||
-    fail "the program does not configure without pkg-config: $(cat "$scratch/no-pkg-config.log")"
-count=$(test_count "$scratch/no-pkg-config")
-[ "${count:-0}" -eq 0 ] || fail "tests were configured without pkg-config, which they need"
-if configure "$scratch/tests-no-pkg-config" -DORVANTA_TESTS=ON "${no_pkg_config[@]}"; then
-    fail "ORVANTA_TESTS=ON configures without pkg-config"
-fi
-grep -q "pkg-config" "$scratch/tests-no-pkg-config.log" || fail "ORVANTA_TESTS=ON without pkg-config fails \
-without naming it: $(cat "$scratch/tests-no-pkg-config.log")"
-echo "Without pkg-config the program configures alone, and asking for the tests fails, naming it."
+# The films' encoders are found with pkg-config, so the program needs it as the tests do.
+for options in "-DCMAKE_BUILD_TYPE=Release" "-DORVANTA_TESTS=ON"; do
+    if configure "$scratch/no-pkg-config" "$options" "${no_pkg_config[@]}"; then
+        fail "$options configures without pkg-config"
+    fi
+    grep -q "pkg-config" "$scratch/no-pkg-config.log" || fail "$options without pkg-config fails without naming it:
+$(cat "$scratch/no-pkg-config.log")"
+    rm -rf "$scratch/no-pkg-config"
+done
+echo "Without pkg-config the program does not configure, and says so, naming it."
 
 for part in "ORVANTA_TESTS Qt Test" "ORVANTA_BENCHMARKS Google Benchmark"; do
     switch=${part%% *}

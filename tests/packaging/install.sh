@@ -40,6 +40,8 @@ expected=(bin/orvanta share/applications/$id.desktop share/icons/hicolor/scalabl
           share/doc/orvanta/LICENSE share/man/man1/orvanta.1 share/metainfo/$id.metainfo.xml)
 expected+=(bin/orvanta-render libexec/orvanta/orvanta-render-vectors.so share/man/man1/orvanta-render.1)
 expected+=(share/man/it/man1/orvanta.1 share/man/it/man1/orvanta-render.1 share/mime/packages/$id.xml)
+# The renderer's films and the films' encoders, modules loaded only when a film is written.
+expected+=(libexec/orvanta/orvanta-render-films.so libexec/orvanta/orvanta-movie-encoders.so)
 for size in "${sizes[@]}"; do
     expected+=("share/icons/hicolor/${size}x$size/apps/$id.png")
 done
@@ -120,6 +122,16 @@ type=$(XDG_DATA_DIRS=$prefix/share XDG_DATA_HOME=$prefix/none gio info -a standa
     "$prefix/sample.orvanta" | sed -n 's/^ *standard::content-type: //p')
 [ "$type" = application/x-orvanta ] || fail "a file of plots is of type '$type', not application/x-orvanta"
 
+# The installed renderer finds its modules; a still picture loads neither the films' module nor the encoders' libraries.
+scratch=$(mktemp -d)
+trap 'rm -rf "$prefix" "$scratch"' EXIT
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/orvanta-render" --sample --animate --size 64x36 \
+    --fps 5 -o "$scratch/moto.gif" 2>/dev/null || fail "the installed orvanta-render writes no GIF"
+[ "$(head -c 6 "$scratch/moto.gif")" = "GIF89a" ] || fail "the installed orvanta-render's GIF is no GIF"
+loaded=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LD_DEBUG=files "$prefix/bin/orvanta-render" --sample \
+    -o "$scratch/still.png" 2>&1 | grep -oE 'file=[^ ]*(gif|webp|avcodec|avformat|swscale|movie-encoders|render-films)[^ ]*' || true)
+[ -z "$loaded" ] || fail "a still picture loads the encoders: $loaded"
+
 for size in "${sizes[@]}"; do
     icon=$prefix/share/icons/hicolor/${size}x$size/apps/$id.png
     # A PNG file's width and height are the two big-endian 32-bit numbers from byte 16 on.
@@ -135,5 +147,9 @@ paths=$(readelf -d "$prefix/bin/orvanta-render" | grep -E 'RUNPATH|RPATH' || tru
 [ -z "$paths" ] || fail "the installed orvanta-render has a search path for libraries: $paths"
 paths=$(readelf -d "$prefix/libexec/orvanta/orvanta-render-vectors.so" | grep -E 'RUNPATH|RPATH' || true)
 [ -z "$paths" ] || fail "the installed library of vector files has a search path for libraries: $paths"
+for module in orvanta-render-films orvanta-movie-encoders; do
+    paths=$(readelf -d "$prefix/libexec/orvanta/$module.so" | grep -E 'RUNPATH|RPATH' || true)
+    [ -z "$paths" ] || fail "the installed module $module has a search path for libraries: $paths"
+done
 
 echo "Installed and checked: ${#expected[@]} files, version $version."

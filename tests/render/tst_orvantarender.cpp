@@ -37,7 +37,8 @@ const CurveParameters stopped { 1e11, 1.0, -1e11 + 1.0, 1.0, 3.0 };
 
 const QString usage = QStringLiteral(
     "Uso: orvanta-render [--size LxA] [--incr F] [--scale K] --plot MAG1,MIN1,MAG2,MIN2,PR [--plot …] -o FILE\n"
-    "     orvanta-render [OPZIONE]... GRAFICI.orvanta -o FILE\n");
+    "     orvanta-render [OPZIONE]... GRAFICI.orvanta -o FILE\n"
+    "     orvanta-render [--animate | --sweep NOME=A:B] [OPZIONE]... --plot … -o FILE\n");
 
 struct Run
 {
@@ -560,33 +561,51 @@ void OrvantaRenderTest::writesPngToStandardOutput()
 void OrvantaRenderTest::runsWithoutADisplayAndLoadsNoPlatform_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("vectors");
-    QTest::newRow("PNG") << "plot.png" << false;
-    QTest::newRow("SVG") << "plot.svg" << true;
-    QTest::newRow("PDF") << "plot.pdf" << true;
+    QTest::addColumn<QStringList>("options");
+    // Of the libraries that a still PNG file does without, those this file loads.
+    QTest::addColumn<QStringList>("loads");
+    const QStringList vectors { "libQt6Gui", "libQt6Svg", "orvanta-render-vectors" };
+    QTest::newRow("PNG") << "plot.png" << QStringList {} << QStringList {};
+    QTest::newRow("SVG") << "plot.svg" << QStringList {} << vectors;
+    QTest::newRow("PDF") << "plot.pdf" << QStringList {} << vectors;
+    QTest::newRow("a film") << "moto.gif" << QStringList { "--animate", "--size", "64x36", "--fps", "5" }
+                            << QStringList {
+                                   "libQt6Gui", "orvanta-render-films", "orvanta-movie-encoders", "libgif", "libwebp",
+                                   "libavcodec"
+                               };
 }
 
-// No display, no platform named: orvanta-render writes its file all the same, and the
-// loader's own account of what it loads names no plugin of Qt's, a platform least of all.
-// QtGui and QtSvg are loaded for a vector file only: a PNG file is made with QtCore.
+// No display, no platform named: orvanta-render writes its file all the same. For a still
+// picture, the loader's own account of what it loads names no plugin of Qt's, a platform least
+// of all, and QtGui and QtSvg are loaded for a vector file only: a PNG file is made with QtCore.
+// A film loads the films' module and the encoders, which nothing else loads.
 void OrvantaRenderTest::runsWithoutADisplayAndLoadsNoPlatform()
 {
     QFETCH(QString, name);
-    QFETCH(bool, vectors);
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, loads);
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *variable : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+    for (const char *variable : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "ORVANTA_MODULE_DIR" })
         environment.remove(QLatin1StringView(variable));
     environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
-    const Run cli = run({ "--sample", "-o", file(name) }, environment);
+    const Run cli = run(QStringList { "--sample" } + options + QStringList { "-o", file(name) }, environment);
     QCOMPARE(cli.exitCode, 0);
     QVERIFY2(cli.error.contains(QStringLiteral("libQt6Core")), "the loader said nothing");
-    for (const char *library : { "libQt6Gui", "libQt6Svg", "orvanta-render-vectors" })
-        QVERIFY2(cli.error.contains(QLatin1StringView(library)) == vectors, library);
-    QVERIFY2(!cli.error.contains(QStringLiteral("/plugins/")), qPrintable(cli.error));
+    for (const char *library : { "libQt6Gui", "libQt6Svg", "orvanta-render-vectors", "orvanta-render-films",
+                                 "orvanta-movie-encoders", "libgif", "libwebp", "libavcodec" }) {
+        const QString named = QLatin1StringView(library);
+        if (named != u"libQt6Svg" || !options.contains(u"--animate"))
+            QVERIFY2(cli.error.contains(named) == loads.contains(named), library);
+    }
     QFile written(file(name));
     QVERIFY(written.open(QIODevice::ReadOnly));
     const QByteArray bytes = written.readAll();
+    if (!options.isEmpty()) {
+        QVERIFY(bytes.startsWith("GIF89a"));
+        return;
+    }
+    QVERIFY2(!cli.error.contains(QStringLiteral("/plugins/")), qPrintable(cli.error));
     if (name.endsWith(u".png"))
         QCOMPARE(QImage::fromData(bytes).size(), QSize(1920, 1080));
     else

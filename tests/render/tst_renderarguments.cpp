@@ -39,6 +39,10 @@ private slots:
     void takesExamplesAndAFileOfPlots();
     void helpAndVersionGoBeforeTheValues_data();
     void helpAndVersionGoBeforeTheValues();
+    void readsTheFilmAskedFor_data();
+    void readsTheFilmAskedFor();
+    void refusesFilmOptionsThatDoNotFit_data();
+    void refusesFilmOptionsThatDoNotFit();
     void theHelpNamesTheColoursAsTheUserSeesThem();
 };
 
@@ -172,6 +176,101 @@ void RenderArgumentsTest::helpAndVersionGoBeforeTheValues()
     QVERIFY2(answer->text.startsWith(text), qPrintable(answer->text));
 }
 
+void RenderArgumentsTest::readsTheFilmAskedFor_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("sweep");
+    QTest::addColumn<QSize>("size");
+    // Frames a second, degrees a second, plays, frames of a sweep.
+    QTest::addColumn<QList<int>>("counts");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+
+    QTest::newRow("the motion with its defaults")
+        << QStringList { "--sample", "--animate", "-o", "m.gif" } << false << QSize(960, 540)
+        << QList<int> { 30, 18, 0, 100 } << 4 << 0.0 << 0.0;
+    QTest::newRow("the motion as asked")
+        << QStringList { "--sample", "--animate", "--fps",  "60",    "--speed", "180",
+                         "--loop",   "2",         "--size", "64x48", "-o",      "M.MP4" }
+        << false << QSize(64, 48) << QList<int> { 60, 180, 2, 100 } << 4 << 0.0 << 0.0;
+    QTest::newRow("a sweep of PR into numbered frames")
+        << QStringList { "--sample", "--sweep", "PR=1:20", "--frames", "200", "-o", "f-%04d.png" } << true
+        << QSize(960, 540) << QList<int> { 30, 18, 0, 200 } << 4 << 1.0 << 20.0;
+    QTest::newRow("a sweep down, by the plot's own name, with exponents")
+        << QStringList { "--plot", "200,100,50,25,5", "--sweep", "assemin2=2.5E1:-1e1", "-o", "s.webm" } << true
+        << QSize(960, 540) << QList<int> { 30, 18, 0, 100 } << 3 << 25.0 << -10.0;
+}
+
+void RenderArgumentsTest::readsTheFilmAskedFor()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, sweep);
+    QFETCH(QSize, size);
+    QFETCH(QList<int>, counts);
+    QFETCH(int, number);
+    QFETCH(double, from);
+    QFETCH(double, to);
+
+    const auto given = read(arguments);
+    if (const auto *answer = std::get_if<ArgumentsAnswer>(&given))
+        QFAIL(qPrintable(answer->text));
+    const RenderRequest &request = std::get<RenderRequest>(given);
+    QVERIFY(request.film);
+    const FilmRequest &film = *request.film;
+    QCOMPARE(film.kind == FilmRequest::Kind::Sweep, sweep);
+    QCOMPARE(request.size, size);
+    QCOMPARE((QList<int> { film.framesPerSecond, film.speed, film.plays, film.frames }), counts);
+    if (sweep) {
+        QCOMPARE(film.number, number);
+        QCOMPARE(film.from, from);
+        QCOMPARE(film.to, to);
+    }
+}
+
+void RenderArgumentsTest::refusesFilmOptionsThatDoNotFit_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("both films") << QStringList { "--sample", "--animate", "--sweep", "PR=1:2", "-o", "x.gif" }
+                                << "--animate e --sweep non vanno insieme";
+    QTest::newRow("a film's option for a picture")
+        << QStringList { "--sample", "--fps", "30", "-o", "x.png" } << "--fps vale solo con --animate o --sweep";
+    QTest::newRow("frames of a motion") << QStringList { "--sample", "--animate", "--frames", "3", "-o", "x.gif" }
+                                        << "--frames vale solo con --sweep";
+    QTest::newRow("a rate of 0") << QStringList { "--sample", "--animate", "--fps", "0", "-o", "x.gif" }
+                                 << "--fps vuole un numero intero da 1 a 120: «0»";
+    QTest::newRow("a speed beyond the window's")
+        << QStringList { "--sample", "--animate", "--speed", "181", "-o", "x.gif" }
+        << "--speed vuole un numero intero da 1 a 180: «181»";
+    QTest::newRow("a loop count with a sign") << QStringList { "--sample", "--animate", "--loop", "-1", "-o", "x.gif" }
+                                              << "--loop vuole un numero intero da 0 a 65535: «-1»";
+    QTest::newRow("a sweep of no known number")
+        << QStringList { "--sample", "--sweep", "PX=1:2", "-o", "x.gif" }
+        << "--sweep vuole NOME=A:B, NOME tra MAG1, MIN1, MAG2, MIN2 e PR: «PX=1:2»";
+    QTest::newRow("a sweep with a decimal comma")
+        << QStringList { "--sample", "--sweep", "PR=1,5:2", "-o", "x.gif" }
+        << "--sweep vuole NOME=A:B, NOME tra MAG1, MIN1, MAG2, MIN2 e PR: «PR=1,5:2»";
+    QTest::newRow("a film into a picture's file") << QStringList { "--sample", "--animate", "-o", "x.svg" }
+                                                  << "-o: «x.svg» non finisce in .gif, .webp, .mp4 o .webm e non è un "
+                                                     "nome di fotogrammi come fotogramma-%04d.png";
+    QTest::newRow("a picture into a film's file")
+        << QStringList { "--sample", "-o", "x.webm" } << "-o: «x.webm» è un filmato: serve --animate o --sweep";
+}
+
+void RenderArgumentsTest::refusesFilmOptionsThatDoNotFit()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+
+    const auto given = read(arguments);
+    const auto *answer = std::get_if<ArgumentsAnswer>(&given);
+    QVERIFY(answer);
+    QCOMPARE(answer->exitStatus, 1);
+    QVERIFY2(answer->text.startsWith(QStringLiteral("orvanta-render: ") + message + u'\n'), qPrintable(answer->text));
+}
+
 // The colours are named as the user sees them on the picture, not by their palette numbers.
 void RenderArgumentsTest::theHelpNamesTheColoursAsTheUserSeesThem()
 {
@@ -179,7 +278,8 @@ void RenderArgumentsTest::theHelpNamesTheColoursAsTheUserSeesThem()
     const QString helpText = std::get<ArgumentsAnswer>(help).text.simplified();
     QVERIFY2(helpText.contains(u"rosso chiaro, magenta chiaro, giallo, bianco, poi di nuovo rosso chiaro"),
              qPrintable(helpText));
-    QVERIFY2(!helpText.contains(u"12"), qPrintable(helpText));
+    // A film's ranges have numbers of their own; the palette's run is what must not show.
+    QVERIFY2(!helpText.contains(u"12, 13"), qPrintable(helpText));
 }
 
 QTEST_GUILESS_MAIN(RenderArgumentsTest)

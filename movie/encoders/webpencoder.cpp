@@ -1,0 +1,96 @@
+// SPDX-FileCopyrightText: 2026 The Orvanta developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "movie/encoders/encoders.h"
+
+#include <QCoreApplication>
+#include <QIODevice>
+
+#include <webp/encode.h>
+#include <webp/mux.h>
+
+#include <algorithm>
+
+namespace {
+
+/// Lossless animated WebP through libwebp's animation encoder, which keeps of each frame only
+/// what changed and merges a frame the same as the one before into it.
+class WebpEncoder : public MovieEncoder
+{
+public:
+    ~WebpEncoder() override
+    {
+        if (m_encoder)
+            WebPAnimEncoderDelete(m_encoder);
+    }
+
+    QString begin(QIODevice &device, const MovieSettings &settings, std::span<const QImage>) override
+    {
+        m_device = &device;
+        m_settings = settings;
+        WebPAnimEncoderOptions options;
+        if (!WebPAnimEncoderOptionsInit(&options) || !WebPConfigInit(&m_config))
+            return QCoreApplication::translate("WebpEncoder", "libwebp non è della versione attesa");
+        options.anim_params.loop_count = std::clamp(settings.plays, 0, 65535);
+        // Key frames only at the start: the picture mostly stays, and every frame costs the
+        // encoder two tries where key frames may fall.
+        options.kmin = std::max(settings.frames, 2) + 1;
+        options.kmax = std::max(settings.frames, 2) + 2;
+        options.allow_mixed = 0;
+        options.minimize_size = 0;
+        m_config.lossless = 1;
+        // The quickest of the lossless efforts: the pictures are runs of few colours, which
+        // the quickest one already packs well.
+        m_config.method = 0;
+        m_config.quality = 0;
+        m_encoder = WebPAnimEncoderNew(settings.size.width(), settings.size.height(), &options);
+        if (!m_encoder)
+            return QCoreApplication::translate("WebpEncoder", "il codificatore WebP non si avvia");
+        return {};
+    }
+
+    QString add(const QImage &frame) override
+    {
+        WebPPicture picture;
+        WebPPictureInit(&picture);
+        picture.use_argb = 1;
+        picture.width = frame.width();
+        picture.height = frame.height();
+        // A 32-bit pixel 0xffRRGGBB, as WebP keeps it: the frame's own memory, not a copy.
+        picture.argb = const_cast<uint32_t *>(reinterpret_cast<const uint32_t *>(frame.constBits()));
+        picture.argb_stride = int(frame.bytesPerLine() / 4);
+        const bool added = WebPAnimEncoderAdd(m_encoder, &picture, timeAt(m_added++), &m_config);
+        return added ? QString() : QString::fromUtf8(WebPAnimEncoderGetError(m_encoder));
+    }
+
+    QString finish() override
+    {
+        if (!WebPAnimEncoderAdd(m_encoder, nullptr, timeAt(m_added), nullptr))
+            return QString::fromUtf8(WebPAnimEncoderGetError(m_encoder));
+        WebPData data;
+        WebPDataInit(&data);
+        if (!WebPAnimEncoderAssemble(m_encoder, &data))
+            return QString::fromUtf8(WebPAnimEncoderGetError(m_encoder));
+        const qint64 size = qint64(data.size);
+        const qint64 written = m_device->write(reinterpret_cast<const char *>(data.bytes), size);
+        WebPDataClear(&data);
+        return written == size ? QString() : m_device->errorString();
+    }
+
+private:
+    [[nodiscard]] int timeAt(int index) const { return int(qint64(index) * 1000 / m_settings.framesPerSecond); }
+
+    QIODevice *m_device = nullptr;
+    MovieSettings m_settings;
+    WebPConfig m_config {};
+    WebPAnimEncoder *m_encoder = nullptr;
+    int m_added = 0;
+};
+
+} // namespace
+
+std::unique_ptr<MovieEncoder> makeWebpEncoder()
+{
+    return std::make_unique<WebpEncoder>();
+}

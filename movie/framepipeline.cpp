@@ -1,0 +1,103 @@
+// SPDX-FileCopyrightText: 2026 The Orvanta developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "movie/framepipeline.h"
+
+#include <QThread>
+
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace FramePipeline {
+
+bool run(const Film &film, int threads, const Taker &take)
+{
+    const int frames = film.frameCount();
+    if (threads <= 0)
+        threads = std::max(1, QThread::idealThreadCount());
+    threads = std::clamp(threads, 1, std::max(1, frames));
+    const int window = framesAhead(threads);
+
+    std::mutex mutex;
+    std::condition_variable drawn, taken;
+    std::vector<std::optional<QImage>> inFlight(std::size_t(window), std::nullopt);
+    int next = 0;
+    // Frames go to whichever thread is free, in order: a thread that the system holds back
+    // holds back one frame, not every one of its share.
+    int claimed = 0;
+    bool stop = false;
+
+    const auto work = [&] {
+        const std::unique_ptr<FrameDrawer> drawer = film.drawer();
+        for (;;) {
+            int k = 0;
+            {
+                std::unique_lock lock(mutex);
+                if (stop || claimed == frames)
+                    return;
+                k = claimed++;
+                taken.wait(lock, [&] { return stop || k < next + window; });
+                if (stop)
+                    return;
+            }
+            QImage frame = drawer->draw(k);
+            {
+                const std::lock_guard lock(mutex);
+                inFlight[std::size_t(k % window)] = std::move(frame);
+            }
+            drawn.notify_one();
+        }
+    };
+    std::vector<std::thread> workers;
+    workers.reserve(std::size_t(threads));
+    for (int t = 0; t < threads; ++t)
+        workers.emplace_back(work);
+
+    bool whole = true;
+    for (int k = 0; k < frames && whole; ++k) {
+        QImage frame;
+        {
+            std::unique_lock lock(mutex);
+            auto &slot = inFlight[std::size_t(k % window)];
+            drawn.wait(lock, [&] { return slot.has_value(); });
+            frame = std::move(*slot);
+            slot.reset();
+        }
+        whole = take(k, frame);
+        {
+            const std::lock_guard lock(mutex);
+            next = k + 1;
+            stop = !whole;
+        }
+        taken.notify_all();
+    }
+    {
+        const std::lock_guard lock(mutex);
+        stop = true;
+    }
+    taken.notify_all();
+    for (std::thread &worker : workers)
+        worker.join();
+    return whole;
+}
+
+std::vector<QImage> samples(const Film &film, int count)
+{
+    const int frames = film.frameCount();
+    std::vector<QImage> chosen;
+    if (frames <= 0 || count <= 0)
+        return chosen;
+    count = std::min(count, frames);
+    const std::unique_ptr<FrameDrawer> drawer = film.drawer();
+    for (int i = 0; i < count; ++i) {
+        const int index = count == 1 ? frames - 1 : int(qint64(i) * (frames - 1) / (count - 1));
+        chosen.push_back(drawer->draw(index));
+    }
+    return chosen;
+}
+
+} // namespace FramePipeline

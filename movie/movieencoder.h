@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 The Orvanta developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "movie/movieformat.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <span>
+
+class QIODevice;
+
+/// The kinds of moving picture the program writes.
+/// How a film is to be encoded.
+struct MovieSettings
+{
+    /// The frames' size in pixels.
+    QSize size;
+    int framesPerSecond = 30;
+    /// How many times the film plays, for GIF and WebP: 0 for ever.
+    int plays = 0;
+    /// The number of frames that will be handed over.
+    int frames = 0;
+};
+
+/// An encoder of one moving-picture format, writing to a device as frames come, in order.
+/// Made by the encoders' module, which is loaded only when a film is written (MovieEncoders).
+/// Every call returns what went wrong, in Italian, for the user; empty when all went well.
+class MovieEncoder
+{
+public:
+    virtual ~MovieEncoder() = default;
+
+    /// Starts the file on `device`, which stays open until finish(). `samples` are some of the
+    /// film's frames, its last among them, for an encoder that chooses its colours up front.
+    [[nodiscard]] virtual QString begin(QIODevice &device, const MovieSettings &settings,
+                                        std::span<const QImage> samples) = 0;
+    /// A frame of the settings' size, in Format_RGB32, turned into what add() takes: the part of
+    /// the work on a frame that needs no other frame, called on the threads that draw the
+    /// frames, several at once, between begin() and finish(). As it is, by default.
+    [[nodiscard]] virtual QImage prepare(const QImage &frame) const { return frame; }
+    /// The next frame, as prepare() made it; it shows for 1 / framesPerSecond.
+    [[nodiscard]] virtual QString add(const QImage &frame) = 0;
+    /// Writes what is still held and closes the file's structure.
+    [[nodiscard]] virtual QString finish() = 0;
+};
+
+/// The name of the function that the encoders' module exports: `MovieEncoder *(int format)`,
+/// a MovieFormat, the caller owning what it returns.
+inline constexpr char movieEncoderEntry[] = "orvantaMovieEncoder";

@@ -1,0 +1,141 @@
+// SPDX-FileCopyrightText: 2026 The Orvanta developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "movie/moviefile.h"
+
+#include "export/failurereason.h"
+#include "export/picturefile.h"
+#include "movie/framepipeline.h"
+#include "runtime/modules.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QThread>
+
+#include <algorithm>
+
+namespace MovieFile {
+namespace {
+
+// How many frames the encoders that choose their colours up front look at before the first.
+constexpr int colourSamples = 24;
+
+// The film's frames as its encoder takes them, each made ready on the thread that drew it.
+class PreparedFilm : public Film
+{
+public:
+    PreparedFilm(const Film &film, const MovieEncoder &encoder) : m_film(film), m_encoder(encoder) { }
+
+    int frameCount() const override { return m_film.frameCount(); }
+    QSize size() const override { return m_film.size(); }
+    std::unique_ptr<FrameDrawer> drawer() const override
+    {
+        class Drawer : public FrameDrawer
+        {
+        public:
+            Drawer(std::unique_ptr<FrameDrawer> drawer, const MovieEncoder &encoder)
+                : m_drawer(std::move(drawer)), m_encoder(encoder)
+            {
+            }
+            QImage draw(int index) override { return m_encoder.prepare(m_drawer->draw(index)); }
+
+        private:
+            std::unique_ptr<FrameDrawer> m_drawer;
+            const MovieEncoder &m_encoder;
+        };
+        return std::make_unique<Drawer>(m_film.drawer(), m_encoder);
+    }
+
+private:
+    const Film &m_film;
+    const MovieEncoder &m_encoder;
+};
+
+QString cannotSave(const QString &fileName, const QString &why)
+{
+    return QCoreApplication::translate("MovieFile", "Impossibile salvare «%1»: %2").arg(fileName, why);
+}
+
+} // namespace
+
+std::variant<std::unique_ptr<MovieEncoder>, QString> encoder(MovieFormat format)
+{
+    const auto entry = Modules::resolve(QStringLiteral("orvanta-movie-encoders"), movieEncoderEntry);
+    if (const QString *why = std::get_if<QString>(&entry))
+        return QCoreApplication::translate("MovieFile", "Impossibile caricare i codificatori dei filmati: %1")
+            .arg(*why);
+    using Make = MovieEncoder *(*)(int);
+    const auto make = reinterpret_cast<Make>(std::get<QFunctionPointer>(entry));
+    std::unique_ptr<MovieEncoder> made(make(int(format)));
+    if (!made)
+        return QCoreApplication::translate("MovieFile", "Questo formato non è disponibile");
+    return made;
+}
+
+Outcome write(const Film &film, MovieFormat format, int framesPerSecond, int plays, const QString &fileName,
+              const Progress &progress, int threads)
+{
+    auto made = encoder(format);
+    if (const QString *why = std::get_if<QString>(&made))
+        return { Result::Failed, cannotSave(fileName, *why) };
+    MovieEncoder &encoder = *std::get<std::unique_ptr<MovieEncoder>>(made);
+
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return { Result::Failed, cannotSave(fileName, FailureReason::inWords(file.errorString())) };
+    const MovieSettings settings { film.size(), framesPerSecond, plays, film.frameCount() };
+    const std::vector<QImage> samples = format == MovieFormat::Gif ? FramePipeline::samples(film, colourSamples)
+                                                                   : std::vector<QImage>();
+    QString failure = encoder.begin(file, settings, samples);
+    bool cancelled = false;
+    if (failure.isEmpty()) {
+        // A frame of the motion costs a fraction of what the video codecs spend on it: more
+        // drawing threads would only take cores from the codec's own.
+        if (threads <= 0 && (format == MovieFormat::Mp4 || format == MovieFormat::Webm))
+            threads = std::max(2, QThread::idealThreadCount() / 4);
+        FramePipeline::run(PreparedFilm(film, encoder), threads, [&](int index, const QImage &frame) {
+            failure = encoder.add(frame);
+            if (failure.isEmpty() && progress && !progress(index + 1, settings.frames))
+                cancelled = true;
+            return failure.isEmpty() && !cancelled;
+        });
+    }
+    if (failure.isEmpty() && !cancelled)
+        failure = encoder.finish();
+    // Flushed here, since QSaveFile::commit() writes out what it still holds without looking
+    // at whether that worked.
+    if (failure.isEmpty() && !cancelled && !file.flush())
+        failure = FailureReason::inWords(file.errorString());
+    if (!failure.isEmpty() || cancelled) {
+        file.cancelWriting();
+        if (cancelled)
+            return { Result::Cancelled, {} };
+        return { Result::Failed, cannotSave(fileName, failure) };
+    }
+    if (!file.commit())
+        return { Result::Failed, cannotSave(fileName, FailureReason::inWords(file.errorString())) };
+    return {};
+}
+
+Outcome writeFrames(const Film &film, const QString &pattern, const Progress &progress, int threads)
+{
+    Outcome outcome;
+    FramePipeline::run(film, threads, [&](int index, const QImage &frame) {
+        const QString why = PictureFile::write(frameName(pattern, index), PictureFile::png(frame));
+        if (!why.isEmpty()) {
+            outcome = { Result::Failed, why };
+            return false;
+        }
+        if (progress && !progress(index + 1, film.frameCount())) {
+            outcome = { Result::Cancelled, {} };
+            return false;
+        }
+        return true;
+    });
+    return outcome;
+}
+
+} // namespace MovieFile

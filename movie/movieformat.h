@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 The Orvanta developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+enum class MovieFormat {
+    /// Frames of at most 256 colours, each storing only what changed.
+    Gif,
+    /// Lossless animated WebP.
+    Webp,
+    /// H.264 in MP4, 4:2:0, as browsers and phones play it.
+    Mp4,
+    /// VP9 in WebM.
+    Webm,
+};
+
+/// The names of films' files, which the renderer reads before it draws anything.
+namespace MovieFile {
+
+/// The format a file name's extension asks for (".gif", ".webp", ".mp4", ".webm", in any case).
+[[nodiscard]] std::optional<MovieFormat> formatOf(const QString &fileName);
+[[nodiscard]] QString extensionOf(MovieFormat format);
+
+/// Whether `fileName` names numbered PNG frames: a printf-style `%d` or `%0Nd` in it and
+/// ".png" at its end.
+[[nodiscard]] bool isFramePattern(const QString &fileName);
+/// The name of frame `index` (from 0) of the pattern.
+[[nodiscard]] QString frameName(const QString &pattern, int index);
+
+} // namespace MovieFile

@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 The Orvanta developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+
+#include <variant>
+
+using QFunctionPointer = void (*)();
+
+/// Parts of the program kept in modules of their own, loaded only when they are needed, so that
+/// what never needs them pays nothing for their libraries at start-up: the renderer's vector
+/// files and films, the films' encoders.
+///
+/// A module is found in the folder named by the environment variable ORVANTA_MODULE_DIR where
+/// it is set (the tests set it), else in the program's module folder, found from the folder of
+/// its binary: `libexec/orvanta/` beside `bin/`, installed or in the build tree.
+namespace Modules {
+
+/// The folder modules are looked for in.
+[[nodiscard]] QString folder();
+
+/// The function `symbol` of the module `name` (the file `name.so`), loaded once and kept for
+/// the run; or the system's account of why it cannot be had, which names the file.
+[[nodiscard]] std::variant<QFunctionPointer, QString> resolve(const QString &name, const char *symbol);
+
+} // namespace Modules
