@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <thread>
 
@@ -30,8 +31,11 @@ bool run(const Film &film, int threads, const Taker &take)
     // holds back one frame, not every one of its share.
     int claimed = 0;
     bool stop = false;
+    // A frame that cannot be drawn stops every thread; the want of memory is told to the caller
+    // from its own thread, since an exception cannot leave a thread of its own.
+    bool outOfMemory = false;
 
-    const auto work = [&] {
+    const auto drawFrames = [&] {
         const std::unique_ptr<FrameDrawer> drawer = film.drawer();
         for (;;) {
             int k = 0;
@@ -52,6 +56,19 @@ bool run(const Film &film, int threads, const Taker &take)
             drawn.notify_one();
         }
     };
+    const auto work = [&] {
+        try {
+            drawFrames();
+        } catch (const std::bad_alloc &) {
+            {
+                const std::lock_guard lock(mutex);
+                outOfMemory = true;
+                stop = true;
+            }
+            drawn.notify_all();
+            taken.notify_all();
+        }
+    };
     std::vector<std::thread> workers;
     workers.reserve(std::size_t(threads));
     for (int t = 0; t < threads; ++t)
@@ -63,7 +80,11 @@ bool run(const Film &film, int threads, const Taker &take)
         {
             std::unique_lock lock(mutex);
             auto &slot = inFlight[std::size_t(k % window)];
-            drawn.wait(lock, [&] { return slot.has_value(); });
+            drawn.wait(lock, [&] { return slot.has_value() || outOfMemory; });
+            if (!slot.has_value()) {
+                whole = false;
+                break;
+            }
             frame = std::move(*slot);
             slot.reset();
         }
@@ -71,7 +92,7 @@ bool run(const Film &film, int threads, const Taker &take)
         {
             const std::lock_guard lock(mutex);
             next = k + 1;
-            stop = !whole;
+            stop = stop || !whole;
         }
         taken.notify_all();
     }
@@ -82,6 +103,8 @@ bool run(const Film &film, int threads, const Taker &take)
     taken.notify_all();
     for (std::thread &worker : workers)
         worker.join();
+    if (outOfMemory)
+        throw std::bad_alloc();
     return whole;
 }
 

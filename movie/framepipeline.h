@@ -27,7 +27,8 @@ using Taker = std::function<bool(int index, const QImage &frame)>;
 
 /// Every frame of `film`, drawn on `threads` threads (0: one a core the process may use), handed to `take` in order,
 /// frame k drawn only once frame k - framesAhead() has been taken. Returns whether every frame
-/// was taken.
+/// was taken. Throws std::bad_alloc, once every thread has stopped, when a frame cannot be
+/// drawn for want of memory.
 bool run(const Film &film, int threads, const Taker &take);
 
 /// Up to `count` frames spread evenly over the film, its first and its last among them.

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <deque>
+#include <new>
 
 namespace {
 
@@ -22,6 +23,9 @@ public:
     {
         m_motion.play(0);
         m_picture.resize(film.size(), 1.0, m_motion);
+        // The picture keeps the area it had when its image cannot be had.
+        if (m_picture.area() != film.size())
+            throw std::bad_alloc();
     }
 
     QImage draw(int index) override
@@ -49,7 +53,13 @@ private:
         for (QImage &frame : m_frames)
             if (frame.isDetached())
                 return frame;
-        return m_frames.emplace_back(m_film.size(), QImage::Format_RGB32);
+        QImage &frame = m_frames.emplace_back(m_film.size(), QImage::Format_RGB32);
+        // QImage gives a null image, not an exception, when it cannot have the memory.
+        if (frame.isNull()) {
+            m_frames.pop_back();
+            throw std::bad_alloc();
+        }
+        return frame;
     }
 
     const MotionFilm &m_film;

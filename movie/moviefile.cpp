@@ -16,6 +16,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <new>
 
 namespace MovieFile {
 namespace {
@@ -75,8 +76,10 @@ std::variant<std::unique_ptr<MovieEncoder>, QString> encoder(MovieFormat format)
     return made;
 }
 
-Outcome write(const Film &film, MovieFormat format, int framesPerSecond, int plays, const QString &fileName,
-              const Progress &progress, int threads)
+namespace {
+
+Outcome writeWhole(const Film &film, MovieFormat format, int framesPerSecond, int plays, const QString &fileName,
+                   const Progress &progress, int threads)
 {
     auto made = encoder(format);
     if (const QString *why = std::get_if<QString>(&made))
@@ -120,21 +123,39 @@ Outcome write(const Film &film, MovieFormat format, int framesPerSecond, int pla
     return {};
 }
 
+} // namespace
+
+Outcome write(const Film &film, MovieFormat format, int framesPerSecond, int plays, const QString &fileName,
+              const Progress &progress, int threads)
+{
+    // A frame too large for the memory at hand: the file that is not whole is not put in place.
+    try {
+        return writeWhole(film, format, framesPerSecond, plays, fileName, progress, threads);
+    } catch (const std::bad_alloc &) {
+        return { Result::Failed, PictureFile::notDrawn(film.size()) };
+    }
+}
+
 Outcome writeFrames(const Film &film, const QString &pattern, const Progress &progress, int threads)
 {
     Outcome outcome;
-    FramePipeline::run(film, threads, [&](int index, const QImage &frame) {
-        const QString why = PictureFile::write(frameName(pattern, index), PictureFile::png(frame));
-        if (!why.isEmpty()) {
-            outcome = { Result::Failed, why };
-            return false;
-        }
-        if (progress && !progress(index + 1, film.frameCount())) {
-            outcome = { Result::Cancelled, {} };
-            return false;
-        }
-        return true;
-    });
+    // The frames written so far stay, as after a cancel.
+    try {
+        FramePipeline::run(film, threads, [&](int index, const QImage &frame) {
+            const QString why = PictureFile::write(frameName(pattern, index), PictureFile::png(frame));
+            if (!why.isEmpty()) {
+                outcome = { Result::Failed, why };
+                return false;
+            }
+            if (progress && !progress(index + 1, film.frameCount())) {
+                outcome = { Result::Cancelled, {} };
+                return false;
+            }
+            return true;
+        });
+    } catch (const std::bad_alloc &) {
+        outcome = { Result::Failed, PictureFile::notDrawn(film.size()) };
+    }
     return outcome;
 }
 

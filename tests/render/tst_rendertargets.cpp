@@ -29,6 +29,8 @@ private slots:
     void aNameTooLongIsRefusedAsSuch();
     void aPictureTooLargeForTheMemoryIsNotWritten_data();
     void aPictureTooLargeForTheMemoryIsNotWritten();
+    void aFilmTooLargeForTheMemoryIsNotWritten_data();
+    void aFilmTooLargeForTheMemoryIsNotWritten();
 
 private:
     [[nodiscard]] QString file(const QString &name) const { return m_folder.filePath(name); }
@@ -222,6 +224,33 @@ void RenderTargetsTest::aPictureTooLargeForTheMemoryIsNotWritten()
              QStringLiteral("orvanta-render: Impossibile disegnare l'immagine di %1 pixel: la memoria non "
                             "basta; nessun file scritto\n")
                  .arg(pixels));
+    QVERIFY(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+}
+
+void RenderTargetsTest::aFilmTooLargeForTheMemoryIsNotWritten_data()
+{
+    QTest::addColumn<QStringList>("film");
+    QTest::newRow("the motion as a GIF") << QStringList { "--animate", "-o", "moto.gif" };
+    QTest::newRow("a sweep as numbered frames")
+        << QStringList { "--sweep", "PR=3:4", "--frames", "3", "-o", "fotogramma-%04d.png" };
+}
+
+// Frames drawn on threads of their own, each too large for 400 MB of address space: the
+// renderer says so, with the frame's size, exits with 4 and writes nothing, where a thread
+// used to end the process.
+void RenderTargetsTest::aFilmTooLargeForTheMemoryIsNotWritten()
+{
+    if (underAddressSanitizer)
+        QSKIP("AddressSanitizer reserves address space of its own and aborts when memory runs out");
+    QFETCH(QStringList, film);
+    QTemporaryDir folder;
+    film.last() = folder.filePath(film.last());
+    const Run cli = run(film << "--size" << "16000x9000" << "--sample", {},
+                        [] { limitAddressSpace(rlim_t(400) << 20); });
+    QCOMPARE(cli.exitCode, 4);
+    QVERIFY2(cli.error.endsWith(QStringLiteral(
+                 "orvanta-render: Impossibile disegnare l'immagine di 16000 × 9000 pixel: la memoria non basta\n")),
+             qPrintable(cli.error));
     QVERIFY(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
 }
 
