@@ -181,10 +181,11 @@ QByteArray PlotFile::toJson(const PlotSet &set)
     if (set.explore) {
         QJsonObject explore { { QStringLiteral("values"), numbersObject(set.explore->values) } };
         if (const std::optional<QRectF> &view = set.explore->view)
-            explore.insert(QStringLiteral("view"), QJsonObject { { QStringLiteral("x"), view->x() },
-                                                                 { QStringLiteral("y"), view->y() },
-                                                                 { QStringLiteral("width"), view->width() },
-                                                                 { QStringLiteral("height"), view->height() } });
+            explore.insert(QStringLiteral("view"),
+                           QJsonObject { { QStringLiteral("x"), view->x() },
+                                         { QStringLiteral("y"), view->y() },
+                                         { QStringLiteral("width"), view->width() },
+                                         { QStringLiteral("height"), view->height() } });
         file.insert(QStringLiteral("explore"), explore);
     }
     return QJsonDocument(file).toJson(QJsonDocument::Indented);

@@ -223,10 +223,11 @@ void PlotFileTest::badFilesAreToldAndReadNothing_data()
     QTest::newRow("an explore view of no width") << changed([](QJsonObject &f) {
         f[QStringLiteral("explore")] = QJsonObject {
             { QStringLiteral("values"), f[QStringLiteral("plots")].toArray()[0].toObject()[QStringLiteral("values")] },
-            { QStringLiteral("view"), QJsonObject { { QStringLiteral("x"), 0 },
-                                                    { QStringLiteral("y"), 0 },
-                                                    { QStringLiteral("width"), 0 },
-                                                    { QStringLiteral("height"), 1 } } }
+            { QStringLiteral("view"),
+              QJsonObject { { QStringLiteral("x"), 0 },
+                            { QStringLiteral("y"), 0 },
+                            { QStringLiteral("width"), 0 },
+                            { QStringLiteral("height"), 1 } } }
         };
     }) << unreadable("explore.view.width");
 }
