@@ -267,6 +267,10 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
         <source>Schermo intero</source>
         <translation>Full screen</translation>
     </message>
+    <message>
+        <source>Esempi</source>
+        <translation>Examples</translation>
+    </message>
 </context>
 <context>
     <name>ExportProgress</name>
