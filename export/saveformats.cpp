@@ -52,7 +52,8 @@ QStringList filters()
 const Kind &kindOf(const QString &filter)
 {
     const std::span<const Kind> all = kinds();
-    const auto chosen = std::find_if(all.begin(), all.end(), [&filter](const Kind &kind) { return filter == translated(kind); });
+    const auto chosen = std::find_if(all.begin(), all.end(),
+                                     [&filter](const Kind &kind) { return filter == translated(kind); });
     return chosen == all.end() ? all.front() : *chosen;
 }
 

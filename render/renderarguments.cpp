@@ -376,11 +376,10 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
     request.output = parser.value(options.output);
     if (request.film) {
         if (!MovieFile::formatOf(request.output) && !MovieFile::isFramePattern(request.output))
-            return refusal(
-                QCoreApplication::translate("RenderArguments",
-                                            "-o: «%1» non finisce in %2 e non è un nome di fotogrammi come %3")
-                    .arg(request.output, PictureFormats::listed(PictureFormats::Medium::Film),
-                         QStringLiteral("fotogramma-%04d.png")));
+            return refusal(QCoreApplication::translate(
+                               "RenderArguments", "-o: «%1» non finisce in %2 e non è un nome di fotogrammi come %3")
+                               .arg(request.output, PictureFormats::listed(PictureFormats::Medium::Film),
+                                    QStringLiteral("fotogramma-%04d.png")));
         return request;
     }
     if (MovieFile::formatOf(request.output))

@@ -84,8 +84,9 @@ void PictureFormatsTest::theDialogsOfferTheTablesFilters()
     for (const Row &row : all())
         for (const Filter &filter : row.filters)
             for (const char16_t *extension : row.extensions)
-                QVERIFY2(translated(row.medium(), filter).contains(QStringLiteral("*.") + QString::fromUtf16(extension)),
-                         filter.text);
+                QVERIFY2(
+                    translated(row.medium(), filter).contains(QStringLiteral("*.") + QString::fromUtf16(extension)),
+                    filter.text);
 }
 
 void PictureFormatsTest::theRendererTakesExactlyTheTablesExtensions()
