@@ -57,6 +57,11 @@ void PictureFormatsTest::everyExtensionLeadsBackToItsRow()
             }
         }
     }
+    // Every writer has its row.
+    for (const auto format : { PictureFile::Format::Png, PictureFile::Format::Svg, PictureFile::Format::Pdf })
+        QCOMPARE(std::get<PictureFile::Format>(rowOf(format).writer), format);
+    for (const auto format : { MovieFormat::Gif, MovieFormat::Webp, MovieFormat::Mp4, MovieFormat::Webm })
+        QCOMPARE(std::get<MovieFormat>(rowOf(format).writer), format);
     for (const char *other : { "curva", "curva.jpg", "curva.png.bak", "curva.", "png", "/a.png/curva" })
         QVERIFY2(!rowOf(QString::fromUtf8(other)), other);
 }
