@@ -4,6 +4,7 @@
 
 #include "export/pictureexport.h"
 
+#include "export/pictureformats.h"
 #include "export/printing.h"
 #include "forms/msgbox.h"
 #include "forms/picturemenu.h"
@@ -22,7 +23,9 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -82,38 +85,65 @@ QSize pixelsOf(const ExportPicture &picture, const SaveFormats::Target &target)
     return target.format == PictureFile::Format::Png ? picture.size * target.scale : picture.size;
 }
 
-const QString svgType = QStringLiteral("image/svg+xml");
+// The formats besides the raster image that the clipboard offers a picture in, by MIME type.
+std::vector<std::pair<QString, PictureFile::Format>> offeredFiles()
+{
+    std::vector<std::pair<QString, PictureFile::Format>> offered;
+    for (const PictureFormats::Row &row : PictureFormats::all()) {
+        const auto *format = std::get_if<PictureFile::Format>(&row.writer);
+        if (format && *format != PictureFile::Format::Png && *row.mimeType != '\0')
+            offered.emplace_back(QString::fromLatin1(row.mimeType), *format);
+    }
+    return offered;
+}
 
-// The clipboard's offer: the image at once, as the window holds it already, the SVG only when
-// an application asks for it, made again for each paste rather than kept: the SVG of a
-// picture with hundreds of plots is large, and most copies are pasted as an image, or never.
+// The clipboard's offer: the image at once, as the window holds it already, the files (SVG)
+// only when an application asks for them, made again for each paste rather than kept: the SVG
+// of a picture with hundreds of plots is large, and most copies are pasted as an image, or never.
 class PictureOffer : public QMimeData
 {
 public:
-    explicit PictureOffer(ExportPicture picture) : m_picture(std::move(picture)) { }
+    PictureOffer(ExportPicture picture, int scale) : m_picture(std::move(picture)), m_scale(scale) { }
 
-    [[nodiscard]] QStringList formats() const override { return QMimeData::formats() << svgType; }
+    [[nodiscard]] QStringList formats() const override
+    {
+        QStringList types = QMimeData::formats();
+        for (const auto &[type, format] : m_files)
+            types << type;
+        return types;
+    }
     [[nodiscard]] bool hasFormat(const QString &type) const override
     {
-        return type == svgType || QMimeData::hasFormat(type);
+        return fileFormat(type) || QMimeData::hasFormat(type);
     }
 
 protected:
     [[nodiscard]] QVariant retrieveData(const QString &type, QMetaType preferred) const override
     {
-        if (type != svgType)
+        const std::optional<PictureFile::Format> format = fileFormat(type);
+        if (!format)
             return QMimeData::retrieveData(type, preferred);
         // Asked from another application, mid-paste: without the memory for it there is no
-        // SVG to give, and the image stays on offer.
+        // file to give, and the image stays on offer.
         try {
-            return PictureFile::svg(m_picture.size, m_picture.title, m_picture.paint);
+            return contents(m_picture, { {}, *format, m_scale });
         } catch (const std::bad_alloc &) {
             return {};
         }
     }
 
 private:
+    [[nodiscard]] std::optional<PictureFile::Format> fileFormat(const QString &type) const
+    {
+        for (const auto &[offered, format] : m_files)
+            if (offered == type)
+                return format;
+        return std::nullopt;
+    }
+
     ExportPicture m_picture;
+    int m_scale;
+    std::vector<std::pair<QString, PictureFile::Format>> m_files = offeredFiles();
 };
 
 } // namespace
@@ -142,7 +172,8 @@ void PictureExport::copy(const ExportPicture &picture, qreal devicePixelRatio)
         MsgBox(PictureFile::notDrawn(picture.size * scale));
         return;
     }
-    auto *offer = new PictureOffer(picture);
+    auto *offer = new PictureOffer(picture, scale);
+    // Qt offers a raster image in every form the programs pasting it may ask for.
     offer->setImageData(image);
     QGuiApplication::clipboard()->setMimeData(offer);
 }

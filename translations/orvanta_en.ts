@@ -733,6 +733,13 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
     </message>
 </context>
 <context>
+    <name>PictureFormats</name>
+    <message>
+        <source>%1 o %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+</context>
+<context>
     <name>PictureMenu</name>
     <message>
         <source>Copia immagine</source>
@@ -970,10 +977,6 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
         <translation>missing file to write: -o FILE</translation>
     </message>
     <message>
-        <source>-o: «%1» non finisce in .png, .svg o .pdf</source>
-        <translation>-o: &quot;%1&quot; does not end in .png, .svg or .pdf</translation>
-    </message>
-    <message>
         <source>--size per --scale supera %1 pixel per lato</source>
         <translation>--size times --scale exceeds %1 pixels a side</translation>
     </message>
@@ -1036,12 +1039,16 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
         <translation>--animate and --sweep take their plots from --plot, --sample or --example, not from a file of plots</translation>
     </message>
     <message>
-        <source>-o: «%1» non finisce in .gif, .webp, .mp4 o .webm e non è un nome di fotogrammi come %2</source>
-        <translation>-o: “%1” does not end in .gif, .webp, .mp4 or .webm and is not a name of frames such as %2</translation>
-    </message>
-    <message>
         <source>-o: «%1» è un filmato: serve --animate o --sweep</source>
         <translation>-o: “%1” is a film: it needs --animate or --sweep</translation>
+    </message>
+    <message>
+        <source>-o: «%1» non finisce in %2 e non è un nome di fotogrammi come %3</source>
+        <translation>-o: “%1” does not end in %2 and is not a name of frames such as %3</translation>
+    </message>
+    <message>
+        <source>-o: «%1» non finisce in %2</source>
+        <translation>-o: &quot;%1&quot; does not end in %2</translation>
     </message>
     <message>
         <source>Uso: orvanta-render [OPZIONE]... --plot MAG1,MIN1,MAG2,MIN2,PR [--plot …] -o FILE
