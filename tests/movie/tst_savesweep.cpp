@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -21,6 +22,8 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <algorithm>
 
 // "Salva variazione…" of the explore window, driven by its keys and its dialogs as the user
 // does, the GIF read back by Pillow and its frames set against orvanta-render's pictures.
@@ -38,10 +41,12 @@ private slots:
     void cancellingKeepsTheFileThatWasThere();
 
 private:
-    /// Presses Ctrl+Shift+V and answers the save dialog with `name` in `folder`, agreeing to
-    /// replace a file; `whileWriting`, if given, is called once with the progress dialog.
+    /// Presses Ctrl+Shift+V, or with `throughTheMenu` chooses the action in the picture's
+    /// context menu, and answers the save dialog with `name` in `folder`, agreeing to replace a
+    /// file; `whileWriting`, if given, is called once with the progress dialog.
     void saveAs(const QString &name, const QString &folder,
-                const std::function<void(QProgressDialog &)> &whileWriting = {});
+                const std::function<void(QProgressDialog &)> &whileWriting = {}, bool throughTheMenu = false);
+    void chooseInTheMenu();
     void type(const QString &field, const QString &text);
     [[nodiscard]] QSize pictureArea() const
     {
@@ -67,7 +72,7 @@ void SaveSweepTest::cleanup()
 }
 
 void SaveSweepTest::saveAs(const QString &name, const QString &folder,
-                           const std::function<void(QProgressDialog &)> &whileWriting)
+                           const std::function<void(QProgressDialog &)> &whileWriting, bool throughTheMenu)
 {
     bool answered = false, watched = !whileWriting;
     auto *poll = new QTimer(this);
@@ -91,11 +96,33 @@ void SaveSweepTest::saveAs(const QString &name, const QString &folder,
         }
     });
     poll->start(5);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    if (throughTheMenu)
+        chooseInTheMenu();
+    else
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     poll->deleteLater();
     QVERIFY2(answered, "no save dialog opened");
     QVERIFY2(watched, "no progress shown");
     QTRY_VERIFY(!QApplication::activeModalWidget());
+}
+
+// A right click on the picture, then "Salva variazione…" chosen with the keys.
+void SaveSweepTest::chooseInTheMenu()
+{
+    auto *picture = m_window->findChild<ExploreView *>(QStringLiteral("picture"));
+    // The context menu event a right click brings, which QTest's clicks do not make.
+    const QPoint at = picture->rect().center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, picture->mapToGlobal(at));
+    QApplication::sendEvent(picture, &click);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY2(menu, "no context menu opened");
+    const QList<QAction *> actions = menu->actions();
+    const auto save = std::find_if(actions.begin(), actions.end(), [](const QAction *action) {
+        return action->text() == QStringLiteral("Salva variazione…");
+    });
+    QVERIFY(save != actions.end());
+    menu->setActiveAction(*save);
+    QTest::keyClick(menu, Qt::Key_Return);
 }
 
 // A text typed into the field `field` afresh, then Return.
@@ -120,21 +147,23 @@ void SaveSweepTest::isOfferedInThePicturesContextMenu()
 void SaveSweepTest::theFocusedNumberRunsAcrossItsRange_data()
 {
     QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("throughTheMenu");
     // Neither the period nor a minor semi-axis changes the scale: every frame is at the plot's
     // own scale, where the renderer draws each value alone.
-    QTest::newRow("the period") << int(Parameter::PR);
-    QTest::newRow("the second minor semi-axis") << int(Parameter::AsseMin2);
+    QTest::newRow("the period, by its key") << int(Parameter::PR) << false;
+    QTest::newRow("the second minor semi-axis, from the menu") << int(Parameter::AsseMin2) << true;
 }
 
 void SaveSweepTest::theFocusedNumberRunsAcrossItsRange()
 {
     QFETCH(int, row);
+    QFETCH(bool, throughTheMenu);
     const auto parameter = Parameter(row);
     m_window->findChild<QSlider *>(QStringLiteral("slider%1").arg(row))->setFocus();
     QCOMPARE(m_window->focusedParameter(), parameter);
     const SliderRange range = m_window->exploration().range(parameter);
     QTemporaryDir folder;
-    saveAs(QStringLiteral("variazione"), folder.path());
+    saveAs(QStringLiteral("variazione"), folder.path(), {}, throughTheMenu);
 
     const QString file = folder.filePath(QStringLiteral("variazione.gif"));
     const PillowFilm film = readWithPillow(file, folder.path());
