@@ -23,6 +23,17 @@ namespace {
 const QString plotsFolder = QStringLiteral("plots");
 const QString picturesFolder = QStringLiteral("pictures");
 
+// A file keeps a view as the rectangle it shows, its left-top corner and extents.
+QRectF rectangleOf(const PlotView &view)
+{
+    return { view.centreX - view.width / 2.0, view.centreY - view.height / 2.0, view.width, view.height };
+}
+
+PlotView viewOf(const QRectF &rectangle)
+{
+    return { rectangle.center().x(), rectangle.center().y(), rectangle.width(), rectangle.height() };
+}
+
 } // namespace
 
 CurveParameters WindowValues::parameters() const
@@ -86,11 +97,14 @@ Program::Program(const QString &settingsFile)
                           [this] { return ExportedPictures::explore(m_explore.shown()); });
 }
 
-void Program::explore(const CurveParameters &values)
+void Program::explore(const CurveParameters &values, const std::optional<PlotView> &view)
 {
     // The picture keeps the shape of the area where the aspect factor was set.
     const QSize calibrated = m_form2.drawingSurface() ? m_form2.drawingSurface()->size() : QSize();
-    m_explore.explore(values, m_values.Incr(), calibrated);
+    if (view)
+        m_explore.explore(values, m_values.Incr(), calibrated, *view);
+    else
+        m_explore.explore(values, m_values.Incr(), calibrated);
 }
 
 void Program::traceExplored(const CurveParameters &values)
@@ -111,6 +125,14 @@ void Program::connectPlotFiles()
     for (const Examples::Example &example : Examples::all())
         titles << Examples::title(example);
     m_form4.setExamples(titles);
+    m_explore.setExamples(titles);
+    connect(&m_explore, &ExploreWindow::exampleRequested, this, [this](int index) {
+        // The example's values at the plot's own scale, as exploring a plot starts; the plot
+        // window is left as it is until "Traccia nel grafico".
+        const auto examples = Examples::all();
+        if (index >= 0 && std::size_t(index) < examples.size())
+            explore(Examples::values(examples[std::size_t(index)]));
+    });
     showRecentFiles();
 }
 
@@ -140,12 +162,25 @@ bool Program::openPlots(const QString &fileName)
     m_settings.addRecentPlotFile(fileName);
     showRecentFiles();
     m_forms.Show(m_form4, Forms::Activation::Always);
+    // Saved with the explore window open, the file opens it again in front; a file without it
+    // leaves the explore window as it is.
+    if (set.explore)
+        explore(set.explore->values, set.explore->view ? std::optional(viewOf(*set.explore->view)) : std::nullopt);
     return true;
 }
 
 bool Program::savePlots(const QString &fileName)
 {
-    if (const QString why = PlotFile::save(fileName, PlotSets::setOf(m_form4.records())); !why.isEmpty()) {
+    PlotSet set = PlotSets::setOf(m_form4.records());
+    // The explore window goes with the plots while it is open: its values, and its view unless
+    // it follows the plot's own scale.
+    if (m_explore.isVisible()) {
+        const Exploration &exploration = m_explore.exploration();
+        set.explore = ExploreState { exploration.values(), std::nullopt };
+        if (const std::optional<PlotView> view = exploration.view(); view && !exploration.atPlotScale())
+            set.explore->view = rectangleOf(*view);
+    }
+    if (const QString why = PlotFile::save(fileName, set); !why.isEmpty()) {
         MsgBox(why);
         return false;
     }

@@ -56,10 +56,12 @@ public:
 
     /// Opens the set of plots in `fileName` into the plot window and shows it: no plot of the
     /// parameter window's values is added; the fields hold the last plot's texts and the
-    /// colour cycle goes on after its colour. A file that cannot be opened is told with MsgBox,
+    /// colour cycle goes on after its colour, and a file saved with the explore window open opens
+    /// it again with its values and view. A file that cannot be opened is told with MsgBox,
     /// and nothing changes. Returns whether it was opened.
     bool openPlots(const QString &fileName);
-    /// Saves the plot window's plots to `fileName`; a failure is told with MsgBox.
+    /// Saves the plot window's plots to `fileName`, with the explore window's values and view
+    /// while it is open; a failure is told with MsgBox.
     bool savePlots(const QString &fileName);
     /// The example at `index` of Examples::all(), as if its texts had been typed in the
     /// parameter window and "CONTINUA" pressed.
@@ -79,7 +81,9 @@ public:
     [[nodiscard]] ExploreWindow &exploreWindow() { return m_explore; }
 
 private:
-    void explore(const CurveParameters &values);
+    /// Opens the explore window on `values`, showing `view` when given and fitting them, else
+    /// the plot's own scale.
+    void explore(const CurveParameters &values, const std::optional<PlotView> &view = std::nullopt);
     void traceExplored(const CurveParameters &values);
 
     /// The windows' requests for files of plots and examples, and their menus.

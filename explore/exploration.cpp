@@ -159,6 +159,21 @@ std::optional<double> Exploration::magnification() const
     return shown->magnification(*own);
 }
 
+bool Exploration::restoreView(const PlotView &view)
+{
+    const std::optional<PlotView> own = plotView();
+    if (!own || !view.isUsable())
+        return false;
+    // The extents' signs are the plot's: a view reversed against them would draw it mirrored.
+    const double across = view.magnification(*own);
+    const double down = own->height / view.height;
+    const auto within = [](double m) { return m >= leastMagnification && m <= mostMagnification; };
+    if (!within(across) || !within(down))
+        return false;
+    m_view = view;
+    return true;
+}
+
 void Exploration::zoom(double factor, QPointF pixel, QSizeF area)
 {
     const std::optional<PlotView> own = plotView();

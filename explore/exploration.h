@@ -81,6 +81,9 @@ public:
     [[nodiscard]] std::optional<PlotView> view() const;
     [[nodiscard]] bool atPlotScale() const { return !m_view.has_value(); }
     void setView(const PlotView &view) { m_view = view; }
+    /// Sets a view kept from elsewhere (a file), when it maps to pixels and lies within the least
+    /// and most magnifications of the plot's own scale; returns whether it did.
+    bool restoreView(const PlotView &view);
     /// Back to the plot's own scale, which follows the values again.
     void resetView() { m_view.reset(); }
     /// Magnifies the view `factor` times around `pixel` of an `area` showing it, within the

@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -34,7 +35,8 @@ constexpr PlotNumber sweptNumber[parameterCount] = { PlotNumber::AsseMag1, PlotN
 ExploreWindow::ExploreWindow(QWidget *parent)
     : QWidget(parent, Qt::Window), m_view(new ExploreView(this)), m_message(new QLabel(this)),
       m_cursor(new QLabel(this)), m_scale(new QLabel(this)), m_point(new QLabel(this)), m_update(new QTimer(this)),
-      m_pictureMenu(new PictureMenu(*this, *m_view)), m_rows(m_exploration, *this)
+      m_pictureMenu(new PictureMenu(*this, *m_view)), m_examples(new QMenu(tr("Esempi"), this)),
+      m_rows(m_exploration, *this)
 {
     setWindowTitle(tr("Orvanta - esplora"));
     resize(960, 760);
@@ -135,6 +137,15 @@ void ExploreWindow::addKeys()
         buttons->addWidget(button);
     }
     static_cast<QVBoxLayout *>(layout())->addLayout(buttons);
+    m_examples->setObjectName(QStringLiteral("examples"));
+    m_pictureMenu->menu()->addMenu(m_examples);
+}
+
+void ExploreWindow::setExamples(const QStringList &titles)
+{
+    m_examples->clear();
+    for (int i = 0; i < titles.size(); ++i)
+        connect(m_examples->addAction(titles[i]), &QAction::triggered, this, [this, i] { emit exampleRequested(i); });
 }
 
 void ExploreWindow::explore(const CurveParameters &values, double incr, QSize calibratedShape)
@@ -148,6 +159,13 @@ void ExploreWindow::explore(const CurveParameters &values, double incr, QSize ca
     activateWindow();
     m_rows.focusSlider(Parameter::PR);
     scheduleUpdate();
+}
+
+void ExploreWindow::explore(const CurveParameters &values, double incr, QSize calibratedShape, const PlotView &view)
+{
+    explore(values, incr, calibratedShape);
+    // A view that does not fit these values is passed over: the plot's own scale shows them.
+    m_exploration.restoreView(view);
 }
 
 ExploreShot ExploreWindow::shown() const

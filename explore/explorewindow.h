@@ -15,6 +15,7 @@
 class ExploreView;
 class PictureMenu;
 class QLabel;
+class QMenu;
 class QTimer;
 
 /// The window "Orvanta - esplora": the five numbers of a plot on sliders, the plot redrawn as
@@ -32,7 +33,8 @@ class QTimer;
 /// Ctrl+Minus zoom around the centre, Ctrl+0 goes back to the plot's own scale, Shift+arrows
 /// pan; Ctrl+Return traces the values in the plot window, F5 animates them, Ctrl+Shift+V ("Salva
 /// variazione…") saves a film of the focused row's number running across its range, and Ctrl+C,
-/// Ctrl+S, Ctrl+P copy, save and print the picture as shown; F11 shows the window on the whole screen,
+/// Ctrl+S, Ctrl+P copy, save and print the picture as shown; the picture's menu offers the
+/// examples too; F11 shows the window on the whole screen,
 /// Esc leaves full screen, and otherwise closes the window. For a screen reader, the picture's
 /// description tells the plot it shows, the view's scale and the line under it.
 class ExploreWindow : public QWidget
@@ -47,6 +49,10 @@ public:
     /// picture in the shape `calibratedShape` (where `incr` was set); opens the window or brings
     /// it to the front.
     void explore(const CurveParameters &values, double incr, QSize calibratedShape = {});
+    /// As explore(), showing `view` instead of the plot's own scale when Exploration takes it.
+    void explore(const CurveParameters &values, double incr, QSize calibratedShape, const PlotView &view);
+    /// The titles of the "Esempi" menu, in order; choosing one emits exampleRequested.
+    void setExamples(const QStringList &titles);
 
     [[nodiscard]] const Exploration &exploration() const { return m_exploration; }
     [[nodiscard]] const ExplorePicture &picture() const { return m_picture; }
@@ -67,6 +73,8 @@ signals:
     void plotRequested(const CurveParameters &values);
     /// "Anima": the motion behind the values is to be shown, in the view shown here.
     void animationRequested(const CurveParameters &values, const PlotView &view);
+    /// The example at `index` of the titles given to setExamples is to be explored.
+    void exampleRequested(int index);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -94,6 +102,7 @@ private:
     QLabel *const m_point;
     QTimer *const m_update;
     PictureMenu *const m_pictureMenu;
+    QMenu *const m_examples;
     // Last of the members, so first to go: the fields it connects lose the focus as they go.
     ExploreRows m_rows;
     std::optional<QPointF> m_hover;

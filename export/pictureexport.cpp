@@ -4,6 +4,7 @@
 
 #include "export/pictureexport.h"
 
+#include "export/pictureformats.h"
 #include "export/printing.h"
 #include "forms/msgbox.h"
 #include "forms/picturemenu.h"
@@ -92,8 +93,16 @@ void PictureExport::copy(const ExportPicture &picture, qreal devicePixelRatio)
 {
     const int scale = std::max(1, int(std::lround(devicePixelRatio)));
     auto *offer = new QMimeData;
-    offer->setImageData(picture.image(scale));
-    offer->setData(QStringLiteral("image/svg+xml"), PictureFile::svg(picture.size, picture.title, picture.paint));
+    for (const PictureFormats::Row &row : PictureFormats::all()) {
+        const auto *format = std::get_if<PictureFile::Format>(&row.writer);
+        if (!format || *row.mimeType == '\0')
+            continue;
+        // Qt offers a raster image in every form the programs pasting it may ask for.
+        if (*format == PictureFile::Format::Png)
+            offer->setImageData(picture.image(scale));
+        else
+            offer->setData(QString::fromLatin1(row.mimeType), contents(picture, { {}, *format, scale }));
+    }
     QGuiApplication::clipboard()->setMimeData(offer);
 }
 

@@ -5,6 +5,7 @@
 #include "export/pictureformat.h"
 
 #include "export/failurereason.h"
+#include "export/pictureformats.h"
 #include "export/pngencoder.h"
 #include "runtime/indexedsurface.h"
 
@@ -16,27 +17,15 @@ namespace PictureFile {
 
 std::optional<Format> formatOf(const QString &fileName)
 {
-    const QString extension = QFileInfo(fileName).suffix().toLower();
-    if (extension == u"png")
-        return Format::Png;
-    if (extension == u"svg")
-        return Format::Svg;
-    if (extension == u"pdf")
-        return Format::Pdf;
-    return std::nullopt;
+    const PictureFormats::Row *row = PictureFormats::rowOf(fileName);
+    if (!row || row->medium() != PictureFormats::Medium::Still)
+        return std::nullopt;
+    return std::get<Format>(row->writer);
 }
 
 QString extensionOf(Format format)
 {
-    switch (format) {
-    case Format::Png:
-        return QStringLiteral("png");
-    case Format::Svg:
-        return QStringLiteral("svg");
-    case Format::Pdf:
-        return QStringLiteral("pdf");
-    }
-    return {};
+    return PictureFormats::rowOf(format).extension();
 }
 
 QByteArray png(const IndexedImage &image)

@@ -4,44 +4,57 @@
 
 #include "export/saveformats.h"
 
+#include "export/pictureformats.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <vector>
 
 namespace SaveFormats {
 namespace {
 
-constexpr Kind allKinds[] = {
-    { PictureFile::Format::Png, 1, QT_TRANSLATE_NOOP("SaveFormats", "Immagine PNG a 1× (*.png)") },
-    { PictureFile::Format::Png, 2, QT_TRANSLATE_NOOP("SaveFormats", "Immagine PNG a 2× (*.png)") },
-    { PictureFile::Format::Png, 4, QT_TRANSLATE_NOOP("SaveFormats", "Immagine PNG a 4× (*.png)") },
-    { PictureFile::Format::Svg, 1, QT_TRANSLATE_NOOP("SaveFormats", "Disegno vettoriale SVG (*.svg)") },
-    { PictureFile::Format::Pdf, 1, QT_TRANSLATE_NOOP("SaveFormats", "Documento PDF (*.pdf)") },
-};
+// The dialog's list is the still pictures' rows of the table, each with its filters.
+std::vector<Kind> kindsOfTheTable()
+{
+    std::vector<Kind> list;
+    for (const PictureFormats::Row &row : PictureFormats::all())
+        if (row.medium() == PictureFormats::Medium::Still)
+            for (const PictureFormats::Filter &filter : row.filters)
+                list.push_back({ std::get<PictureFile::Format>(row.writer), filter.scale, filter.text });
+    return list;
+}
+
+QString translated(const Kind &kind)
+{
+    return PictureFormats::translated(PictureFormats::Medium::Still, { kind.scale, kind.filter });
+}
 
 } // namespace
 
 std::span<const Kind> kinds()
 {
-    return allKinds;
+    static const std::vector<Kind> list = kindsOfTheTable();
+    return list;
 }
 
 QStringList filters()
 {
     QStringList list;
-    for (const Kind &kind : allKinds)
-        list << QCoreApplication::translate("SaveFormats", kind.filter);
+    for (const Kind &kind : kinds())
+        list << translated(kind);
     return list;
 }
 
 const Kind &kindOf(const QString &filter)
 {
-    const auto chosen = std::find_if(std::begin(allKinds), std::end(allKinds),
-                                     [&filter](const Kind &kind) { return filter == QCoreApplication::translate("SaveFormats", kind.filter); });
-    return chosen == std::end(allKinds) ? allKinds[0] : *chosen;
+    const std::span<const Kind> all = kinds();
+    const auto chosen = std::find_if(all.begin(), all.end(),
+                                     [&filter](const Kind &kind) { return filter == translated(kind); });
+    return chosen == all.end() ? all.front() : *chosen;
 }
 
 Target targetFor(const QString &name, const QString &filter)

@@ -25,8 +25,8 @@ struct Kind
     const char *filter = "";
 };
 
-/// The kinds in the dialog's order, the first the one it starts with: PNG at 1×, 2× and 4×,
-/// SVG, PDF.
+/// The kinds in the dialog's order, the first the one it starts with: one for each filter of
+/// the still pictures' formats (PictureFormats), PNG at 1×, 2× and 4×, SVG, PDF.
 [[nodiscard]] std::span<const Kind> kinds();
 
 /// The filters of the dialog, in the order of kinds().

@@ -4,26 +4,13 @@
 
 #include "movie/movieformat.h"
 
-#include "export/pictureformat.h"
+#include "export/pictureformats.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
 
 namespace MovieFile {
 namespace {
-
-struct Named
-{
-    MovieFormat format;
-    const char16_t *extension;
-};
-
-constexpr Named extensions[] = {
-    { MovieFormat::Gif, u"gif" },
-    { MovieFormat::Webp, u"webp" },
-    { MovieFormat::Mp4, u"mp4" },
-    { MovieFormat::Webm, u"webm" },
-};
 
 const QRegularExpression &framePattern()
 {
@@ -35,19 +22,15 @@ const QRegularExpression &framePattern()
 
 std::optional<MovieFormat> formatOf(const QString &fileName)
 {
-    const QString extension = QFileInfo(fileName).suffix().toLower();
-    for (const Named &named : extensions)
-        if (extension == QString::fromUtf16(named.extension))
-            return named.format;
-    return std::nullopt;
+    const PictureFormats::Row *row = PictureFormats::rowOf(fileName);
+    if (!row || row->medium() != PictureFormats::Medium::Film)
+        return std::nullopt;
+    return std::get<MovieFormat>(row->writer);
 }
 
 QString extensionOf(MovieFormat format)
 {
-    for (const Named &named : extensions)
-        if (named.format == format)
-            return QString::fromUtf16(named.extension);
-    return {};
+    return PictureFormats::rowOf(format).extension();
 }
 
 bool isFramePattern(const QString &fileName)

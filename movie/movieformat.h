@@ -4,20 +4,11 @@
 
 #pragma once
 
+#include "export/pictureformats.h"
+
 #include <QString>
 
 #include <optional>
-
-enum class MovieFormat {
-    /// Frames of at most 256 colours, each storing only what changed.
-    Gif,
-    /// Lossless animated WebP.
-    Webp,
-    /// H.264 in MP4, 4:2:0, as browsers and phones play it.
-    Mp4,
-    /// VP9 in WebM.
-    Webm,
-};
 
 /// The names of films' files, which the renderer reads before it draws anything.
 namespace MovieFile {

@@ -12,32 +12,28 @@
 #include <QGridLayout>
 #include <QLabel>
 
-#include <algorithm>
+#include <optional>
 
 namespace {
-
-struct Kind
-{
-    MovieFormat format;
-    const char *filter;
-};
-
-constexpr Kind kinds[] = {
-    { MovieFormat::Gif, QT_TRANSLATE_NOOP("MovieSaveDialog", "Animazione GIF (*.gif)") },
-    { MovieFormat::Webp, QT_TRANSLATE_NOOP("MovieSaveDialog", "Animazione WebP (*.webp)") },
-    { MovieFormat::Mp4, QT_TRANSLATE_NOOP("MovieSaveDialog", "Video MP4 (*.mp4)") },
-    { MovieFormat::Webm, QT_TRANSLATE_NOOP("MovieSaveDialog", "Video WebM (*.webm)") },
-};
 
 constexpr int rates[] = { 25, 30, 50, 60 };
 constexpr QSize fixedSizes[] = { { 1280, 720 }, { 1920, 1080 } };
 
-const Kind &kindOf(const QString &filter)
+// The film of `filter`; the first for any other text.
+MovieFormat formatOf(const QString &filter)
 {
-    const auto chosen = std::find_if(std::begin(kinds), std::end(kinds), [&filter](const Kind &kind) {
-        return filter == MovieSaveDialog::tr(kind.filter);
-    });
-    return chosen == std::end(kinds) ? kinds[0] : *chosen;
+    using namespace PictureFormats;
+    std::optional<MovieFormat> first;
+    for (const Row &row : all()) {
+        if (row.medium() != Medium::Film)
+            continue;
+        const MovieFormat format = std::get<MovieFormat>(row.writer);
+        first = first.value_or(format);
+        for (const Filter &own : row.filters)
+            if (filter == translated(Medium::Film, own))
+                return format;
+    }
+    return *first;
 }
 
 QString sizeText(QSize size)
@@ -54,9 +50,7 @@ MovieSaveDialog::MovieSaveDialog(QWidget &parent, const QString &folder, const Q
     setOption(QFileDialog::DontUseNativeDialog);
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
-    QStringList filters;
-    for (const Kind &kind : kinds)
-        filters << tr(kind.filter);
+    const QStringList filters = PictureFormats::filters(PictureFormats::Medium::Film);
     setNameFilters(filters);
     connect(this, &QFileDialog::filterSelected, this, &MovieSaveDialog::useKindOf);
     selectNameFilter(filters.constFirst());
@@ -105,7 +99,7 @@ QString MovieSaveDialog::fileName() const
 
 MovieFormat MovieSaveDialog::format() const
 {
-    return MovieFile::formatOf(selectedFiles().value(0)).value_or(kindOf(selectedNameFilter()).format);
+    return MovieFile::formatOf(selectedFiles().value(0)).value_or(formatOf(selectedNameFilter()));
 }
 
 int MovieSaveDialog::framesPerSecond() const
@@ -125,5 +119,5 @@ int MovieSaveDialog::plays() const
 
 void MovieSaveDialog::useKindOf(const QString &filter)
 {
-    setDefaultSuffix(MovieFile::extensionOf(kindOf(filter).format));
+    setDefaultSuffix(MovieFile::extensionOf(formatOf(filter)));
 }

@@ -129,11 +129,20 @@ public:
         const QString where = QStringLiteral("explore.");
         ExploreState state;
         state.values = numbers(object, where);
+        if (!object.contains(QStringLiteral("view")))
+            return state;
         const QJsonObject view = Reader::object(object, QStringLiteral("view"), where);
         const QString inView = where + QStringLiteral("view.");
-        state.view = QRectF(number(view, QStringLiteral("x"), inView), number(view, QStringLiteral("y"), inView),
-                            number(view, QStringLiteral("width"), inView),
-                            number(view, QStringLiteral("height"), inView));
+        const auto extent = [&](const QString &name) {
+            // A view of no extent shows nothing and maps no pixel.
+            const double value = number(view, name, inView);
+            if (value == 0.0)
+                throw Unreadable { inView + name };
+            return value;
+        };
+        const double x = number(view, QStringLiteral("x"), inView);
+        const double y = number(view, QStringLiteral("y"), inView);
+        state.view = QRectF(x, y, extent(QStringLiteral("width")), extent(QStringLiteral("height")));
         return state;
     }
 };
@@ -170,13 +179,14 @@ QByteArray PlotFile::toJson(const PlotSet &set)
                        { QStringLiteral("decimalSeparator"), set.decimalSeparator },
                        { QStringLiteral("plots"), plots } };
     if (set.explore) {
-        QJsonObject view { { QStringLiteral("x"), set.explore->view.x() },
-                           { QStringLiteral("y"), set.explore->view.y() },
-                           { QStringLiteral("width"), set.explore->view.width() },
-                           { QStringLiteral("height"), set.explore->view.height() } };
-        file.insert(QStringLiteral("explore"),
-                    QJsonObject { { QStringLiteral("values"), numbersObject(set.explore->values) },
-                                  { QStringLiteral("view"), view } });
+        QJsonObject explore { { QStringLiteral("values"), numbersObject(set.explore->values) } };
+        if (const std::optional<QRectF> &view = set.explore->view)
+            explore.insert(QStringLiteral("view"),
+                           QJsonObject { { QStringLiteral("x"), view->x() },
+                                         { QStringLiteral("y"), view->y() },
+                                         { QStringLiteral("width"), view->width() },
+                                         { QStringLiteral("height"), view->height() } });
+        file.insert(QStringLiteral("explore"), explore);
     }
     return QJsonDocument(file).toJson(QJsonDocument::Indented);
 }

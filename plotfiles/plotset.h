@@ -37,7 +37,9 @@ struct SavedPlot
 struct ExploreState
 {
     CurveParameters values;
-    QRectF view;
+    /// The view zoomed or panned to, its left-top corner and extents as PlotView measures them;
+    /// nothing for the plot's own scale, which follows the values.
+    std::optional<QRectF> view;
 
     friend bool operator==(const ExploreState &, const ExploreState &) = default;
 };

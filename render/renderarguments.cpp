@@ -4,6 +4,7 @@
 
 #include "render/renderarguments.h"
 
+#include "export/pictureformats.h"
 #include "movie/movieformat.h"
 #include "movie/plotnumber.h"
 #include "plotfiles/examples.h"
@@ -375,11 +376,10 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
     request.output = parser.value(options.output);
     if (request.film) {
         if (!MovieFile::formatOf(request.output) && !MovieFile::isFramePattern(request.output))
-            return refusal(
-                QCoreApplication::translate("RenderArguments",
-                                            "-o: «%1» non finisce in .gif, .webp, .mp4 o .webm e non è un nome di "
-                                            "fotogrammi come %2")
-                    .arg(request.output, QStringLiteral("fotogramma-%04d.png")));
+            return refusal(QCoreApplication::translate(
+                               "RenderArguments", "-o: «%1» non finisce in %2 e non è un nome di fotogrammi come %3")
+                               .arg(request.output, PictureFormats::listed(PictureFormats::Medium::Film),
+                                    QStringLiteral("fotogramma-%04d.png")));
         return request;
     }
     if (MovieFile::formatOf(request.output))
@@ -389,7 +389,8 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
     if (request.output != u"-") {
         const std::optional<PictureFile::Format> format = PictureFile::formatOf(request.output);
         if (!format)
-            return refusal(QCoreApplication::translate("RenderArguments", "-o: «%1» non finisce in .png, .svg o .pdf").arg(request.output));
+            return refusal(QCoreApplication::translate("RenderArguments", "-o: «%1» non finisce in %2")
+                               .arg(request.output, PictureFormats::listed(PictureFormats::Medium::Still)));
         request.format = *format;
     }
     if (request.format == PictureFile::Format::Png

@@ -271,6 +271,10 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
         <source>Salva variazione…</source>
         <translation>Save sweep…</translation>
     </message>
+    <message>
+        <source>Esempi</source>
+        <translation>Examples</translation>
+    </message>
 </context>
 <context>
     <name>ExportedPictures</name>
@@ -691,6 +695,13 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
     </message>
 </context>
 <context>
+    <name>PictureFormats</name>
+    <message>
+        <source>%1 o %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+</context>
+<context>
     <name>PictureMenu</name>
     <message>
         <source>Copia immagine</source>
@@ -928,10 +939,6 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
         <translation>missing file to write: -o FILE</translation>
     </message>
     <message>
-        <source>-o: «%1» non finisce in .png, .svg o .pdf</source>
-        <translation>-o: &quot;%1&quot; does not end in .png, .svg or .pdf</translation>
-    </message>
-    <message>
         <source>--size per --scale supera %1 pixel per lato</source>
         <translation>--size times --scale exceeds %1 pixels a side</translation>
     </message>
@@ -1086,12 +1093,16 @@ value can be drawn, 2.
         <translation>--animate and --sweep take their plots from --plot, --sample or --example, not from a file of plots</translation>
     </message>
     <message>
-        <source>-o: «%1» non finisce in .gif, .webp, .mp4 o .webm e non è un nome di fotogrammi come %2</source>
-        <translation>-o: “%1” does not end in .gif, .webp, .mp4 or .webm and is not a name of frames such as %2</translation>
-    </message>
-    <message>
         <source>-o: «%1» è un filmato: serve --animate o --sweep</source>
         <translation>-o: “%1” is a film: it needs --animate or --sweep</translation>
+    </message>
+    <message>
+        <source>-o: «%1» non finisce in %2 e non è un nome di fotogrammi come %3</source>
+        <translation>-o: “%1” does not end in %2 and is not a name of frames such as %3</translation>
+    </message>
+    <message>
+        <source>-o: «%1» non finisce in %2</source>
+        <translation>-o: &quot;%1&quot; does not end in %2</translation>
     </message>
 </context>
 <context>

@@ -75,9 +75,12 @@ std::function<void(QJsonObject &)> inFirstPlot(const std::function<void(QJsonObj
 void PlotFileTest::aSetReadsBackAsItWasWritten()
 {
     PlotSet set = threePlots();
-    for (const bool explore : { false, true }) {
-        if (explore)
-            set.explore = ExploreState { { 5, 4, 3, 2, 1.5 }, QRectF(-10.25, -3, 20.5, 6) };
+    // Without the explore window, with it zoomed or panned, and with it at the plot's own scale.
+    const std::optional<ExploreState> explored[] { std::nullopt,
+                                                   ExploreState { { 5, 4, 3, 2, 1.5 }, QRectF(-10.25, -3, 20.5, 6) },
+                                                   ExploreState { { 5, 4, 3, 2, 1.5 }, std::nullopt } };
+    for (const std::optional<ExploreState> &explore : explored) {
+        set.explore = explore;
         const auto read = PlotFile::fromJson(PlotFile::toJson(set), QStringLiteral("a.orvanta"));
         const PlotSet *again = std::get_if<PlotSet>(&read);
         QVERIFY(again);
@@ -217,6 +220,16 @@ void PlotFileTest::badFilesAreToldAndReadNothing_data()
               QJsonObject { { QStringLiteral("x"), 0 }, { QStringLiteral("y"), 0 }, { QStringLiteral("width"), 1 } } }
         };
     }) << unreadable("explore.view.height");
+    QTest::newRow("an explore view of no width") << changed([](QJsonObject &f) {
+        f[QStringLiteral("explore")] = QJsonObject {
+            { QStringLiteral("values"), f[QStringLiteral("plots")].toArray()[0].toObject()[QStringLiteral("values")] },
+            { QStringLiteral("view"),
+              QJsonObject { { QStringLiteral("x"), 0 },
+                            { QStringLiteral("y"), 0 },
+                            { QStringLiteral("width"), 0 },
+                            { QStringLiteral("height"), 1 } } }
+        };
+    }) << unreadable("explore.view.width");
 }
 
 void PlotFileTest::badFilesAreToldAndReadNothing()
