@@ -8,6 +8,7 @@
 #include "explore/exploreview.h"
 #include "explore/readout.h"
 #include "forms/picturemenu.h"
+#include "movie/movieexport.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -25,6 +26,9 @@ namespace {
 constexpr double panShare = 0.1;
 // Ctrl+Plus and Ctrl+Minus magnify and shrink by this much.
 constexpr double keyZoom = 2.0;
+// The number a sweep runs, for each row.
+constexpr PlotNumber sweptNumber[parameterCount] = { PlotNumber::AsseMag1, PlotNumber::AsseMin1, PlotNumber::AsseMag2,
+                                                     PlotNumber::AsseMin2, PlotNumber::PR };
 
 } // namespace
 
@@ -84,6 +88,10 @@ void ExploreWindow::addKeys()
     // The keys named in the texts, in the user's language, as the animation's buttons name theirs.
     trace->setToolTip(tr("Scrive i valori nei campi dei parametri e li traccia nel grafico (Ctrl+Invio)"));
     animate->setToolTip(tr("Mostra il moto con questi valori (F5)"));
+    // Ctrl+Shift+V, for "variazione": Ctrl+S saves the picture here, and Ctrl+Shift+S saves the
+    // plots in the plot window.
+    connect(m_pictureMenu->addAction(tr("Salva variazione…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)),
+            &QAction::triggered, this, &ExploreWindow::saveVariation);
     // For a projector, as the plot and the animation have it; Esc leaves full screen first, and
     // then closes the window, as it closes the animation's.
     connect(m_pictureMenu->addAction(tr("Schermo intero"), QKeySequence(Qt::Key_F11)), &QAction::triggered, this,
@@ -256,6 +264,21 @@ void ExploreWindow::showMessage(const QString &text)
 {
     m_message->setText(text);
     m_view->setAccessibleDescription(describeExplored(m_picture.shot(), m_picture.report(), text));
+}
+
+void ExploreWindow::saveVariation()
+{
+    // The focused row's number; when no row holds the focus (a button took it), the period's,
+    // the row the window focuses as it opens.
+    const Parameter parameter = m_rows.focused().value_or(Parameter::PR);
+    m_rows.takeTyped();
+    const SliderRange &range = m_exploration.range(parameter);
+    // Each frame is the plot window's picture of one plot, so the film is at the plot's scale
+    // (the widest of its values'), whatever the view zoomed to here.
+    saveSweep(*this,
+              { m_exploration.values(), sweptNumber[int(parameter)], range.low, range.high, m_exploration.incr(),
+                ExploreShot::colourIndex, background() },
+              m_view->pictureArea().size());
 }
 
 void ExploreWindow::toggleFullScreen()

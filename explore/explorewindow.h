@@ -31,9 +31,10 @@ class QTimer;
 ///
 /// Keys: arrows and Page Up/Down on the focused slider, Tab through the rows; Ctrl+Plus and
 /// Ctrl+Minus zoom around the centre, Ctrl+0 goes back to the plot's own scale, Shift+arrows
-/// pan; Ctrl+Return traces the values in the plot window, F5 animates them, and Ctrl+C, Ctrl+S,
-/// Ctrl+P copy, save and print the picture as shown; the picture's menu offers the examples too;
-/// F11 shows the window on the whole screen,
+/// pan; Ctrl+Return traces the values in the plot window, F5 animates them, Ctrl+Shift+V ("Salva
+/// variazione…") saves a film of the focused row's number running across its range, and Ctrl+C,
+/// Ctrl+S, Ctrl+P copy, save and print the picture as shown; the picture's menu offers the
+/// examples too; F11 shows the window on the whole screen,
 /// Esc leaves full screen, and otherwise closes the window. For a screen reader, the picture's
 /// description tells the plot it shows, the view's scale and the line under it.
 class ExploreWindow : public QWidget
@@ -85,6 +86,7 @@ private:
     void pan(QPointF pixels);
     void resetView();
     void toggleFullScreen();
+    void saveVariation();
     void scheduleUpdate();
     [[nodiscard]] VbColor background() const;
     void hovered(std::optional<QPointF> pixel);

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "movie/plotnumber.h"
 #include "plot/plotpicture.h"
 #include "runtime/colors.h"
 
@@ -21,3 +22,25 @@ class QWidget;
 /// written.
 bool saveMotion(QWidget &window, const PlotRecord &record, int degreesPerSecond, QSize area, VbColor background,
                 const QFont &letters);
+
+/// A sweep to save: the plot `values` with `number` running from `from` to `to`, both included,
+/// in `frames` evenly spaced values (as the renderer's --sweep, 100 unless told), each drawn in
+/// the palette colour `colourIndex` on `background`, with the aspect factor `incr`.
+struct SweepRequest
+{
+    CurveParameters values;
+    PlotNumber number = PlotNumber::PR;
+    double from = 0.0;
+    double to = 0.0;
+    double incr = 0.0;
+    int colourIndex = 0;
+    VbColor background = RGB(255, 255, 255);
+    int frames = 100;
+};
+
+/// What "Salva variazione…" does: asks in MovieSaveDialog over `window`, `area` being the
+/// picture's size at 1×, then writes `sweep` as a SweepFilm, with the progress, the cancel and
+/// the failures of saveMotion. Values whose plot the checks refuse are left out and told after
+/// the file is written; when none draws, that is told and no file is written. Returns whether
+/// a file was written.
+bool saveSweep(QWidget &window, const SweepRequest &sweep, QSize area);

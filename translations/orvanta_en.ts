@@ -268,6 +268,10 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
         <translation>Full screen</translation>
     </message>
     <message>
+        <source>Salva variazione…</source>
+        <translation>Save sweep…</translation>
+    </message>
+    <message>
         <source>Esempi</source>
         <translation>Examples</translation>
     </message>
@@ -559,6 +563,22 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
     <message>
         <source>Fotogramma %1 di %2</source>
         <translation>Frame %1 of %2</translation>
+    </message>
+    <message>
+        <source>Salva variazione</source>
+        <translation>Save sweep</translation>
+    </message>
+    <message>
+        <source>Nessun valore della variazione si può disegnare: nessun file scritto.
+%1</source>
+        <translation>No value of the sweep can be drawn: no file written.
+%1</translation>
+    </message>
+    <message>
+        <source>Variazione scritta senza i valori che il grafico rifiuta:
+%1</source>
+        <translation>Sweep written without the values the plot refuses:
+%1</translation>
     </message>
 </context>
 <context>
