@@ -87,17 +87,14 @@ AnimationWindow::AnimationWindow(Clock clock, QWidget *parent)
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         controls->addWidget(button);
     };
-    m_play = addKey(tr("Avvia"), tr("Avvia o ferma il moto (Spazio)"), Qt::Key_Space,
-                    [this] { togglePlay(); });
+    m_play = addKey(tr("Avvia"), tr("Avvia o ferma il moto (Spazio)"), Qt::Key_Space, [this] { togglePlay(); });
     addButton(m_play, "playButton");
-    addButton(addKey(tr("Un passo"), tr("Il punto seguente della curva (freccia a destra)"),
-                     Qt::Key_Right, [this] { step(); }),
+    addButton(addKey(tr("Un passo"), tr("Il punto seguente della curva (freccia a destra)"), Qt::Key_Right,
+                     [this] { step(); }),
               "stepButton");
-    addButton(addKey(tr("Inizio"), tr("Torna all'inizio del moto (tasto Home)"), Qt::Key_Home,
-                     [this] { rewind(); }),
+    addButton(addKey(tr("Inizio"), tr("Torna all'inizio del moto (tasto Home)"), Qt::Key_Home, [this] { rewind(); }),
               "startButton");
-    addButton(addKey(tr("Fine"), tr("Mostra subito tutta la curva (tasto Fine)"), Qt::Key_End,
-                     [this] { finish(); }),
+    addButton(addKey(tr("Fine"), tr("Mostra subito tutta la curva (tasto Fine)"), Qt::Key_End, [this] { finish(); }),
               "endButton");
     controls->addSpacing(16);
 
@@ -131,13 +128,12 @@ AnimationWindow::AnimationWindow(Clock clock, QWidget *parent)
     m_view->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     auto *readout = new QGridLayout;
-    m_alpha = addReadout(*readout, 0, 0, tr("Primo angolo α:"),
-                         tr("L'angolo di C sulla prima ellisse"), "alphaValue", QStringLiteral("000000,00°"));
-    m_secondAngle = addReadout(*readout, 1, 0, tr("Secondo angolo:"),
-                               tr("α × PR ridotto a un giro, come nel grafico"), "secondAngleValue",
-                               QStringLiteral("000,00°"));
-    m_turns = addReadout(*readout, 0, 2, tr("Giri di P:"), tr("I giri compiuti da P intorno a C"),
-                         "turnsValue", QStringLiteral("000.000.000"));
+    m_alpha = addReadout(*readout, 0, 0, tr("Primo angolo α:"), tr("L'angolo di C sulla prima ellisse"), "alphaValue",
+                         QStringLiteral("000000,00°"));
+    m_secondAngle = addReadout(*readout, 1, 0, tr("Secondo angolo:"), tr("α × PR ridotto a un giro, come nel grafico"),
+                               "secondAngleValue", QStringLiteral("000,00°"));
+    m_turns = addReadout(*readout, 0, 2, tr("Giri di P:"), tr("I giri compiuti da P intorno a C"), "turnsValue",
+                         QStringLiteral("000.000.000"));
     m_point = addReadout(*readout, 1, 2, tr("P (x; y):"),
                          tr("Le coordinate di P rispetto a O, nelle unità del grafico"), "pointValue",
                          QStringLiteral("(-0,000000E-00; -000.000.000)"));
@@ -277,5 +273,6 @@ void AnimationWindow::showMotion()
 void AnimationWindow::describeView()
 {
     m_view->setAccessibleDescription(tr("Primo angolo α %1, secondo angolo %2, giri di P %3, P in %4")
-                                         .arg(m_alpha->text(), m_secondAngle->text(), m_turns->text(), m_point->text()));
+                                         .arg(m_alpha->text(), m_secondAngle->text(), m_turns->text(),
+                                              m_point->text()));
 }

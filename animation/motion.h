@@ -64,7 +64,10 @@ public:
     [[nodiscard]] std::span<const CurvePoint> trace() const { return points().first(std::size_t(m_revealed)); }
     [[nodiscard]] qsizetype revealed() const { return m_revealed; }
     /// Where C and P are now: the trace's last point; null when the curve has no point.
-    [[nodiscard]] const CurvePoint *current() const { return m_revealed > 0 ? &m_points[std::size_t(m_revealed - 1)] : nullptr; }
+    [[nodiscard]] const CurvePoint *current() const
+    {
+        return m_revealed > 0 ? &m_points[std::size_t(m_revealed - 1)] : nullptr;
+    }
     /// The first angle reached, in degrees.
     [[nodiscard]] double angle() const { return m_angle; }
     [[nodiscard]] bool complete() const { return m_revealed == qsizetype(m_points.size()); }

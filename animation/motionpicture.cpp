@@ -104,8 +104,7 @@ struct MotionPicture::MovingParts
     std::vector<Letter> letters;
 };
 
-MotionPicture::MotionPicture(VbColor background, const QFont &letters)
-    : m_letters(letters)
+MotionPicture::MotionPicture(VbColor background, const QFont &letters) : m_letters(letters)
 {
     m_surface.setBackColor(background);
     m_surface.setForeColor(axesColour);
@@ -175,7 +174,7 @@ void MotionPicture::paint(QPainter &painter, const QRegion &dirty, const Motion 
     const QRegion visible = dirty & wholeArea();
     for (const QRect &part : visible - m_picture)
         painter.fillRect(part, toQColor(m_surface.backColor()));
-    for (const QRect &part : visible & m_picture) {
+    for (const QRect &part : visible &m_picture) {
         const QRect inPicture = part.translated(-m_picture.topLeft());
         const QRectF source(inPicture.x() * m_ratio, inPicture.y() * m_ratio, inPicture.width() * m_ratio,
                             inPicture.height() * m_ratio);

@@ -17,29 +17,43 @@ namespace {
 using namespace std::string_view_literals;
 
 // QGuiApplication's, QApplication's and the X11 platform's options, named without their dash.
-constexpr std::array qtOptionsWithValue { "platform"sv, "platformpluginpath"sv, "platformtheme"sv, "plugin"sv,
-                                          "qwindowgeometry"sv, "geometry"sv, "qwindowtitle"sv, "title"sv,
-                                          "qwindowicon"sv, "icon"sv, "session"sv, "display"sv, "name"sv,
-                                          "visual"sv, "style"sv, "stylesheet"sv };
+constexpr std::array qtOptionsWithValue { "platform"sv,
+                                          "platformpluginpath"sv,
+                                          "platformtheme"sv,
+                                          "plugin"sv,
+                                          "qwindowgeometry"sv,
+                                          "geometry"sv,
+                                          "qwindowtitle"sv,
+                                          "title"sv,
+                                          "qwindowicon"sv,
+                                          "icon"sv,
+                                          "session"sv,
+                                          "display"sv,
+                                          "name"sv,
+                                          "visual"sv,
+                                          "style"sv,
+                                          "stylesheet"sv };
 constexpr std::array qtOptionsWithJoinedValue { "style"sv, "stylesheet"sv, "qmljsdebugger"sv };
 constexpr std::array qtFlags { "reverse"sv, "widgetcount"sv, "nograb"sv, "dograb"sv, "testability"sv };
 
-constexpr const char *usage =
-    QT_TRANSLATE_NOOP("CommandLine", "Uso: orvanta [-h | --help] [--version] [opzioni di Qt] [GRAFICI.orvanta]\n");
+constexpr const char *usage = QT_TRANSLATE_NOOP(
+    "CommandLine", "Uso: orvanta [-h | --help] [--version] [opzioni di Qt] [GRAFICI.orvanta]\n");
 
-constexpr const char *help = QT_TRANSLATE_NOOP("CommandLine", "Uso: orvanta [OPZIONE]... [GRAFICI.orvanta]\n"
-                      "Orvanta insegna la curva composta: il percorso di un punto che corre su una\n"
-                      "seconda ellisse, il cui centro corre su una prima ellisse. Si apre sulla legenda\n"
-                      "con la teoria; poi si tara lo schermo, si scrivono i semiassi e il periodo e si\n"
-                      "traccia la curva.\n"
-                      "\n"
-                      "Con un file di grafici (.orvanta), dopo la taratura si apre la finestra del\n"
-                      "grafico con i grafici del file.\n"
-                      "\n"
-                      "  -h, --help     mostra questo aiuto ed esce\n"
-                      "      --version  mostra la versione ed esce\n"
-                      "\n"
-                      "Valgono anche le opzioni di Qt, come -platform NOME e -display SCHERMO.\n");
+constexpr const char *help = QT_TRANSLATE_NOOP(
+    "CommandLine",
+    "Uso: orvanta [OPZIONE]... [GRAFICI.orvanta]\n"
+    "Orvanta insegna la curva composta: il percorso di un punto che corre su una\n"
+    "seconda ellisse, il cui centro corre su una prima ellisse. Si apre sulla legenda\n"
+    "con la teoria; poi si tara lo schermo, si scrivono i semiassi e il periodo e si\n"
+    "traccia la curva.\n"
+    "\n"
+    "Con un file di grafici (.orvanta), dopo la taratura si apre la finestra del\n"
+    "grafico con i grafici del file.\n"
+    "\n"
+    "  -h, --help     mostra questo aiuto ed esce\n"
+    "      --version  mostra la versione ed esce\n"
+    "\n"
+    "Valgono anche le opzioni di Qt, come -platform NOME e -display SCHERMO.\n");
 
 std::string inUserLanguage(const char *text)
 {
@@ -90,8 +104,8 @@ std::optional<CommandLineAnswer> answerCommandLine(int argc, const char *const *
             ++i;
             continue;
         }
-        if (const auto equals = name.find('='); equals != std::string_view::npos
-            && contains(qtOptionsWithJoinedValue, name.substr(0, equals)))
+        if (const auto equals = name.find('=');
+            equals != std::string_view::npos && contains(qtOptionsWithJoinedValue, name.substr(0, equals)))
             continue;
         return CommandLineAnswer {
             refusal(QT_TRANSLATE_NOOP("CommandLine", "orvanta: opzione sconosciuta: %1\n"), argument), 1

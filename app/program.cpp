@@ -42,8 +42,7 @@ CurveParameters WindowValues::parameters() const
              m_form3.AsseMin2().toDouble(), m_form3.PR().toDouble() };
 }
 
-Program::Program(const QString &settingsFile)
-    : m_settings(settingsFile)
+Program::Program(const QString &settingsFile) : m_settings(settingsFile)
 {
     const auto show = [this](FormWindow &form) { return [this, &form] { m_forms.Show(form); }; };
     const auto end = [this] { m_forms.End(); };
@@ -65,7 +64,8 @@ Program::Program(const QString &settingsFile)
     connect(&m_form4, &Form4::endRequested, this, end);
     connectPlotFiles();
     restoreSettings();
-    m_pictureExport.serve(m_form1.pictureMenu(), m_form1, [this] { return ExportedPictures::legend(m_form1.picture()); });
+    m_pictureExport.serve(m_form1.pictureMenu(), m_form1,
+                          [this] { return ExportedPictures::legend(m_form1.picture()); });
     m_pictureExport.serve(m_form4.pictureMenu(), m_form4, [this] { return ExportedPictures::plot(m_form4.picture()); });
     connect(&m_form4, &Form4::animationRequested, this, [this] {
         if (!m_form4.records().empty())
@@ -110,8 +110,8 @@ void Program::explore(const CurveParameters &values, const std::optional<PlotVie
 void Program::traceExplored(const CurveParameters &values)
 {
     const auto text = [](double value) { return Numbers::shortestText(value); };
-    m_form3.continueWith({ text(values.AsseMag1), text(values.AsseMin1), text(values.AsseMag2),
-                               text(values.AsseMin2), text(values.PR) });
+    m_form3.continueWith({ text(values.AsseMag1), text(values.AsseMin1), text(values.AsseMag2), text(values.AsseMin2),
+                           text(values.PR) });
 }
 
 void Program::connectPlotFiles()

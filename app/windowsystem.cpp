@@ -43,7 +43,6 @@ std::string chosenPlatform(int argc, char **argv)
     return fromEnvironment.toStdString();
 }
 
-
 void holdOrGiveUp(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type == QtFatalMsg) {

@@ -24,10 +24,14 @@ constexpr ControlDesign design[] = {
     Design::scrollBar("HScroll1", { 360, 2040, 5895, 255 }),
     Design::textBox("Text1", "Text1", { 360, 2880, 735, 375 }),
     Design::button("Command1", QT_TRANSLATE_NOOP("Form2", "OK - continua"), { 3720, 2880, 1575, 615 }),
-    Design::button("Command2", QT_TRANSLATE_NOOP("Form2", "KLICCA  sulla barra di scorrimento fino a che la figura che compare risulti un cerchio"),
-                   { 360, 1080, 6255, 735 }),
+    Design::button(
+        "Command2",
+        QT_TRANSLATE_NOOP("Form2",
+                          "KLICCA  sulla barra di scorrimento fino a che la figura che compare risulti un cerchio"),
+        { 360, 1080, 6255, 735 }),
     Design::button("Command3", QT_TRANSLATE_NOOP("Form2", "ESCI"), { 960, 4200, 1695, 615 }),
-    Design::label("Label1", QT_TRANSLATE_NOOP("Form2", "Per calibrare l' impostazione corretta della risoluzione dello SCHERMO"),
+    Design::label("Label1",
+                  QT_TRANSLATE_NOOP("Form2", "Per calibrare l' impostazione corretta della risoluzione dello SCHERMO"),
                   { 360, 240, 9135, 495 })
         .withFont({ "MS Sans Serif", 13.5 }),
 };
@@ -35,8 +39,8 @@ constexpr ControlDesign design[] = {
 } // namespace
 
 Form2::Form2(QWidget *parent)
-    : FormWindow(QStringLiteral("Form2"), QSize(9855, 6840), WindowState::Maximised, parent),
-      m_controls(*this, design), m_hScroll1(m_controls.scrollBar("HScroll1")), m_text1(m_controls.textBox("Text1"))
+    : FormWindow(QStringLiteral("Form2"), QSize(9855, 6840), WindowState::Maximised, parent), m_controls(*this, design),
+      m_hScroll1(m_controls.scrollBar("HScroll1")), m_text1(m_controls.textBox("Text1"))
 {
     addDrawingSurface(false);
     drawingSurface()->setAccessibleName(tr("Figura di prova"));

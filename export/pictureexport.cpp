@@ -148,10 +148,7 @@ private:
 
 } // namespace
 
-PictureExport::PictureExport(QObject *parent)
-    : QObject(parent)
-{
-}
+PictureExport::PictureExport(QObject *parent) : QObject(parent) { }
 
 void PictureExport::serve(PictureMenu &menu, QWidget &window, Source source)
 {

@@ -8,10 +8,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-CommandButton::CommandButton(const QString &caption, QWidget *parent)
-    : QPushButton(caption, parent)
-{
-}
+CommandButton::CommandButton(const QString &caption, QWidget *parent) : QPushButton(caption, parent) { }
 
 void CommandButton::paintEvent(QPaintEvent *)
 {
@@ -31,8 +28,8 @@ void CommandButton::paintEvent(QPaintEvent *)
     // The style draws the face and the focus frame; the caption is laid out here.
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
-    painter.drawItemText(contents, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(),
-                         isEnabled(), caption, QPalette::ButtonText);
+    painter.drawItemText(contents, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(), isEnabled(),
+                         caption, QPalette::ButtonText);
 }
 
 void CommandButton::keyPressEvent(QKeyEvent *event)

@@ -61,7 +61,8 @@ Controls::Controls(QWidget &window, std::span<const ControlDesign> design,
         widget->setGeometry(Twips::toPixels(control.twips.x(), control.twips.y(), control.twips.width(),
                                             control.twips.height()));
         if (control.font)
-            widget->setFont(Fonts::font(QLatin1StringView(control.font->family), control.font->points, control.font->bold));
+            widget->setFont(Fonts::font(QLatin1StringView(control.font->family), control.font->points,
+                                        control.font->bold));
         m_controls.insert(control.name, widget);
     }
 }

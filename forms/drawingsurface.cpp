@@ -10,8 +10,7 @@
 #include <cmath>
 #include <new>
 
-DrawingSurface::DrawingSurface(QWidget *parent)
-    : QWidget(parent)
+DrawingSurface::DrawingSurface(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_StaticContents);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -20,9 +19,7 @@ DrawingSurface::DrawingSurface(QWidget *parent)
     m_surface.Cls();
     (void)m_surface.takeChanged();
     // One repaint for a whole run of drawing calls, once the handler that draws has returned.
-    m_surface.setChangeListener([this] {
-        QTimer::singleShot(0, this, &DrawingSurface::repaintChanged);
-    });
+    m_surface.setChangeListener([this] { QTimer::singleShot(0, this, &DrawingSurface::repaintChanged); });
 }
 
 void DrawingSurface::forgetCovered(const QRect &area)

@@ -7,8 +7,7 @@
 #include <QEvent>
 #include <QPainter>
 
-FocusRing::FocusRing(QWidget *target)
-    : QWidget(target->parentWidget()), m_target(target)
+FocusRing::FocusRing(QWidget *target) : QWidget(target->parentWidget()), m_target(target)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);

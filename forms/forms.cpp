@@ -45,8 +45,7 @@ protected:
     bool eventFilter(QObject *, QEvent *event) override { return isUserInput(event->type()); }
 };
 
-Forms::Forms(QObject *parent)
-    : QObject(parent), m_inputHold(std::make_unique<InputHold>())
+Forms::Forms(QObject *parent) : QObject(parent), m_inputHold(std::make_unique<InputHold>())
 {
     m_deadline.setSingleShot(true);
     connect(&m_deadline, &QTimer::timeout, this, &Forms::activateWhenDue);

@@ -6,10 +6,7 @@
 
 #include <QPainter>
 
-Frame::Frame(const QString &caption, QWidget *parent)
-    : QGroupBox(caption, parent)
-{
-}
+Frame::Frame(const QString &caption, QWidget *parent) : QGroupBox(caption, parent) { }
 
 void Frame::paintEvent(QPaintEvent *)
 {

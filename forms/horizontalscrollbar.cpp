@@ -8,8 +8,7 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
-HorizontalScrollBar::HorizontalScrollBar(QWidget *parent)
-    : QScrollBar(Qt::Horizontal, parent)
+HorizontalScrollBar::HorizontalScrollBar(QWidget *parent) : QScrollBar(Qt::Horizontal, parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setTracking(false);

@@ -20,8 +20,8 @@ constexpr int minimumWidth = 240;
 void keepWideEnough(QMessageBox &box)
 {
     if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
-        grid->addItem(new QSpacerItem(minimumWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
-                      grid->rowCount(), 0, 1, grid->columnCount());
+        grid->addItem(new QSpacerItem(minimumWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0,
+                      1, grid->columnCount());
 }
 } // namespace
 
@@ -31,8 +31,8 @@ void MsgBox(const QString &text)
         currentInterceptor->m_answer(text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf16(applicationTitle), text,
-                    QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf16(applicationTitle), text, QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.setObjectName(QStringLiteral("MsgBox"));
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     keepWideEnough(box);
@@ -47,8 +47,8 @@ bool MsgBoxYesNo(const QString &text)
         currentInterceptor->m_answer(text);
         return false;
     }
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf16(applicationTitle), text,
-                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf16(applicationTitle), text, QMessageBox::Yes | QMessageBox::No,
+                    QApplication::activeWindow());
     box.setObjectName(QStringLiteral("MsgBox"));
     for (const auto &[button, label] : { std::pair { QMessageBox::Yes, QT_TRANSLATE_NOOP("MsgBox", "Sì") },
                                          std::pair { QMessageBox::No, QT_TRANSLATE_NOOP("MsgBox", "No") } }) {

@@ -13,12 +13,9 @@ PictureMenu::PictureMenu(QWidget &window, QWidget &picture)
     : QObject(&window), m_window(window), m_menu(new QMenu(&window))
 {
     m_menu->setObjectName(QStringLiteral("PictureMenu"));
-    connect(add(tr("Copia immagine"), QKeySequence::Copy), &QAction::triggered, this,
-            &PictureMenu::copyRequested);
-    connect(add(tr("Salva immagine…"), QKeySequence::Save), &QAction::triggered, this,
-            &PictureMenu::saveRequested);
-    connect(add(tr("Stampa…"), QKeySequence::Print), &QAction::triggered, this,
-            &PictureMenu::printRequested);
+    connect(add(tr("Copia immagine"), QKeySequence::Copy), &QAction::triggered, this, &PictureMenu::copyRequested);
+    connect(add(tr("Salva immagine…"), QKeySequence::Save), &QAction::triggered, this, &PictureMenu::saveRequested);
+    connect(add(tr("Stampa…"), QKeySequence::Print), &QAction::triggered, this, &PictureMenu::printRequested);
 
     picture.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&picture, &QWidget::customContextMenuRequested, m_menu,

@@ -23,8 +23,7 @@ constexpr ControlDesign design[] = {
 
 } // namespace
 
-Form1::Form1(QWidget *parent)
-    : FormWindow(QStringLiteral("Form1"), QSize(13215, 9210), WindowState::Normal, parent)
+Form1::Form1(QWidget *parent) : FormWindow(QStringLiteral("Form1"), QSize(13215, 9210), WindowState::Normal, parent)
 {
     const Controls controls(*this, design, [](QWidget *area) { return new LegendView(area); });
     m_ole1 = controls.other<LegendView>("OLE1");

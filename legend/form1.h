@@ -10,7 +10,6 @@
 class LegendView;
 class PictureMenu;
 
-
 /// The legend window, shown at start: the legend document and the "AVANTI" button. It holds
 /// no values; showing it again brings back the same window, as it was.
 class Form1 : public FormWindow
@@ -35,5 +34,4 @@ private:
 
     PictureMenu *m_pictureMenu = nullptr;
     LegendView *m_ole1 = nullptr;
-
 };

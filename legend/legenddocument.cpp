@@ -43,7 +43,10 @@ public:
     {
         return Math::row({ greek(name), Math::text(QString(QChar(Math::prime)), Face::Upright) });
     }
-    [[nodiscard]] Node period() const { return Math::subscript(letter(QStringLiteral("P")), letter(QStringLiteral("R"))); }
+    [[nodiscard]] Node period() const
+    {
+        return Math::subscript(letter(QStringLiteral("P")), letter(QStringLiteral("R")));
+    }
     /// P_R times an angle.
     [[nodiscard]] Node periodTimes(Node angle) const
     {
@@ -63,8 +66,9 @@ public:
     }
     [[nodiscard]] Node senOf(Node argument) const
     {
-        return Math::row({ letter(QCoreApplication::translate("LegendDocument", "sen")), Math::text(QStringLiteral("("), Face::Upright),
-                           std::move(argument), Math::text(QStringLiteral(")"), Face::Upright) });
+        return Math::row({ letter(QCoreApplication::translate("LegendDocument", "sen")),
+                           Math::text(QStringLiteral("("), Face::Upright), std::move(argument),
+                           Math::text(QStringLiteral(")"), Face::Upright) });
     }
 
     [[nodiscard]] static Node equals() { return spaced(QStringLiteral("="), thickSpace); }
@@ -113,12 +117,12 @@ std::vector<Formula> formulas()
     // Case [1]: the period couples the angles at the centres.
     Formula f1 = formula(QStringLiteral("F1"),
                          Math::row({ w.periodTimes(F::greek(beta)), F::equals(), F::greekPrimed(beta) }), 920, 340, 5);
-    Formula f2 = formula(
-        QStringLiteral("F2"),
-        Math::row({ F::greekPrimed(alpha), F::equals(), w.arcTan(), Math::fraction(q1(w), m1(w)), thin, F::tan(),
-                    w.periodTimes(F::greek(beta)), Math::gap(2.0), F::greek(alpha), F::equals(), w.arcTan(),
-                    Math::fraction(q(w), m(w)), thin, F::tan(), F::greek(beta) }),
-        5160, 615, 12);
+    Formula f2 = formula(QStringLiteral("F2"),
+                         Math::row({ F::greekPrimed(alpha), F::equals(), w.arcTan(), Math::fraction(q1(w), m1(w)), thin,
+                                     F::tan(), w.periodTimes(F::greek(beta)), Math::gap(2.0), F::greek(alpha),
+                                     F::equals(), w.arcTan(), Math::fraction(q(w), m(w)), thin, F::tan(),
+                                     F::greek(beta) }),
+                         5160, 615, 12);
     Formula f3 = formula(
         QStringLiteral("F3"),
         Math::row({ firstEllipse(w), Math::gap(1.0),
@@ -133,8 +137,8 @@ std::vector<Formula> formulas()
     Formula f4 = formula(
         QStringLiteral("F4"),
         Math::system({
-            Math::row({ u.segment(QStringLiteral("OP")), thin, F::cos(), F::greek(phi), F::equals(), q(u), thin, F::cos(),
-                        F::greek(alpha), F::plus(), q1(u), thin, F::cos(), F::greekPrimed(alpha) }),
+            Math::row({ u.segment(QStringLiteral("OP")), thin, F::cos(), F::greek(phi), F::equals(), q(u), thin,
+                        F::cos(), F::greek(alpha), F::plus(), q1(u), thin, F::cos(), F::greekPrimed(alpha) }),
             Math::row({ u.segment(QStringLiteral("OP")), thin, u.sen(), F::greek(phi), F::equals(), m(u), thin, u.sen(),
                         F::greek(alpha), F::plus(), m1(u), thin, u.sen(), F::greekPrimed(alpha) }),
         }),
@@ -142,13 +146,14 @@ std::vector<Formula> formulas()
 
     // Case [2]: the period couples the parametric angles; the plot draws this one.
     Formula f5 = formula(QStringLiteral("F5"),
-                         Math::row({ w.periodTimes(F::greek(alpha)), F::equals(), F::greekPrimed(alpha) }), 900, 340, 5);
-    Formula f6 = formula(
-        QStringLiteral("F6"),
-        Math::row({ F::greek(beta), F::equals(), w.arcTan(), Math::fraction(m(w), q(w)), thin, F::tan(),
-                    F::greek(alpha), Math::gap(1.5), F::greekPrimed(beta), F::equals(), w.arcTan(),
-                    Math::fraction(m1(w), q1(w)), thin, F::tan(), w.periodTimes(F::greek(alpha)) }),
-        4484, 675, 15);
+                         Math::row({ w.periodTimes(F::greek(alpha)), F::equals(), F::greekPrimed(alpha) }), 900, 340,
+                         5);
+    Formula f6 = formula(QStringLiteral("F6"),
+                         Math::row({ F::greek(beta), F::equals(), w.arcTan(), Math::fraction(m(w), q(w)), thin,
+                                     F::tan(), F::greek(alpha), Math::gap(1.5), F::greekPrimed(beta), F::equals(),
+                                     w.arcTan(), Math::fraction(m1(w), q1(w)), thin, F::tan(),
+                                     w.periodTimes(F::greek(alpha)) }),
+                         4484, 675, 15);
     Formula f7 = formula(
         QStringLiteral("F7"),
         Math::row({ firstEllipse(w), Math::gap(1.0),
@@ -162,8 +167,8 @@ std::vector<Formula> formulas()
     Formula f8 = formula(
         QStringLiteral("F8"),
         Math::system({
-            Math::row({ u.segment(QStringLiteral("OP")), thin, F::cos(), F::greek(phi), F::equals(), q(u), thin, F::cos(),
-                        F::greek(alpha), F::plus(), q1(u), thin, F::cosOf(u.periodTimes(F::greek(alpha))) }),
+            Math::row({ u.segment(QStringLiteral("OP")), thin, F::cos(), F::greek(phi), F::equals(), q(u), thin,
+                        F::cos(), F::greek(alpha), F::plus(), q1(u), thin, F::cosOf(u.periodTimes(F::greek(alpha))) }),
             Math::row({ u.segment(QStringLiteral("OP")), thin, u.sen(), F::greek(phi), F::equals(), m(u), thin, u.sen(),
                         F::greek(alpha), F::plus(), m1(u), thin, u.senOf(u.periodTimes(F::greek(alpha))) }),
         }),
@@ -207,33 +212,46 @@ std::vector<Paragraph> paragraphs()
     const QString leadIn = QCoreApplication::translate("LegendDocument", "la posizione di P è data da: ");
     return {
         { Paragraph::Style::Title, { plain(QStringLiteral("Orvanta")) }, 0.0 },
-        body({ plain(QCoreApplication::translate("LegendDocument", "Tratto da un testo di meccanica celeste, capitolo \"Moti composti su due ellissi\"")) }),
+        body({ plain(QCoreApplication::translate(
+            "LegendDocument", "Tratto da un testo di meccanica celeste, capitolo \"Moti composti su due ellissi\"")) }),
         body({}),
-        body({ plain(QCoreApplication::translate("LegendDocument", "Date due ellissi, una con centro nell'origine e l'altra sul perimetro della "
-                                    "prima, e il periodo P")),
-               subscript(QStringLiteral("R")), plain(QCoreApplication::translate("LegendDocument", ", che lega solo gli angoli e non gli archi:")) }),
+        body({ plain(QCoreApplication::translate(
+                   "LegendDocument",
+                   "Date due ellissi, una con centro nell'origine e l'altra sul perimetro della "
+                   "prima, e il periodo P")),
+               subscript(QStringLiteral("R")),
+               plain(QCoreApplication::translate("LegendDocument", ", che lega solo gli angoli e non gli archi:")) }),
         body({ bold(QStringLiteral("[1]")),
-               plain(QCoreApplication::translate("LegendDocument", " se il periodo lega gli angoli al centro delle ellissi di semiassi q, m, ")),
+               plain(QCoreApplication::translate(
+                   "LegendDocument", " se il periodo lega gli angoli al centro delle ellissi di semiassi q, m, ")),
                greek(beta), plain(QCoreApplication::translate("LegendDocument", " e q', m', ")), greek(beta),
                plain(QCoreApplication::translate("LegendDocument", "', e il periodo: ")), formulaRun(1) }),
         body({ formulaRun(2) }),
         body({ plain(QCoreApplication::translate("LegendDocument", "e  ")), formulaRun(3) }),
         body({ plain(QStringLiteral("    ") + leadIn), formulaRun(4) }, 708.0),
         body({ bold(QStringLiteral("[2]")),
-               plain(QCoreApplication::translate("LegendDocument", " se il periodo lega gli angoli parametrici delle circonferenze appartenenti alle "
-                                    "ellissi, e il periodo: ")),
+               plain(QCoreApplication::translate(
+                   "LegendDocument",
+                   " se il periodo lega gli angoli parametrici delle circonferenze appartenenti alle "
+                   "ellissi, e il periodo: ")),
                formulaRun(5) }),
         body({ formulaRun(6), plain(QStringLiteral("  ")), formulaRun(7) }),
         body({ plain(QStringLiteral("         ") + leadIn), formulaRun(8) }),
         body({}),
-        body({ plain(QCoreApplication::translate("LegendDocument", "Osservazione: nel caso ")), bold(QStringLiteral("[1]")),
-               plain(QCoreApplication::translate("LegendDocument", " (non considerato qui) la curva risultante è irregolare, perché ad angoli "
-                                    "proporzionali delle ellissi non corrispondono, in generale, archi proporzionali "
-                                    "delle ellissi stesse; nel caso ")),
+        body({ plain(QCoreApplication::translate("LegendDocument", "Osservazione: nel caso ")),
+               bold(QStringLiteral("[1]")),
+               plain(QCoreApplication::translate(
+                   "LegendDocument",
+                   " (non considerato qui) la curva risultante è irregolare, perché ad angoli "
+                   "proporzionali delle ellissi non corrispondono, in generale, archi proporzionali "
+                   "delle ellissi stesse; nel caso ")),
                bold(QStringLiteral("[2]")),
-               plain(QCoreApplication::translate("LegendDocument", " la curva risultante è invece proporzionale, perché ad angoli proporzionali "
-                                    "delle circonferenze corrispondono archi proporzionali delle ellissi.")) }),
-        body({ plain(QCoreApplication::translate("LegendDocument", "Per q = m, oppure q' = m', o per entrambe, le ellissi diventano circonferenze.")) }),
+               plain(QCoreApplication::translate(
+                   "LegendDocument",
+                   " la curva risultante è invece proporzionale, perché ad angoli proporzionali "
+                   "delle circonferenze corrispondono archi proporzionali delle ellissi.")) }),
+        body({ plain(QCoreApplication::translate(
+            "LegendDocument", "Per q = m, oppure q' = m', o per entrambe, le ellissi diventano circonferenze.")) }),
         body({}),
         body({}),
     };

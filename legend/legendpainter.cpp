@@ -14,8 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
-LegendPainter::LegendPainter(const LegendDocument &document)
-    : m_layout(layOutPage(document))
+LegendPainter::LegendPainter(const LegendDocument &document) : m_layout(layOutPage(document))
 {
     for (const Formula &f : document.formulas)
         m_formulas.push_back(layOutFormula(f.content));

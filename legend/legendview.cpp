@@ -8,8 +8,7 @@
 
 #include <QPainter>
 
-LegendView::LegendView(QWidget *parent)
-    : QWidget(parent), m_legend(legendDocument())
+LegendView::LegendView(QWidget *parent) : QWidget(parent), m_legend(legendDocument())
 {
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);

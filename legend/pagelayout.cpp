@@ -76,8 +76,8 @@ private:
     // Lines of text are spaced at whole half points, the font's height rounded up (11.33 pt
     // of Courier New 10 pt make 11.5 pt), as the printed legend shows; ascent and descent keep
     // their proportion.
-    double m_lineStretch = std::ceil((m_plain.ascent() + m_plain.descent()) / halfPoint)
-        * halfPoint / (m_plain.ascent() + m_plain.descent());
+    double m_lineStretch = std::ceil((m_plain.ascent() + m_plain.descent()) / halfPoint) * halfPoint
+        / (m_plain.ascent() + m_plain.descent());
 };
 
 std::vector<Piece> piecesOf(const Paragraph &paragraph, const LegendDocument &document, const Measures &measures)
@@ -86,7 +86,8 @@ std::vector<Piece> piecesOf(const Paragraph &paragraph, const LegendDocument &do
     for (const Run &run : paragraph.runs) {
         if (run.kind == Run::Kind::Formula) {
             const Formula &f = document.formulas.at(std::size_t(run.formula));
-            pieces.push_back({ run.kind, {}, run.formula, false, f.box.width(), f.box.height() - f.lowered, f.lowered });
+            pieces.push_back(
+                { run.kind, {}, run.formula, false, f.box.width(), f.box.height() - f.lowered, f.lowered });
             continue;
         }
         const QString text = paragraph.style == Paragraph::Style::Title ? run.text.toUpper() : run.text;
@@ -237,13 +238,15 @@ void PageSetter::setLine(int paragraph, const std::vector<Piece> &pieces, std::s
 
 double PageLayout::firstBaseline(int paragraph) const
 {
-    const auto line = std::find_if(lines.cbegin(), lines.cend(), [paragraph](const Line &l) { return l.paragraph == paragraph; });
+    const auto line = std::find_if(lines.cbegin(), lines.cend(),
+                                   [paragraph](const Line &l) { return l.paragraph == paragraph; });
     return line == lines.cend() ? 0.0 : line->baseline;
 }
 
 int PageLayout::lineCount(int paragraph) const
 {
-    return int(std::count_if(lines.cbegin(), lines.cend(), [paragraph](const Line &l) { return l.paragraph == paragraph; }));
+    return int(std::count_if(lines.cbegin(), lines.cend(),
+                             [paragraph](const Line &l) { return l.paragraph == paragraph; }));
 }
 
 PageLayout layOutPage(const LegendDocument &document)

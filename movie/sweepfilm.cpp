@@ -12,19 +12,16 @@
 class SweepDrawer : public FrameDrawer
 {
 public:
-    explicit SweepDrawer(const SweepFilm &film)
-        : m_film(film)
-    {
-        m_surface.setBackColor(film.m_background);
-    }
+    explicit SweepDrawer(const SweepFilm &film) : m_film(film) { m_surface.setBackColor(film.m_background); }
 
     QImage draw(int index) override
     {
         // Each frame on a cleared picture, as after "Cancella e riprendi".
         m_surface.resize(m_film.m_size, 1.0);
         m_surface.Cls();
-        m_film.report(index, traceCurve(m_film.parametersOf(index), m_film.m_incr, m_film.m_scale,
-                                        m_film.m_colourIndex, m_surface));
+        m_film.report(index,
+                      traceCurve(m_film.parametersOf(index), m_film.m_incr, m_film.m_scale, m_film.m_colourIndex,
+                                 m_surface));
         QImage frame = m_surface.takeAreaPicture();
         return frame.format() == QImage::Format_RGB32 ? frame : frame.convertToFormat(QImage::Format_RGB32);
     }
@@ -34,10 +31,9 @@ private:
     ImageSurface m_surface;
 };
 
-SweepFilm::SweepFilm(const CurveParameters &base, PlotNumber number, double from, double to, int values,
-                     double incr, int colourIndex, QSize size, VbColor background)
-    : m_base(base), m_number(number), m_incr(incr), m_colourIndex(colourIndex), m_size(size),
-      m_background(background)
+SweepFilm::SweepFilm(const CurveParameters &base, PlotNumber number, double from, double to, int values, double incr,
+                     int colourIndex, QSize size, VbColor background)
+    : m_base(base), m_number(number), m_incr(incr), m_colourIndex(colourIndex), m_size(size), m_background(background)
 {
     values = std::max(values, 1);
     for (int k = 0; k < values; ++k) {

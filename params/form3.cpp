@@ -38,14 +38,20 @@ constexpr ControlFont courier { "Courier New", 8.25 };
 // The fields Text1, Text2, Text3, Text4 and Text6, named once for the window and its tests.
 constexpr auto &field = ParameterFields::names;
 constexpr ControlDesign design[] = {
-    Design::frame("Frame1", QT_TRANSLATE_NOOP("Form3", "Ellisse con centro nel riferimento"), { 1080, 1080, 3255, 3255 }),
+    Design::frame("Frame1", QT_TRANSLATE_NOOP("Form3", "Ellisse con centro nel riferimento"),
+                  { 1080, 1080, 3255, 3255 }),
     Design::label("Label3(0)", QT_TRANSLATE_NOOP("Form3", "Asse Maggiore"), { 240, 600, 1095, 375 }).in("Frame1"),
     Design::label("Label4(0)", QT_TRANSLATE_NOOP("Form3", "Asse Minore"), { 240, 1800, 1095, 375 }).in("Frame1"),
-    Design::label("Label2(0)", QT_TRANSLATE_NOOP("Form3", "Asse Maggiore > Asse Minore"), { 360, 2520, 2175, 495 }).in("Frame1").withFont(courier),
-    Design::frame("Frame2", QT_TRANSLATE_NOOP("Form3", "Ellisse con centro sul perimetro  dell'altra"), { 7440, 1080, 3015, 3255 }),
+    Design::label("Label2(0)", QT_TRANSLATE_NOOP("Form3", "Asse Maggiore > Asse Minore"), { 360, 2520, 2175, 495 })
+        .in("Frame1")
+        .withFont(courier),
+    Design::frame("Frame2", QT_TRANSLATE_NOOP("Form3", "Ellisse con centro sul perimetro  dell'altra"),
+                  { 7440, 1080, 3015, 3255 }),
     Design::label("Label3(1)", QT_TRANSLATE_NOOP("Form3", "Asse Maggiore"), { 240, 600, 1095, 375 }).in("Frame2"),
     Design::label("Label4(1)", QT_TRANSLATE_NOOP("Form3", "Asse Minore"), { 240, 1800, 1095, 375 }).in("Frame2"),
-    Design::label("Label2(1)", QT_TRANSLATE_NOOP("Form3", "Asse Maggiore > Asse Minore"), { 360, 2520, 2175, 495 }).in("Frame2").withFont(courier),
+    Design::label("Label2(1)", QT_TRANSLATE_NOOP("Form3", "Asse Maggiore > Asse Minore"), { 360, 2520, 2175, 495 })
+        .in("Frame2")
+        .withFont(courier),
     Design::frame("Frame3", QT_TRANSLATE_NOOP("Form3", "Periodo Rivoluzione"), { 5040, 2160, 1935, 735 }),
     Design::label("Label1", "", { 3480, 4560, 4455, 615 }),
     Design::textBox(field[0], "", { 2520, 1680, 1215, 375 }),
@@ -53,8 +59,10 @@ constexpr ControlDesign design[] = {
     Design::textBox(field[2], "", { 1440, 480, 1095, 375 }).in("Frame2"),
     Design::textBox(field[3], "", { 1320, 1800, 1215, 375 }).in("Frame2"),
     Design::textBox(field[4], "", { 120, 240, 1695, 375 }).in("Frame3"),
-    Design::button("Command1", QT_TRANSLATE_NOOP("Form3", "CONTINUA"), { 8160, 7320, 1575, 495 }).withFont({ "MS Sans Serif", 12, true }),
-    Design::button("Command4", QT_TRANSLATE_NOOP("Form3", "Per prova trascrivi  i dati Terra-Luna"), { 3840, 5760, 3615, 735 })
+    Design::button("Command1", QT_TRANSLATE_NOOP("Form3", "CONTINUA"), { 8160, 7320, 1575, 495 })
+        .withFont({ "MS Sans Serif", 12, true }),
+    Design::button("Command4", QT_TRANSLATE_NOOP("Form3", "Per prova trascrivi  i dati Terra-Luna"),
+                   { 3840, 5760, 3615, 735 })
         .withFont({ "MS Sans Serif", 12 }),
     Design::button("Command3", QT_TRANSLATE_NOOP("Form3", "LEGENDA"), { 840, 7320, 1335, 495 }),
     Design::button("Command2", QT_TRANSLATE_NOOP("Form3", "CHIUDI"), { 3600, 7320, 1095, 495 }),
@@ -71,8 +79,8 @@ void setBackColor(QLineEdit &field, VbColor colour)
 
 QString note()
 {
-    return u' ' + QCoreApplication::translate("Form3", "Per Asse Maggiore = Asse Minore si avrà una circonferenza.") + QString(29, u' ')
-        + QCoreApplication::translate("Form3", "PR = Periodo di Rivoluzione") + QString(25, u' ')
+    return u' ' + QCoreApplication::translate("Form3", "Per Asse Maggiore = Asse Minore si avrà una circonferenza.")
+        + QString(29, u' ') + QCoreApplication::translate("Form3", "PR = Periodo di Rivoluzione") + QString(25, u' ')
         + QCoreApplication::translate("Form3", "(Provare cambiando solo il PR)");
 }
 
@@ -196,11 +204,26 @@ void Form3::Command4_Click()
     m_text6->setText(texts[4]);
 }
 
-void Form3::LeggiText1() { leggi(*m_text1, m_asseMag1); }
-void Form3::LeggiText2() { leggi(*m_text2, m_asseMin1); }
-void Form3::LeggiText3() { leggi(*m_text3, m_asseMag2); }
-void Form3::LeggiText4() { leggi(*m_text4, m_asseMin2); }
-void Form3::LeggiText6() { leggi(*m_text6, m_pr); }
+void Form3::LeggiText1()
+{
+    leggi(*m_text1, m_asseMag1);
+}
+void Form3::LeggiText2()
+{
+    leggi(*m_text2, m_asseMin1);
+}
+void Form3::LeggiText3()
+{
+    leggi(*m_text3, m_asseMag2);
+}
+void Form3::LeggiText4()
+{
+    leggi(*m_text4, m_asseMin2);
+}
+void Form3::LeggiText6()
+{
+    leggi(*m_text6, m_pr);
+}
 
 void Form3::leggi(QLineEdit &field, ParameterValue &value)
 {

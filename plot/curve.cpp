@@ -17,17 +17,21 @@ QString messageFor(PlotOutcome outcome)
     case PlotOutcome::CurveTooFarRight:
         return QCoreApplication::translate("PlotOutcome", "Valori fuori CAMPO2-Diminuire gli ASSI Maggiori");
     case PlotOutcome::NoScale:
-        return QCoreApplication::translate("PlotOutcome", "La somma degli ASSI Maggiori è zero: il grafico non ha una scala");
+        return QCoreApplication::translate("PlotOutcome",
+                                           "La somma degli ASSI Maggiori è zero: il grafico non ha una scala");
     case PlotOutcome::ScaleOutOfRange:
-        return QCoreApplication::translate("PlotOutcome", "Valori fuori CAMPO-Ridurre gli ASSI Maggiori in valore assoluto");
+        return QCoreApplication::translate("PlotOutcome",
+                                           "Valori fuori CAMPO-Ridurre gli ASSI Maggiori in valore assoluto");
     case PlotOutcome::ScaleTooSmall:
-        return QCoreApplication::translate("PlotOutcome", "Valori fuori CAMPO-Aumentare gli ASSI Maggiori in valore assoluto");
+        return QCoreApplication::translate("PlotOutcome",
+                                           "Valori fuori CAMPO-Aumentare gli ASSI Maggiori in valore assoluto");
     case PlotOutcome::NotCalibrated:
         return QCoreApplication::translate("PlotOutcome", "Impostare la risoluzione SCHERMO");
     case PlotOutcome::PeriodNotPositive:
         return QCoreApplication::translate("PlotOutcome", "Il Periodo di Rivoluzione deve essere maggiore di zero");
     case PlotOutcome::TooManyPoints:
-        return QCoreApplication::translate("PlotOutcome", "Periodo di Rivoluzione fuori CAMPO: troppi punti da tracciare");
+        return QCoreApplication::translate("PlotOutcome",
+                                           "Periodo di Rivoluzione fuori CAMPO: troppi punti da tracciare");
     }
     return {};
 }

@@ -41,5 +41,4 @@ PlotReport traceCurve(const CurveParameters &p, double incr, int colourIndex, Su
 
 /// The same plot at the user scale `scale` instead of its own: a film of plots whose numbers
 /// vary draws them all in one view. The checks are the plot's own, at `incr`.
-PlotReport traceCurve(const CurveParameters &p, double incr, const PlotScale &scale, int colourIndex,
-                      Surface &surface);
+PlotReport traceCurve(const CurveParameters &p, double incr, const PlotScale &scale, int colourIndex, Surface &surface);

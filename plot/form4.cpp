@@ -26,7 +26,8 @@ constexpr ControlDesign design[] = {
     Design::button("Command3", QT_TRANSLATE_NOOP("Form4", "ESCI"), { 960, 1800, 1695, 615 }),
     Design::button("Command2", QT_TRANSLATE_NOOP("Form4", "Cancella e riprendi"), { 3000, 720, 1695, 615 }),
     Design::button("Command1", QT_TRANSLATE_NOOP("Form4", "RIPRENDI"), { 960, 720, 1695, 615 }),
-    Design::label("Label1", QT_TRANSLATE_NOOP("Form4", "IN NERO LA CURVA                 BASE"), { 5160, 720, 2535, 615 })
+    Design::label("Label1", QT_TRANSLATE_NOOP("Form4", "IN NERO LA CURVA                 BASE"),
+                  { 5160, 720, 2535, 615 })
         .withFont({ "MS Sans Serif", 12 }),
 };
 
@@ -86,7 +87,8 @@ void Form4::setRecentFiles(const QStringList &files)
 {
     m_recent->clear();
     for (const QString &file : files)
-        connect(m_recent->addAction(file), &QAction::triggered, this, [this, file] { emit recentPlotsRequested(file); });
+        connect(m_recent->addAction(file), &QAction::triggered, this,
+                [this, file] { emit recentPlotsRequested(file); });
     m_recent->setEnabled(!files.isEmpty());
 }
 
@@ -113,7 +115,7 @@ void Form4::Form_Activate()
         drawOpenedPlots();
         return;
     }
-    PlotRecord record { m_inputs.parameters(), m_inputs.Incr(), m_inputs.MioColor(), drawingSurface()->size(), {},
+    PlotRecord record { m_inputs.parameters(),    m_inputs.Incr(), m_inputs.MioColor(), drawingSurface()->size(), {},
                         m_inputs.parameterTexts() };
     record.report = traceCurve(record.parameters, record.incr, record.colourIndex, drawingSurface()->surface());
     m_records.push_back(record);

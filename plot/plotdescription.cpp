@@ -34,9 +34,10 @@ QString describePlots(const std::vector<PlotRecord> &records, const QLocale &loc
     QStringList plots;
     for (std::size_t i = 0; i < records.size(); ++i) {
         const CurveParameters &p = records[i].parameters;
-        plots << QCoreApplication::translate("PlotDescription",
-                                             "Grafico %1: prima ellisse di assi %2 e %3, seconda ellisse di assi %4 e %5, "
-                                             "periodo PR %6; %7")
+        plots << QCoreApplication::translate(
+                     "PlotDescription",
+                     "Grafico %1: prima ellisse di assi %2 e %3, seconda ellisse di assi %4 e %5, "
+                     "periodo PR %6; %7")
                      .arg(i + 1)
                      .arg(Numbers::toText(p.AsseMag1, locale), Numbers::toText(p.AsseMin1, locale),
                           Numbers::toText(p.AsseMag2, locale), Numbers::toText(p.AsseMin2, locale),

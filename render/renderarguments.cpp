@@ -104,14 +104,16 @@ struct Options
 
     [[nodiscard]] QList<QCommandLineOption> all() const
     {
-        return { plot, sample, example, listExamples, size, incr, scale, output, animate, sweep, frames, fps, speed, loop,
-                 help, version };
+        return { plot,    sample, example, listExamples, size,  incr, scale, output,
+                 animate, sweep,  frames,  fps,          speed, loop, help,  version };
     }
 };
 
 ArgumentsAnswer refusal(const QString &why)
 {
-    return { QCoreApplication::translate("RenderArguments", "orvanta-render: %1\n").arg(why) + QCoreApplication::translate("RenderArguments", usage), 1 };
+    return { QCoreApplication::translate("RenderArguments", "orvanta-render: %1\n").arg(why)
+                 + QCoreApplication::translate("RenderArguments", usage),
+             1 };
 }
 
 // The option's name as it is written on the command line, without its dashes and its value.
@@ -127,7 +129,8 @@ QString grammarError(const QCommandLineParser &parser, const Options &options, c
 {
     if (!parser.unknownOptionNames().isEmpty()) {
         const QString name = parser.unknownOptionNames().constFirst();
-        return QCoreApplication::translate("RenderArguments", "opzione sconosciuta: %1%2").arg(name.size() == 1 ? u"-" : u"--", shortened(name));
+        return QCoreApplication::translate("RenderArguments", "opzione sconosciuta: %1%2")
+            .arg(name.size() == 1 ? u"-" : u"--", shortened(name));
     }
     const auto isFlag = [&options](const QString &name) {
         const QList<QCommandLineOption> all = options.all();
@@ -137,8 +140,10 @@ QString grammarError(const QCommandLineParser &parser, const Options &options, c
     };
     for (const QString &argument : arguments.sliced(1))
         if (argument.startsWith(u'-') && argument.contains(u'=') && isFlag(nameIn(argument)))
-            return QCoreApplication::translate("RenderArguments", "%1 non vuole un valore").arg(shortened(argument.left(argument.indexOf(u'='))));
-    return QCoreApplication::translate("RenderArguments", "manca il valore di %1").arg(shortened(arguments.constLast()));
+            return QCoreApplication::translate("RenderArguments", "%1 non vuole un valore")
+                .arg(shortened(argument.left(argument.indexOf(u'='))));
+    return QCoreApplication::translate("RenderArguments", "manca il valore di %1")
+        .arg(shortened(arguments.constLast()));
 }
 
 // A whole number of ASCII digits only, from `least` to `most`.
@@ -207,12 +212,14 @@ std::variant<CurveParameters, QString> plotOf(const QString &text)
                                            "separatore decimale (7.2, non 7,2): «%1»")
             .arg(shortened(text));
     if (fields.size() != 5)
-        return QCoreApplication::translate("RenderArguments", "--plot vuole cinque numeri separati da virgole: «%1»").arg(shortened(text));
+        return QCoreApplication::translate("RenderArguments", "--plot vuole cinque numeri separati da virgole: «%1»")
+            .arg(shortened(text));
     double values[5] {};
     for (qsizetype i = 0; i < 5; ++i) {
         const std::optional<double> value = Numbers::read(fields[i], QLocale::c());
         if (!value)
-            return QCoreApplication::translate("RenderArguments", "--plot: «%1» non è un numero").arg(shortened(fields[i]));
+            return QCoreApplication::translate("RenderArguments", "--plot: «%1» non è un numero")
+                .arg(shortened(fields[i]));
         values[i] = *value;
     }
     return CurveParameters { values[0], values[1], values[2], values[3], values[4] };
@@ -232,7 +239,8 @@ std::optional<QString> repeated(const QCommandLineParser &parser, const Options 
 std::optional<QString> aspectProblem(double incr, const std::vector<CurveParameters> &plots, const QString &text)
 {
     if (!(std::isfinite(incr) && incr > 0.0))
-        return QCoreApplication::translate("RenderArguments", "--incr vuole un numero maggiore di 0: «%1»").arg(shortened(text));
+        return QCoreApplication::translate("RenderArguments", "--incr vuole un numero maggiore di 0: «%1»")
+            .arg(shortened(text));
     for (std::size_t i = 0; i < plots.size(); ++i)
         if (checkPlot(plots[i], incr) == PlotOutcome::NotCalibrated)
             return QCoreApplication::translate("RenderArguments",
@@ -274,7 +282,8 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
         return refusal(QCoreApplication::translate("RenderArguments", "argomento inatteso: %1")
                            .arg(shortened(parser.positionalArguments().at(1))));
     if (const auto name = repeated(parser, options))
-        return refusal(QCoreApplication::translate("RenderArguments", "%1%2 si dà una volta sola").arg(name->size() == 1 ? u"-" : u"--", *name));
+        return refusal(QCoreApplication::translate("RenderArguments", "%1%2 si dà una volta sola")
+                           .arg(name->size() == 1 ? u"-" : u"--", *name));
 
     RenderRequest request;
     request.plotFile = parser.positionalArguments().value(0);
@@ -323,7 +332,8 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
         const QString text = parser.value(options.size);
         const std::optional<QSize> size = sizeOf(text);
         if (!size)
-            return refusal(QCoreApplication::translate("RenderArguments", "--size vuole LARGHEZZAxALTEZZA, da 1 a %1 pixel per lato: «%2»")
+            return refusal(QCoreApplication::translate("RenderArguments",
+                                                       "--size vuole LARGHEZZAxALTEZZA, da 1 a %1 pixel per lato: «%2»")
                                .arg(maximumSide)
                                .arg(shortened(text)));
         request.size = *size;
@@ -333,13 +343,15 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
         const QString text = parser.value(options.incr);
         const std::optional<double> incr = Numbers::read(text, QLocale::c());
         if (!incr)
-            return refusal(QCoreApplication::translate("RenderArguments", "--incr: «%1» non è un numero").arg(shortened(text)));
+            return refusal(
+                QCoreApplication::translate("RenderArguments", "--incr: «%1» non è un numero").arg(shortened(text)));
         request.incr = *incr;
     }
     if (parser.isSet(options.scale)) {
         const QString text = parser.value(options.scale);
         if (text != u"1" && text != u"2" && text != u"4")
-            return refusal(QCoreApplication::translate("RenderArguments", "--scale vuole 1, 2 o 4: «%1»").arg(shortened(text)));
+            return refusal(
+                QCoreApplication::translate("RenderArguments", "--scale vuole 1, 2 o 4: «%1»").arg(shortened(text)));
         request.scale = text.toInt();
     }
 
@@ -388,7 +400,8 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
     if (request.output == u"/dev/stdout")
         request.output = QStringLiteral("-");
     if (request.output.size() > longestFileName)
-        return refusal(QCoreApplication::translate("RenderArguments", "-o: il nome del file è troppo lungo: %1 caratteri, al più %2")
+        return refusal(QCoreApplication::translate("RenderArguments",
+                                                   "-o: il nome del file è troppo lungo: %1 caratteri, al più %2")
                            .arg(request.output.size())
                            .arg(longestFileName));
     if (request.film) {
@@ -416,6 +429,7 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
     }
     if (request.format == PictureFile::Format::Png
         && std::max(request.size.width(), request.size.height()) * request.scale > maximumSide)
-        return refusal(QCoreApplication::translate("RenderArguments", "--size per --scale supera %1 pixel per lato").arg(maximumSide));
+        return refusal(QCoreApplication::translate("RenderArguments", "--size per --scale supera %1 pixel per lato")
+                           .arg(maximumSide));
     return request;
 }

@@ -57,4 +57,3 @@ struct RenderRequest
     /// PNG frames.
     std::optional<FilmRequest> film;
 };
-

@@ -34,7 +34,9 @@ void say(QIODevice &device, const QString &text)
 
 QString plotMessage(std::size_t index, PlotOutcome outcome)
 {
-    return QCoreApplication::translate("RenderRun", "orvanta-render: grafico %1: %2\n").arg(index + 1).arg(messageFor(outcome));
+    return QCoreApplication::translate("RenderRun", "orvanta-render: grafico %1: %2\n")
+        .arg(index + 1)
+        .arg(messageFor(outcome));
 }
 
 namespace {
@@ -88,7 +90,8 @@ RenderStatus render(const RenderRequest &request, QIODevice &standardOutput, QIO
         picture.records.push_back(record);
     }
     if (!refusals.isEmpty()) {
-        say(standardError, refusals + QCoreApplication::translate("RenderRun", "orvanta-render: nessun file scritto\n"));
+        say(standardError,
+            refusals + QCoreApplication::translate("RenderRun", "orvanta-render: nessun file scritto\n"));
         return RenderStatus::PlotRefused;
     }
 
@@ -97,7 +100,7 @@ RenderStatus render(const RenderRequest &request, QIODevice &standardOutput, QIO
         // compression is given room for; and a little for the compressor and the file.
         // Readied before anything else is allocated, while the process has one thread.
         const std::size_t pixels = std::size_t(request.size.width() * request.scale)
-                                   * std::size_t(request.size.height() * request.scale);
+            * std::size_t(request.size.height() * request.scale);
         preparePictureMemory(2 * pixels + (std::size_t(1) << 20));
     }
 
@@ -129,8 +132,10 @@ RenderStatus render(const RenderRequest &request, QIODevice &standardOutput, QIO
     QString where;
     if (request.output == u"-") {
         if (standardOutput.write(file) != file.size()) {
-            say(standardError, QCoreApplication::translate("RenderRun", "orvanta-render: impossibile scrivere sullo standard output: %1\n")
-                                   .arg(FailureReason::inWords(standardOutput.errorString())));
+            say(standardError,
+                QCoreApplication::translate("RenderRun",
+                                            "orvanta-render: impossibile scrivere sullo standard output: %1\n")
+                    .arg(FailureReason::inWords(standardOutput.errorString())));
             return RenderStatus::NotWritten;
         }
         where = QCoreApplication::translate("RenderRun", "sullo standard output");
@@ -147,7 +152,9 @@ RenderStatus render(const RenderRequest &request, QIODevice &standardOutput, QIO
     if (!stopped)
         return RenderStatus::Written;
     say(standardError,
-        QCoreApplication::translate("RenderRun", "orvanta-render: l'immagine è scritta %1 con la curva fin dove è stata tracciata\n").arg(where));
+        QCoreApplication::translate("RenderRun",
+                                    "orvanta-render: l'immagine è scritta %1 con la curva fin dove è stata tracciata\n")
+            .arg(where));
     return RenderStatus::PlotStopped;
 }
 

@@ -31,8 +31,7 @@ enum class RenderStatus {
 /// the refusal of the arguments; or the picture, checked, drawn and written. The help, the
 /// version and a picture asked for as "-o -" go to `standardOutput`, every message, in
 /// Italian, to `standardError`.
-[[nodiscard]] RenderStatus runRender(const QStringList &arguments, QIODevice &standardOutput,
-                                     QIODevice &standardError);
+[[nodiscard]] RenderStatus runRender(const QStringList &arguments, QIODevice &standardOutput, QIODevice &standardError);
 
 /// The line that tells how plot `index` (from 0) ended, when not whole.
 [[nodiscard]] QString plotMessage(std::size_t index, PlotOutcome outcome);

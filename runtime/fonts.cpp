@@ -23,8 +23,7 @@ QFont font(const QString &windowsFamily, qreal pointSize, bool bold)
     f.setPointSizeF(pointSize);
     f.setBold(bold);
     // Keep the stand-in family even where fontconfig would prefer another match.
-    f.setStyleHint(windowsFamily == u"Courier New" ? QFont::TypeWriter : QFont::AnyStyle,
-                   QFont::PreferMatch);
+    f.setStyleHint(windowsFamily == u"Courier New" ? QFont::TypeWriter : QFont::AnyStyle, QFont::PreferMatch);
     return f;
 }
 

@@ -22,8 +22,7 @@ qsizetype strideOf(const QImage &image)
 
 } // namespace
 
-ImageSurface::ImageSurface(QSize pixels, qreal devicePixelRatio)
-    : PixelSurface(pixels)
+ImageSurface::ImageSurface(QSize pixels, qreal devicePixelRatio) : PixelSurface(pixels)
 {
     resize(pixels, devicePixelRatio);
 }

@@ -9,8 +9,14 @@
 namespace Numbers {
 namespace {
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
-bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 // Walks the text once, checking it against the grammar of numbers and rewriting what it
 // accepts in the C locale's form, so that the conversion never sees a separator, a sign or

@@ -28,7 +28,6 @@ public:
         VbColor colour = 0;
     };
 
-
     virtual ~Surface() = default;
 
     /// The size of the area in device pixels.

@@ -17,7 +17,10 @@ inline constexpr int perInch = 1440;
 /// The logical DPI of the primary screen, which is what the conversions use on screen.
 [[nodiscard]] qreal screenDpi();
 
-[[nodiscard]] inline int toPixels(int twips) { return toPixels(twips, screenDpi()); }
+[[nodiscard]] inline int toPixels(int twips)
+{
+    return toPixels(twips, screenDpi());
+}
 
 /// A rectangle given as left, top, width and height in twips, in pixels of the screen.
 [[nodiscard]] QRect toPixels(int left, int top, int width, int height);

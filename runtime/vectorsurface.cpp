@@ -24,10 +24,7 @@ bool isWithin(QPointF a, QPointF b, double distance)
 
 } // namespace
 
-VectorSurface::VectorSurface(QPainter &painter, QSize size)
-    : Surface(size), m_painter(painter)
-{
-}
+VectorSurface::VectorSurface(QPainter &painter, QSize size) : Surface(size), m_painter(painter) { }
 
 VectorSurface::~VectorSurface()
 {
@@ -47,7 +44,8 @@ void VectorSurface::PSet(float x, float y, VbColor colour)
     // As on pixels, a dot is on the area when its point is: huge, infinite and NaN ones are not.
     if (!(at.x() >= 0.0 && at.x() < area.width() && at.y() >= 0.0 && at.y() < area.height()))
         return;
-    auto trace = std::find_if(m_traces.begin(), m_traces.end(), [colour](const Trace &t) { return t.colour == colour; });
+    auto trace = std::find_if(m_traces.begin(), m_traces.end(),
+                              [colour](const Trace &t) { return t.colour == colour; });
     if (trace == m_traces.end()) {
         m_traces.push_back(Trace { colour, QPolygonF { at }, at });
         return;
@@ -64,7 +62,8 @@ void VectorSurface::PSet(float x, float y, VbColor colour)
 void VectorSurface::Line(float x1, float y1, float x2, float y2)
 {
     const QLineF line(toPixelX(x1), toPixelY(y1), toPixelX(x2), toPixelY(y2));
-    if (!std::isfinite(line.x1()) || !std::isfinite(line.y1()) || !std::isfinite(line.x2()) || !std::isfinite(line.y2()))
+    if (!std::isfinite(line.x1()) || !std::isfinite(line.y1()) || !std::isfinite(line.x2())
+        || !std::isfinite(line.y2()))
         return;
     flush();
     m_painter.save();

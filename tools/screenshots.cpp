@@ -137,7 +137,8 @@ int main(int argc, char *argv[])
     // A user moves the scroll bar until the test circle looks round: until Incr, which each
     // step of the bar raises by 0.02 from 0.51, is the drawing area's height over its width.
     const QSize area = program.form2().drawingSurface()->size();
-    program.form2().findChild<QScrollBar *>(QStringLiteral("HScroll1"))
+    program.form2()
+        .findChild<QScrollBar *>(QStringLiteral("HScroll1"))
         ->setValue(qRound((double(area.height()) / area.width() - 0.51) / 0.02));
     if (!save(program, program.form2(), directory, QStringLiteral("calibration")))
         return 1;

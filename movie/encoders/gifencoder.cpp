@@ -147,10 +147,7 @@ private:
         return int(written);
     }
 
-    [[nodiscard]] int hundredthsAt(int index) const
-    {
-        return int(qint64(index) * 100 / m_settings.framesPerSecond);
-    }
+    [[nodiscard]] int hundredthsAt(int index) const { return int(qint64(index) * 100 / m_settings.framesPerSecond); }
 
     QString failure() const
     {
@@ -235,7 +232,7 @@ private:
         control.DisposalMode = DISPOSE_DO_NOT;
         control.DelayTime = std::clamp(end - m_pending.start, shortestDelay, 65535);
         control.TransparentColor = m_pending.start == 0 && m_pending.rect == m_shown.rect() ? NO_TRANSPARENT_COLOR
-                                                                                          : transparent;
+                                                                                            : transparent;
         GifByteType extension[4];
         EGifGCBToExtension(&control, extension);
         if (EGifPutExtension(m_gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) != GIF_OK)
@@ -244,8 +241,7 @@ private:
         if (EGifPutImageDesc(m_gif, rect.left(), rect.top(), rect.width(), rect.height(), false, nullptr) != GIF_OK)
             return failure();
         for (int y = 0; y < rect.height(); ++y)
-            if (EGifPutLine(m_gif, m_pending.indices.data() + std::size_t(y) * std::size_t(rect.width()),
-                            rect.width())
+            if (EGifPutLine(m_gif, m_pending.indices.data() + std::size_t(y) * std::size_t(rect.width()), rect.width())
                 != GIF_OK)
                 return failure();
         m_pending.has = false;

@@ -40,8 +40,9 @@ void AccessibilityEndToEnd::aScreenReaderReadsBothPlots()
     QVERIFY(reader.waitForFinished(60000));
     const QString said = QString::fromUtf8(reader.readAllStandardOutput());
     QVERIFY2(reader.exitCode() == 0, reader.readAllStandardError().constData());
-    const QString each = QStringLiteral("prima ellisse di assi 200 e 100, seconda ellisse di assi 50 e 25, periodo PR %1; "
-                                        "tracciato per intero.");
+    const QString each = QStringLiteral(
+        "prima ellisse di assi 200 e 100, seconda ellisse di assi 50 e 25, periodo PR %1; "
+        "tracciato per intero.");
     QVERIFY2(said.contains(QStringLiteral("Grafico 1: ") + each.arg(5)), qPrintable(said));
     QVERIFY2(said.contains(QStringLiteral("Grafico 2: ") + each.arg(QStringLiteral("7,2"))), qPrintable(said));
 

@@ -111,8 +111,11 @@ void AnimationWindowTest::isAnOrdinaryResizableWindowWithItalianControls()
     {
         const char *name;
         const char *caption;
-    } buttons[] = { { "playButton", "Pausa" }, { "stepButton", "Un passo" }, { "startButton", "Inizio" },
-                    { "endButton", "Fine" }, { "closeButton", "Chiudi" } };
+    } buttons[] = { { "playButton", "Pausa" },
+                    { "stepButton", "Un passo" },
+                    { "startButton", "Inizio" },
+                    { "endButton", "Fine" },
+                    { "closeButton", "Chiudi" } };
     for (const auto &b : buttons) {
         auto *button = m_window->findChild<QToolButton *>(QLatin1StringView(b.name));
         QVERIFY2(button, b.name);
@@ -198,7 +201,8 @@ void AnimationWindowTest::keysDoWhatTheySayAtAnyMoment()
             QFAIL(qPrintable(action));
     }
     const Motion &motion = m_window->motion();
-    const qsizetype expected = std::isnan(angle) ? qsizetype(motion.points().size()) : pointsUpTo(motion, angle) + steps;
+    const qsizetype expected = std::isnan(angle) ? qsizetype(motion.points().size())
+                                                 : pointsUpTo(motion, angle) + steps;
     // A motion that plays gets there at its next frame.
     QTRY_COMPARE(motion.revealed(), expected);
     QTRY_COMPARE(motion.playing(), playing);

@@ -62,8 +62,8 @@ void MotionTest::atTheEndTheTraceIsTheTracersCurve_data()
     QTest::newRow("PR 0.05") << sampleWithPeriod(0.05) << incr << false;
     QTest::newRow("PR 1000") << sampleWithPeriod(1000.0) << incr << false;
     // The major semi-axes nearly cancel; from about 22 degrees on the second range check fails.
-    QTest::newRow("stopped by the second range check") << CurveParameters { 1e11, 1.0, -1e11 + 1.0, 1.0, 3.0 } << 0.55
-                                                       << true;
+    QTest::newRow("stopped by the second range check")
+        << CurveParameters { 1e11, 1.0, -1e11 + 1.0, 1.0, 3.0 } << 0.55 << true;
 }
 
 void MotionTest::atTheEndTheTraceIsTheTracersCurve()

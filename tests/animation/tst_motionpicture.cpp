@@ -97,8 +97,8 @@ void MotionPictureTest::theTraceFallsOnThePlotsPixels_data()
     QTest::newRow("PR 0.05") << sampleWithPeriod(0.05) << incr << 1.0;
     QTest::newRow("PR 1000") << sampleWithPeriod(1000.0) << incr << 1.0;
     QTest::newRow("small values") << CurveParameters { 200, 100, 50, 25, 5 } << 0.55 << 1.0;
-    QTest::newRow("stopped by the second range check") << CurveParameters { 1e11, 1.0, -1e11 + 1.0, 1.0, 3.0 } << 0.55
-                                                       << 1.0;
+    QTest::newRow("stopped by the second range check")
+        << CurveParameters { 1e11, 1.0, -1e11 + 1.0, 1.0, 3.0 } << 0.55 << 1.0;
 }
 
 void MotionPictureTest::theTraceFallsOnThePlotsPixels()

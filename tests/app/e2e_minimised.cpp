@@ -48,7 +48,8 @@ void MinimisedEndToEnd::init()
 bool MinimisedEndToEnd::plotOnce()
 {
     E2eProgram &p = *m_program;
-    return p.reachParameters() && p.type(QStringLiteral("200\t100\t50\t25\t5\t")) && p.key(QStringLiteral("space")) && p.waitForActive(form4);
+    return p.reachParameters() && p.type(QStringLiteral("200\t100\t50\t25\t5\t")) && p.key(QStringLiteral("space"))
+        && p.waitForActive(form4);
 }
 
 void MinimisedEndToEnd::continuaBringsBackTheMinimisedPlotWindowAndPlots()

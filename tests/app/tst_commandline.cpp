@@ -54,8 +54,7 @@ void CommandLineTest::answers_data()
     QTest::newRow("--version") << QStringList { "--version" } << 0 << version;
     QTest::newRow("--help") << QStringList { "--help" } << 0 << help;
     QTest::newRow("-h") << QStringList { "-h" } << 0 << help;
-    QTest::newRow("after Qt's options") << QStringList { "-platform", "xcb", "-reverse", "--version" } << 0
-                                        << version;
+    QTest::newRow("after Qt's options") << QStringList { "-platform", "xcb", "-reverse", "--version" } << 0 << version;
     QTest::newRow("the first that decides") << QStringList { "--version", "--help" } << 0 << version;
     QTest::newRow("unknown long option") << QStringList { "--verbose" } << 1 << refusal.arg("--verbose");
     QTest::newRow("unknown short option") << QStringList { "-x" } << 1 << refusal.arg("-x");
@@ -67,9 +66,8 @@ void CommandLineTest::answers_data()
     QTest::newRow("our option in one dash") << QStringList { "-version" } << 1 << refusal.arg("-version");
     QTest::newRow("refused before help") << QStringList { "--bogus", "--help" } << 1 << refusal.arg("--bogus");
     QTest::newRow("after a Qt option's value") << QStringList { "-display", ":1", "-q" } << 1 << refusal.arg("-q");
-    QTest::newRow("two files of plots")
-        << QStringList { "a.orvanta", "-reverse", "b.orvanta" } << 1
-        << QStringLiteral("orvanta: un solo file di grafici alla volta: b.orvanta\n");
+    QTest::newRow("two files of plots") << QStringList { "a.orvanta", "-reverse", "b.orvanta" } << 1
+                                        << QStringLiteral("orvanta: un solo file di grafici alla volta: b.orvanta\n");
 }
 
 void CommandLineTest::answers()
@@ -95,8 +93,9 @@ void CommandLineTest::opensTheWindowsForQtsOwnOptions_data()
         << QStringList { "-display", "-x", "-geometry", "--100x100", "-title", "--help" };
     QTest::newRow("X11 options") << QStringList { "-name", "a", "-visual", "0x21", "-nograb", "-dograb" };
     QTest::newRow("window options") << QStringList { "-qwindowgeometry", "640x480", "-qwindowtitle", "t",
-                                                     "-qwindowicon", "i.png", "-icon", "i.png", "-session", "s" };
-    QTest::newRow("styles") << QStringList { "-style", "fusion", "-style=fusion", "-stylesheet=a.qss",
+                                                     "-qwindowicon",     "i.png",   "-icon",         "i.png",
+                                                     "-session",         "s" };
+    QTest::newRow("styles") << QStringList { "-style",      "fusion", "-style=fusion", "-stylesheet=a.qss",
                                              "-stylesheet", "a.qss" };
     QTest::newRow("plug-ins") << QStringList { "-platformpluginpath", "p", "-platformtheme", "t", "-plugin", "p" };
     QTest::newRow("flags") << QStringList { "-reverse", "--widgetcount", "-testability", "-qmljsdebugger=port:1" };
@@ -122,8 +121,9 @@ void CommandLineTest::theProgramAnswersWithoutADisplay_data()
     QTest::addColumn<QString>("language");
 
     QTest::newRow("--version") << QStringList { "--version" } << 0 << version << QString() << QString();
-    QTest::newRow("--help") << QStringList { "--help" } << 0 << QStringLiteral("Uso: orvanta [OPZIONE]... [GRAFICI.orvanta]\n")
-                            << QString() << QString();
+    QTest::newRow("--help") << QStringList { "--help" } << 0
+                            << QStringLiteral("Uso: orvanta [OPZIONE]... [GRAFICI.orvanta]\n") << QString()
+                            << QString();
     QTest::newRow("an unknown option") << QStringList { "--verbose" } << 1 << QString() << refusal.arg("--verbose")
                                        << QString();
     QTest::newRow("the windows") << QStringList {} << 1 << QString()

@@ -18,7 +18,6 @@ namespace {
 const CurveParameters sample = sampleParameters;
 constexpr double incr = 0.5625; // 1080 / 1920
 
-
 double arithmeticOnly(const CurveParameters &p)
 {
     const PlotScale scale = plotScale(p, incr);

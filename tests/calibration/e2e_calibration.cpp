@@ -53,7 +53,10 @@ QImage grabUntil(E2eProgram &program, const std::function<bool(const QImage &)> 
     return shot;
 }
 
-constexpr int pixelsFromTwips(int twips) { return twips / 15; } // the X server runs at 96 DPI
+constexpr int pixelsFromTwips(int twips)
+{
+    return twips / 15;
+} // the X server runs at 96 DPI
 
 // The number of 8-connected pieces that the pixels of `colour` in `image` make.
 int piecesOf(const QImage &image, QRgb colour)

@@ -40,9 +40,18 @@ T *child(QWidget &form, const char *name)
     return found;
 }
 
-QScrollBar *bar(Form2 &form) { return child<QScrollBar>(form, "HScroll1"); }
-QString text1(Form2 &form) { return child<QLineEdit>(form, "Text1")->text(); }
-ImageSurface &surfaceOf(Form2 &form) { return form.drawingSurface()->surface(); }
+QScrollBar *bar(Form2 &form)
+{
+    return child<QScrollBar>(form, "HScroll1");
+}
+QString text1(Form2 &form)
+{
+    return child<QLineEdit>(form, "Text1")->text();
+}
+ImageSurface &surfaceOf(Form2 &form)
+{
+    return form.drawingSurface()->surface();
+}
 
 // What the window shows, without what the image keeps beyond the area.
 QImage picture(Form2 &form)
@@ -235,8 +244,8 @@ void Form2Test::respondsToTheScrollBar_data()
                             << false << true;
     QTest::newRow("1 to 30") << QList<int> { 30 } << 1.1099999999999999 << "1,11" << 162467.765625f << 81233.8828125f
                              << false << true;
-    QTest::newRow("30 back to 29") << QList<int> { 30, 29 } << 1.0899999999999999 << "1,09" << 159540.421875f << 79770.2109375f
-                                   << true << true;
+    QTest::newRow("30 back to 29") << QList<int> { 30, 29 } << 1.0899999999999999 << "1,09" << 159540.421875f
+                                   << 79770.2109375f << true << true;
 }
 
 void Form2Test::respondsToTheScrollBar()

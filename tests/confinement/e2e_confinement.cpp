@@ -82,8 +82,8 @@ void ConfinementEndToEnd::saveDialogLeavesAFileOutsideAlone()
     const QFile::Permissions everyoneWrites = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
     const QFile::Permissions everyoneEnters = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
     QVERIFY(file.setPermissions(everyoneReads | (anyoneMayChangeIt ? everyoneWrites : QFile::WriteOwner)));
-    QVERIFY(QFile::setPermissions(outside.path(), everyoneReads | everyoneEnters
-                                                      | (anyoneMayChangeIt ? everyoneWrites : QFile::WriteOwner)));
+    QVERIFY(QFile::setPermissions(
+        outside.path(), everyoneReads | everyoneEnters | (anyoneMayChangeIt ? everyoneWrites : QFile::WriteOwner)));
 
     QTemporaryDir scratch;
     E2eProgram program;
@@ -94,13 +94,15 @@ void ConfinementEndToEnd::saveDialogLeavesAFileOutsideAlone()
     if (overwrite) {
         // The file's whole path as the name; the dialog asks whether to replace it ("Yes" is y)
         // and the program says in its own box that it could not write it.
-        QVERIFY2(program.key(QStringLiteral("ctrl+a")) && program.type(fileName) && program.key(QStringLiteral("Return"))
-                     && program.waitForWindows(saveDialog, 2) && program.key(QStringLiteral("y")),
+        QVERIFY2(program.key(QStringLiteral("ctrl+a")) && program.type(fileName)
+                     && program.key(QStringLiteral("Return")) && program.waitForWindows(saveDialog, 2)
+                     && program.key(QStringLiteral("y")),
                  program.why());
         const bool refused = program.waitForActive(QStringLiteral("Orvanta"));
         QCOMPARE(contentsOf(fileName), planted);
         QVERIFY2(refused, program.why());
-        QVERIFY2(program.key(QStringLiteral("Return")) && program.waitForActive(QStringLiteral("Form1")), program.why());
+        QVERIFY2(program.key(QStringLiteral("Return")) && program.waitForActive(QStringLiteral("Form1")),
+                 program.why());
         return;
     }
     // The folder as the name opens it; the file's name then selects it in the list, and Delete

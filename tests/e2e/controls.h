@@ -20,8 +20,8 @@ inline constexpr QRect Label1 { 360, 240, 9135, 495 };
 inline constexpr QRect HScroll1 { 360, 2040, 5895, 255 };
 inline constexpr QRect Text1 { 360, 2880, 735, 375 };
 inline constexpr QRect Command1 { 3720, 2880, 1575, 615 }; // "OK - continua"
-inline constexpr QRect Command2 { 360, 1080, 6255, 735 };  // the instruction
-inline constexpr QRect Command3 { 960, 4200, 1695, 615 };  // "ESCI"
+inline constexpr QRect Command2 { 360, 1080, 6255, 735 }; // the instruction
+inline constexpr QRect Command3 { 960, 4200, 1695, 615 }; // "ESCI"
 /// The scroll bar's arrow at its right end.
 inline constexpr QPoint rightArrow { HScroll1.x() + HScroll1.width() - 100, HScroll1.y() + HScroll1.height() / 2 };
 /// The squares of the scroll bar's two arrows, as high as the bar.
@@ -42,12 +42,12 @@ inline constexpr QRect Text4 { 7440 + 1320, 1080 + 1800, 1215, 375 };
 inline constexpr QRect Text6 { 5040 + 120, 2160 + 240, 1695, 375 };
 inline constexpr QRect Command1 { 8160, 7320, 1575, 495 }; // "CONTINUA"
 inline constexpr QRect Command2 { 3600, 7320, 1095, 495 }; // "CHIUDI"
-inline constexpr QRect Command3 { 840, 7320, 1335, 495 };  // "LEGENDA"
+inline constexpr QRect Command3 { 840, 7320, 1335, 495 }; // "LEGENDA"
 inline constexpr QRect Command4 { 3840, 5760, 3615, 735 }; // the sample data
 } // namespace Form3Controls
 
 namespace Form4Controls {
-inline constexpr QRect Command1 { 960, 720, 1695, 615 };  // "RIPRENDI"
+inline constexpr QRect Command1 { 960, 720, 1695, 615 }; // "RIPRENDI"
 inline constexpr QRect Command2 { 3000, 720, 1695, 615 }; // "Cancella e riprendi"
 inline constexpr QRect Command3 { 960, 1800, 1695, 615 }; // "ESCI"
 inline constexpr QRect Label1 { 5160, 720, 2535, 615 };

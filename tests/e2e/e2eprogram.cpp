@@ -142,8 +142,9 @@ bool E2eProgram::waitForWindows(const QString &title, int count)
 int E2eProgram::windowCount(const QString &title)
 {
     QProcess search;
-    search.start(QStringLiteral("xdotool"), { QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                              QStringLiteral("--name"), exactTitle(title) });
+    search.start(QStringLiteral("xdotool"),
+                 { QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                   exactTitle(title) });
     if (!search.waitForFinished(waitLimitMs))
         return 0;
     // xdotool ends with status 1 when it finds none: a count of 0 here, not a failure.
@@ -185,8 +186,9 @@ QSize E2eProgram::largestIcon(const QString &title)
     if (!id)
         return {};
     // _NET_WM_ICON holds each size's width and height, then its pixels, one after the other.
-    const auto icons = run(QStringLiteral("xprop"), { QStringLiteral("-id"), *id, QStringLiteral("-notype"),
-                                                     QStringLiteral("32c"), QStringLiteral("_NET_WM_ICON") });
+    const auto icons = run(QStringLiteral("xprop"),
+                           { QStringLiteral("-id"), *id, QStringLiteral("-notype"), QStringLiteral("32c"),
+                             QStringLiteral("_NET_WM_ICON") });
     if (!icons || !icons->contains(u'='))
         return {};
     const QStringList numbers = icons->section(u'=', 1).split(u',', Qt::SkipEmptyParts);
@@ -232,12 +234,13 @@ bool E2eProgram::clickPixels(const QString &title, QPoint clientPixel)
         return false;
     const QPoint at = area.topLeft() + clientPixel;
     // "mousemove --sync" waits for the pointer to move, for ever when it is there already.
-    const auto location = run(QStringLiteral("xdotool"), { QStringLiteral("getmouselocation"), QStringLiteral("--shell") });
+    const auto location = run(QStringLiteral("xdotool"),
+                              { QStringLiteral("getmouselocation"), QStringLiteral("--shell") });
     if (location && location->contains(QStringLiteral("X=%1\nY=%2\n").arg(at.x()).arg(at.y())))
         return run(QStringLiteral("xdotool"), { QStringLiteral("click"), QStringLiteral("1") }).has_value();
-    return run(QStringLiteral("xdotool"), { QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                                            QString::number(at.x()), QString::number(at.y()),
-                                            QStringLiteral("click"), QStringLiteral("1") })
+    return run(QStringLiteral("xdotool"),
+               { QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                 QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1") })
         .has_value();
 }
 
@@ -248,8 +251,8 @@ bool E2eProgram::dragPixels(const QString &title, QPoint from, QPoint to)
         return false;
     const auto moveTo = [this](QPoint at) {
         // Without "--sync", which waits for ever when the pointer is there already.
-        const bool moved = run(QStringLiteral("xdotool"), { QStringLiteral("mousemove"), QString::number(at.x()),
-                                                            QString::number(at.y()) })
+        const bool moved = run(QStringLiteral("xdotool"),
+                               { QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()) })
                                .has_value();
         QTest::qWait(50);
         return moved;
@@ -269,7 +272,8 @@ bool E2eProgram::dragPixels(const QString &title, QPoint from, QPoint to)
 
 bool E2eProgram::type(const QString &text)
 {
-    return run(QStringLiteral("xdotool"), { QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text })
+    return run(QStringLiteral("xdotool"),
+               { QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text })
         .has_value();
 }
 

@@ -74,7 +74,10 @@ public:
     /// A left click at a point of the window's client area, in twips or in pixels from its
     /// top-left corner.
     [[nodiscard]] bool clickTwips(const QString &title, int xTwips, int yTwips);
-    [[nodiscard]] bool clickTwips(const QString &title, QPoint twips) { return clickTwips(title, twips.x(), twips.y()); }
+    [[nodiscard]] bool clickTwips(const QString &title, QPoint twips)
+    {
+        return clickTwips(title, twips.x(), twips.y());
+    }
     /// A left click in the middle of a control, given by its rectangle in twips.
     [[nodiscard]] bool click(const QString &title, const QRect &controlTwips)
     {

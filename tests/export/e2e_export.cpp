@@ -100,19 +100,21 @@ void ExportEndToEnd::savesAndCopiesThePlot()
         return n;
     };
     QCOMPARE(backgroundIn(saved), esci.width() * esci.height());
-    QVERIFY2(backgroundIn(shown) < esci.width() * esci.height() * 9 / 10, qPrintable(QString::number(backgroundIn(shown))));
+    QVERIFY2(backgroundIn(shown) < esci.width() * esci.height() * 9 / 10,
+             qPrintable(QString::number(backgroundIn(shown))));
     QCOMPARE(saved.pixel(area.width() / 2, area.height() - 1), qRgb(0, 0, 0));
 
     QVERIFY2(program.key(QStringLiteral("ctrl+c")), program.why());
     QByteArray targets;
-    QTRY_VERIFY((targets = output(QStringLiteral("xclip"), { QStringLiteral("-selection"), QStringLiteral("clipboard"),
-                                                            QStringLiteral("-t"), QStringLiteral("TARGETS"),
-                                                            QStringLiteral("-o") }))
+    QTRY_VERIFY((targets = output(QStringLiteral("xclip"),
+                                  { QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
+                                    QStringLiteral("TARGETS"), QStringLiteral("-o") }))
                     .contains("image/png"));
     QVERIFY2(targets.contains("image/svg+xml"), targets.constData());
     const QImage pasted = QImage::fromData(output(QStringLiteral("xclip"),
                                                   { QStringLiteral("-selection"), QStringLiteral("clipboard"),
-                                                    QStringLiteral("-t"), QStringLiteral("image/png"), QStringLiteral("-o") }),
+                                                    QStringLiteral("-t"), QStringLiteral("image/png"),
+                                                    QStringLiteral("-o") }),
                                            "png");
     QCOMPARE(pasted.convertToFormat(QImage::Format_RGB32), saved.convertToFormat(QImage::Format_RGB32));
 
@@ -136,12 +138,14 @@ void ExportEndToEnd::savesTheLegendAsAPdfWithItsText()
     const QString file = m_home.filePath(QStringLiteral("legenda.pdf"));
     QVERIFY2(waitForFile(file), "the legend was not saved");
     QByteArray text;
-    QTRY_VERIFY((text = output(QStringLiteral("pdftotext"), { file, QStringLiteral("-") })).contains("la posizione di P"));
+    QTRY_VERIFY(
+        (text = output(QStringLiteral("pdftotext"), { file, QStringLiteral("-") })).contains("la posizione di P"));
     QVERIFY(output(QStringLiteral("pdfinfo"), { file }).contains("Pages:           1\n"));
 
     const QString page = m_home.filePath(QStringLiteral("pagina"));
-    output(QStringLiteral("pdftoppm"), { QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
-                                         QStringLiteral("-singlefile"), file, page });
+    output(QStringLiteral("pdftoppm"),
+           { QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"), QStringLiteral("-singlefile"), file,
+             page });
     const QImage rendered(page + QStringLiteral(".png"));
     // The document area, 12855 by 8175 twips, at 96 DPI, to the pixel the reader rounds to.
     QVERIFY2(std::abs(rendered.width() - 857) <= 1 && std::abs(rendered.height() - 545) <= 1,

@@ -222,13 +222,20 @@ void PictureExportTest::savesWhatTheNameAndTheKindSay_data()
     QTest::addColumn<int>("scale");
     const int png = int(PictureFile::Format::Png), svg = int(PictureFile::Format::Svg),
               pdf = int(PictureFile::Format::Pdf);
-    QTest::newRow("PNG at 1×") << 0 << "curva.png" << "curva.png" << png << 1;
-    QTest::newRow("PNG at 2×") << 1 << "curva.png" << "curva.png" << png << 2;
-    QTest::newRow("PNG at 4×, no extension") << 2 << "curva" << "curva.png" << png << 4;
-    QTest::newRow("SVG, no extension") << 3 << "curva" << "curva.svg" << svg << 1;
-    QTest::newRow("PDF, the user's own extension") << 4 << "curva.v2" << "curva.v2" << pdf << 1;
-    QTest::newRow("the extension over the kind") << 0 << "curva.pdf" << "curva.pdf" << pdf << 1;
-    QTest::newRow("PNG typed, SVG chosen") << 3 << "curva.PNG" << "curva.PNG" << png << 1;
+    QTest::newRow("PNG at 1×") << 0 << "curva.png"
+                               << "curva.png" << png << 1;
+    QTest::newRow("PNG at 2×") << 1 << "curva.png"
+                               << "curva.png" << png << 2;
+    QTest::newRow("PNG at 4×, no extension") << 2 << "curva"
+                                             << "curva.png" << png << 4;
+    QTest::newRow("SVG, no extension") << 3 << "curva"
+                                       << "curva.svg" << svg << 1;
+    QTest::newRow("PDF, the user's own extension") << 4 << "curva.v2"
+                                                   << "curva.v2" << pdf << 1;
+    QTest::newRow("the extension over the kind") << 0 << "curva.pdf"
+                                                 << "curva.pdf" << pdf << 1;
+    QTest::newRow("PNG typed, SVG chosen") << 3 << "curva.PNG"
+                                           << "curva.PNG" << png << 1;
 }
 
 void PictureExportTest::savesWhatTheNameAndTheKindSay()
@@ -456,8 +463,9 @@ void PictureExportTest::aFailedWriteKeepsTheFileAndSaysWhy()
     QVERIFY(PictureFile::write(kept, "com'era").isEmpty());
     const QString locked = folder.filePath(QStringLiteral("chiusa"));
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
-    const auto unlock = qScopeGuard(
-        [&locked] { QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+    const auto unlock = qScopeGuard([&locked] {
+        QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
     if (throughTheDialog && QFileInfo(locked).isWritable())
         QSKIP("running as root, every folder can be written");
 
@@ -474,7 +482,8 @@ void PictureExportTest::aFailedWriteKeepsTheFileAndSaysWhy()
         });
     } else {
         const ExportPicture picture = ExportedPictures::plot(m_program->form4().picture());
-        QVERIFY(!m_program->pictureExport().saveAs(m_program->form4(), picture, { target, PictureFile::Format::Png, 1 }));
+        QVERIFY(!m_program->pictureExport().saveAs(m_program->form4(), picture,
+                                                   { target, PictureFile::Format::Png, 1 }));
     }
     QCOMPARE(m_messages.size(), 1);
     QVERIFY2(m_messages.constFirst().startsWith(QStringLiteral("Impossibile salvare «%1»").arg(target)),

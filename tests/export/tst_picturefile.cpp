@@ -177,10 +177,14 @@ void PictureFileTest::aFailedWriteKeepsTheFileThatWasThere_data()
 {
     QTest::addColumn<QString>("where"); // in the temporary folder
     QTest::addColumn<QString>("reason");
-    QTest::newRow("a folder in place of the file") << "cartella" << "è una cartella, non un file";
-    QTest::newRow("a folder that does not exist") << "manca/curva.png" << "la cartella non esiste";
-    QTest::newRow("a folder that cannot be written") << "chiusa/curva.png" << "manca il permesso di scrivere lì";
-    QTest::newRow("a file in place of a folder") << "piano/curva.png" << "una parte del percorso non è una cartella";
+    QTest::newRow("a folder in place of the file") << "cartella"
+                                                   << "è una cartella, non un file";
+    QTest::newRow("a folder that does not exist") << "manca/curva.png"
+                                                  << "la cartella non esiste";
+    QTest::newRow("a folder that cannot be written") << "chiusa/curva.png"
+                                                     << "manca il permesso di scrivere lì";
+    QTest::newRow("a file in place of a folder") << "piano/curva.png"
+                                                 << "una parte del percorso non è una cartella";
 }
 
 void PictureFileTest::aFailedWriteKeepsTheFileThatWasThere()
@@ -252,7 +256,8 @@ void PictureFileTest::aWriteCutShortKeepsTheFileThatWasThere()
     std::signal(SIGXFSZ, previousHandler);
 
     // The system's own reason, not an unknown error.
-    QCOMPARE(why, QStringLiteral("Impossibile salvare «%1»: %2").arg(name, QString::fromLocal8Bit(std::strerror(EFBIG))));
+    QCOMPARE(why,
+             QStringLiteral("Impossibile salvare «%1»: %2").arg(name, QString::fromLocal8Bit(std::strerror(EFBIG))));
     QFile file(name);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("com'era"));
@@ -324,11 +329,14 @@ void PictureFileTest::aReplacedFileKeepsItsPermissions()
     const QString why = PictureFile::write(name, "nuovo", { .replaceReadOnly = replaceReadOnly });
     QCOMPARE(why.isEmpty(), replaced);
     if (!replaced)
-        QCOMPARE(why, QStringLiteral("Impossibile salvare «%1»: il file è in sola lettura e non viene sostituito").arg(name));
+        QCOMPARE(
+            why,
+            QStringLiteral("Impossibile salvare «%1»: il file è in sola lettura e non viene sostituito").arg(name));
     QFile file(name);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray(replaced ? "nuovo" : "com'era"));
-    struct stat status {};
+    struct stat status
+    { };
     QCOMPARE(::stat(QFile::encodeName(name).constData(), &status), 0);
     QCOMPARE(uint(status.st_mode & 07777), mode);
 }

@@ -22,8 +22,9 @@ QImage renderedPage(const QString &pdf, int dpi)
 {
     QProcess pdftoppm;
     const QString out = pdf + QStringLiteral("-page");
-    pdftoppm.start(QStringLiteral("pdftoppm"), { QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
-                                                 QStringLiteral("-singlefile"), pdf, out });
+    pdftoppm.start(QStringLiteral("pdftoppm"),
+                   { QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                     pdf, out });
     if (!pdftoppm.waitForFinished(30000) || pdftoppm.exitCode() != 0)
         return {};
     return QImage(out + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
@@ -87,7 +88,8 @@ void PrintingTest::placesThePictureOnThePage_data()
         << QSizeF(200, 100) << QRectF(10, 20, 100, 100) << QSizeF() << QRectF(10, 45, 100, 50);
     QTest::newRow("taller than the area: as tall, centred across")
         << QSizeF(100, 400) << QRectF(0, 0, 300, 200) << QSizeF() << QRectF(125, 0, 50, 200);
-    QTest::newRow("small: grows to fill") << QSizeF(2, 1) << QRectF(0, 0, 400, 400) << QSizeF() << QRectF(0, 100, 400, 200);
+    QTest::newRow("small: grows to fill")
+        << QSizeF(2, 1) << QRectF(0, 0, 400, 400) << QSizeF() << QRectF(0, 100, 400, 200);
     QTest::newRow("a size of its own that fits: that size, centred")
         << QSizeF(200, 100) << QRectF(0, 0, 400, 400) << QSizeF(100, 50) << QRectF(150, 175, 100, 50);
     QTest::newRow("a size of its own larger than the area: as large as fits")

@@ -32,7 +32,8 @@ namespace {
 
 QImage drawing(int size)
 {
-    return QImage(QStringLiteral(ICON_DIR "/orvanta-%1.png").arg(size)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return QImage(QStringLiteral(ICON_DIR "/orvanta-%1.png").arg(size))
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 QImage pixels(const QIcon &icon, int size)

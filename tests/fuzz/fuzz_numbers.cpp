@@ -34,17 +34,17 @@ const FuzzedLocale fuzzedLocales[] = {
     { QLocale::c(), true },
     { QLocale(QLocale::Italian, QLocale::Italy), true },
     { QLocale(QLocale::English, QLocale::UnitedStates), true },
-    { QLocale(QLocale::French, QLocale::France), true },     // narrow no-break space between thousands
+    { QLocale(QLocale::French, QLocale::France), true }, // narrow no-break space between thousands
     { QLocale(QLocale::German, QLocale::Switzerland), true }, // apostrophe between thousands
-    { QLocale(QLocale::Swedish, QLocale::Sweden), false },    // U+2212 as its minus sign
+    { QLocale(QLocale::Swedish, QLocale::Sweden), false }, // U+2212 as its minus sign
     { QLocale(QLocale::Ukrainian, QLocale::Ukraine), false },
-    { QLocale(QLocale::Arabic, QLocale::Egypt), false },      // Arabic separator, signs with bidi marks
+    { QLocale(QLocale::Arabic, QLocale::Egypt), false }, // Arabic separator, signs with bidi marks
 };
 
 [[noreturn]] void fail(const char *what, const QString &text, const QLocale &locale, double read, double qt)
 {
-    std::fprintf(stderr, "%s: locale %s, text \"%s\", read %.17g, QLocale %.17g\n", what,
-                 qPrintable(locale.name()), text.toUtf8().constData(), read, qt);
+    std::fprintf(stderr, "%s: locale %s, text \"%s\", read %.17g, QLocale %.17g\n", what, qPrintable(locale.name()),
+                 text.toUtf8().constData(), read, qt);
     std::abort();
 }
 

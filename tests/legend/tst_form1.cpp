@@ -54,7 +54,10 @@ private slots:
     void givesTheLegendToAssistiveTechnology();
 
 private:
-    [[nodiscard]] LegendView *ole1() const { return m_program->form1().findChild<LegendView *>(QStringLiteral("OLE1")); }
+    [[nodiscard]] LegendView *ole1() const
+    {
+        return m_program->form1().findChild<LegendView *>(QStringLiteral("OLE1"));
+    }
     [[nodiscard]] QPushButton *avanti() const
     {
         return m_program->form1().findChild<QPushButton *>(QStringLiteral("Command1"));
@@ -223,19 +226,40 @@ void Form1Test::givesTheLegendToAssistiveTechnology()
     QCOMPARE(area->text(QAccessible::Name), QStringLiteral("Legenda"));
     // The legend as a reader hears it: a paragraph a line, formulas written on one line.
     const QString legend = QString::fromUtf16(
-        u"ORVANTA" "\n"
-        u"Tratto da un testo di meccanica celeste, capitolo \"Moti composti su due ellissi\"" "\n"
-        u"" "\n"
-        u"Date due ellissi, una con centro nell'origine e l'altra sul perimetro della prima, e il periodo P_R, che lega solo gli angoli e non gli archi:" "\n"
-        u"[1] se il periodo lega gli angoli al centro delle ellissi di semiassi q, m, β e q', m', β', e il periodo: P_R β = β'" "\n"
-        u"α' = arc tan (q'/m') tan P_R β α = arc tan (q/m) tan β" "\n"
-        u"e  { OC cos β = q cos α ; OC sen β = m sen α } { CP cos P_R β = q' cos α' ; CP sen P_R β = m' sen α' }" "\n"
-        u"    la posizione di P è data da: { OP cos φ = q cos α + q' cos α' ; OP sen φ = m sen α + m' sen α' }" "\n"
-        u"[2] se il periodo lega gli angoli parametrici delle circonferenze appartenenti alle ellissi, e il periodo: P_R α = α'" "\n"
-        u"β = arc tan (m/q) tan α β' = arc tan (m'/q') tan P_R α  { OC cos β = q cos α ; OC sen β = m sen α } { CP cos β' = q' cos P_R α ; CP sen β' = m' sen P_R α }" "\n"
-        u"         la posizione di P è data da: { OP cos φ = q cos α + q' cos(P_R α) ; OP sen φ = m sen α + m' sen(P_R α) }" "\n"
-        u"" "\n"
-        u"Osservazione: nel caso [1] (non considerato qui) la curva risultante è irregolare, perché ad angoli proporzionali delle ellissi non corrispondono, in generale, archi proporzionali delle ellissi stesse; nel caso [2] la curva risultante è invece proporzionale, perché ad angoli proporzionali delle circonferenze corrispondono archi proporzionali delle ellissi." "\n"
+        u"ORVANTA"
+        "\n"
+        u"Tratto da un testo di meccanica celeste, capitolo \"Moti composti su due ellissi\""
+        "\n"
+        u""
+        "\n"
+        u"Date due ellissi, una con centro nell'origine e l'altra sul perimetro della prima, e il periodo P_R, che "
+        u"lega solo gli angoli e non gli archi:"
+        "\n"
+        u"[1] se il periodo lega gli angoli al centro delle ellissi di semiassi q, m, β e q', m', β', e il periodo: "
+        u"P_R β = β'"
+        "\n"
+        u"α' = arc tan (q'/m') tan P_R β α = arc tan (q/m) tan β"
+        "\n"
+        u"e  { OC cos β = q cos α ; OC sen β = m sen α } { CP cos P_R β = q' cos α' ; CP sen P_R β = m' sen α' }"
+        "\n"
+        u"    la posizione di P è data da: { OP cos φ = q cos α + q' cos α' ; OP sen φ = m sen α + m' sen α' }"
+        "\n"
+        u"[2] se il periodo lega gli angoli parametrici delle circonferenze appartenenti alle ellissi, e il periodo: "
+        u"P_R α = α'"
+        "\n"
+        u"β = arc tan (m/q) tan α β' = arc tan (m'/q') tan P_R α  { OC cos β = q cos α ; OC sen β = m sen α } { CP cos "
+        u"β' = q' cos P_R α ; CP sen β' = m' sen P_R α }"
+        "\n"
+        u"         la posizione di P è data da: { OP cos φ = q cos α + q' cos(P_R α) ; OP sen φ = m sen α + m' sen(P_R "
+        u"α) }"
+        "\n"
+        u""
+        "\n"
+        u"Osservazione: nel caso [1] (non considerato qui) la curva risultante è irregolare, perché ad angoli "
+        u"proporzionali delle ellissi non corrispondono, in generale, archi proporzionali delle ellissi stesse; nel "
+        u"caso [2] la curva risultante è invece proporzionale, perché ad angoli proporzionali delle circonferenze "
+        u"corrispondono archi proporzionali delle ellissi."
+        "\n"
         u"Per q = m, oppure q' = m', o per entrambe, le ellissi diventano circonferenze.");
     QCOMPARE(area->text(QAccessible::Description), legend);
     QVERIFY(area->state().focusable);

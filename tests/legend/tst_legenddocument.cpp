@@ -178,7 +178,8 @@ void LegendDocumentTest::writesEachFormulaAsItsContent_data()
                         << QStringLiteral("{ OC cos β = q cos α ; OC sen β = m sen α } "
                                           "{ CP cos β' = q' cos P_R α ; CP sen β' = m' sen P_R α }");
     QTest::newRow("F8") << 7
-                        << QStringLiteral("{ OP cos φ = q cos α + q' cos(P_R α) ; OP sen φ = m sen α + m' sen(P_R α) }");
+                        << QStringLiteral(
+                               "{ OP cos φ = q cos α + q' cos(P_R α) ; OP sen φ = m sen α + m' sen(P_R α) }");
 }
 
 void LegendDocumentTest::writesEachFormulaAsItsContent()
@@ -215,8 +216,8 @@ void LegendDocumentTest::setsLettersUprightOnlyInTheCompoundPoints()
 
 void LegendDocumentTest::keepsTheFormulaBoxesAndLowerings()
 {
-    const double boxes[8][3] = { { 920, 340, 100 },  { 5160, 615, 240 }, { 4665, 840, 360 }, { 2894, 840, 360 },
-                                 { 900, 340, 100 },  { 4484, 675, 300 }, { 4635, 840, 360 }, { 3360, 840, 360 } };
+    const double boxes[8][3] = { { 920, 340, 100 }, { 5160, 615, 240 }, { 4665, 840, 360 }, { 2894, 840, 360 },
+                                 { 900, 340, 100 }, { 4484, 675, 300 }, { 4635, 840, 360 }, { 3360, 840, 360 } };
     QCOMPARE(int(m_document.formulas.size()), 8);
     for (int i = 0; i < 8; ++i) {
         const Formula &f = m_document.formulas.at(std::size_t(i));
@@ -232,8 +233,10 @@ void LegendDocumentTest::pointOfF8IsThePlottedPoint()
     const Math::Node &f8 = m_document.formulas.at(7).content;
     QCOMPARE(f8.kind, Math::Node::Kind::System);
     QCOMPARE(int(f8.children.size()), 2);
-    const QHash<QString, double> values { { QStringLiteral("q"), 2.0 },   { QStringLiteral("m"), 1.0 },
-                                          { QStringLiteral("q'"), 0.5 },  { QStringLiteral("m'"), 0.25 },
+    const QHash<QString, double> values { { QStringLiteral("q"), 2.0 },
+                                          { QStringLiteral("m"), 1.0 },
+                                          { QStringLiteral("q'"), 0.5 },
+                                          { QStringLiteral("m'"), 0.25 },
                                           { QStringLiteral("P_R"), 5.0 } };
     const QString xRow = Math::linearText(f8.children.at(0));
     const QString yRow = Math::linearText(f8.children.at(1));
@@ -251,7 +254,8 @@ void LegendDocumentTest::pointOfF8IsThePlottedPoint()
     const float xc = surface.scaleWidth() / 2.0f;
     const float yc = surface.scaleHeight() / 2.0f;
     const auto plotted = std::find_if(surface.dots.cbegin(), surface.dots.cend(), [&](const DotSurface::Dot &d) {
-        return d.colour == QBColor(12) && std::abs(double(d.x - xc) - x) < 1e-5 && std::abs(double(d.y - yc) - y) < 1e-5;
+        return d.colour == QBColor(12) && std::abs(double(d.x - xc) - x) < 1e-5
+            && std::abs(double(d.y - yc) - y) < 1e-5;
     });
     QVERIFY(plotted != surface.dots.cend());
 }

@@ -95,7 +95,7 @@ void LegendPageTest::setsEachParagraphOnItsBaseline_data()
 {
     QTest::addColumn<int>("paragraph");
     QTest::addColumn<double>("baseline");
-    const double baselines[] = { 177, 753, 974, 1218, 1683, 2458, 3188, 4030,
+    const double baselines[] = { 177,  753,  974,  1218, 1683, 2458, 3188, 4030,
                                  4561, 5425, 6266, 6797, 7019, 7949, 8170, 8391 };
     for (int i = 0; i < 16; ++i)
         QTest::addRow("paragraph %d", i + 1) << i << baselines[i];
@@ -179,10 +179,13 @@ void LegendPageTest::setsEachFormulaInsideItsBox()
     const int inside = inkIn(image, box);
     const int all = inkIn(image, image.rect());
     QVERIFY2(inside > 100, "the formula is missing");
-    QVERIFY2(all == inside, qPrintable(QStringLiteral("%1 pixels outside, ink %2 of %3 x %4, lowered %5")
-                                           .arg(all - inside)
-                                           .arg(set.inkBounds().width()).arg(set.ascent + set.descent)
-                                           .arg(set.width).arg(set.descent)));
+    QVERIFY2(all == inside,
+             qPrintable(QStringLiteral("%1 pixels outside, ink %2 of %3 x %4, lowered %5")
+                            .arg(all - inside)
+                            .arg(set.inkBounds().width())
+                            .arg(set.ascent + set.descent)
+                            .arg(set.width)
+                            .arg(set.descent)));
 }
 
 void LegendPageTest::drawsTheFigureFromItsGeometry()
@@ -274,7 +277,8 @@ void LegendPageTest::paintsNothingOutsideTheArea()
 {
     // Painted into a larger image, the page stays inside the area's rectangle.
     const QImage large = render(*m_legend, QSize(px(14000), px(11000)), area);
-    const QRect inside(0, 0, int(std::ceil(area.width() / twipsPerPixel)), int(std::ceil(area.height() / twipsPerPixel)));
+    const QRect inside(0, 0, int(std::ceil(area.width() / twipsPerPixel)),
+                       int(std::ceil(area.height() / twipsPerPixel)));
     QCOMPARE(inkIn(large, large.rect()), inkIn(large, inside));
     QVERIFY(inkIn(large, inside) > 10000);
 }
@@ -312,7 +316,8 @@ void LegendPageTest::showsTheFigureAtItsPlace()
     const int axisColumn = px(figure.left() + (25.0 + 0.5) * sx);
     int row = 0;
     for (int x = px(figure.left() + 5 * sx); x < px(figure.left() + 300 * sx); ++x)
-        row += isInk(m_area.pixel(x, axisRow)) || isInk(m_area.pixel(x, axisRow - 1)) || isInk(m_area.pixel(x, axisRow + 1));
+        row += isInk(m_area.pixel(x, axisRow)) || isInk(m_area.pixel(x, axisRow - 1))
+            || isInk(m_area.pixel(x, axisRow + 1));
     QVERIFY(row > px(290 * sx) - 3);
     int column = 0;
     for (int y = px(figure.top() + 20 * sy); y < px(figure.top() + 370 * sy); ++y)

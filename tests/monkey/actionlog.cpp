@@ -8,8 +8,7 @@ namespace {
 constexpr int kept = 100;
 }
 
-ActionLog::ActionLog(const QString &path)
-    : m_file(path)
+ActionLog::ActionLog(const QString &path) : m_file(path)
 {
     m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
     m_clock.start();

@@ -85,7 +85,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption seedOption(QStringLiteral("seed"), QStringLiteral("The seed of the run."),
                                         QStringLiteral("N"), environmentOr("ORVANTA_MONKEY_SEED", QString()));
     const QCommandLineOption secondsOption(QStringLiteral("seconds"), QStringLiteral("How long the run lasts."),
-                                           QStringLiteral("S"), environmentOr("ORVANTA_MONKEY_SECONDS", QStringLiteral("60")));
+                                           QStringLiteral("S"),
+                                           environmentOr("ORVANTA_MONKEY_SECONDS", QStringLiteral("60")));
     const QCommandLineOption logOption(QStringLiteral("log"), QStringLiteral("Where every action is written."),
                                        QStringLiteral("FILE"), QStringLiteral(ORVANTA_MONKEY_LOG));
     const QCommandLineOption keepRunningOption(QStringLiteral("keep-running"),

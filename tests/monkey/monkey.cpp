@@ -90,7 +90,8 @@ bool isSanitizerReport(const QStringList &lines)
 } // namespace
 
 Monkey::Monkey(const MonkeySettings &settings)
-    : m_settings(settings), m_random(settings.seed), m_program(settings.confine, settings.executable), m_log(settings.logPath)
+    : m_settings(settings), m_random(settings.seed), m_program(settings.confine, settings.executable),
+      m_log(settings.logPath)
 {
 }
 
@@ -111,7 +112,10 @@ bool Monkey::run()
         m_failure = QStringLiteral("cannot write the log %1").arg(m_log.path());
         return false;
     }
-    m_log.note(QStringLiteral("seed %1, %2 s, program %3").arg(m_settings.seed).arg(m_settings.seconds).arg(m_settings.executable));
+    m_log.note(QStringLiteral("seed %1, %2 s, program %3")
+                   .arg(m_settings.seed)
+                   .arg(m_settings.seconds)
+                   .arg(m_settings.executable));
 
     bool survived = startProgram();
     while (survived && m_log.seconds() < m_settings.seconds) {
@@ -177,7 +181,8 @@ bool Monkey::startProgram()
     if (!errorOutputIsClean())
         return false;
     m_failure = m_program.isRunning()
-        ? QStringLiteral("the legend window \"Form1\" did not become active within %1 s of the start").arg(startLimitMs / 1000)
+        ? QStringLiteral("the legend window \"Form1\" did not become active within %1 s of the start")
+              .arg(startLimitMs / 1000)
         : QStringLiteral("the program ended while starting: %1").arg(m_program.howItEnded());
     return false;
 }
@@ -298,7 +303,8 @@ bool Monkey::check(const Action &done)
         QStringList titles;
         for (xcb_window_t id : std::as_const(silent))
             titles << (window(id) ? named(*window(id)) : QStringLiteral("a window"));
-        m_failure = QStringLiteral("the program did not answer the window manager's ping within %1 s (%2; %3), after: %4")
+        m_failure = QStringLiteral(
+                        "the program did not answer the window manager's ping within %1 s (%2; %3), after: %4")
                         .arg(pingLimitMs / 1000)
                         .arg(titles.join(QStringLiteral(", ")),
                              answeredAfter >= 0 ? QStringLiteral("it answered %1 s after the action")
@@ -555,9 +561,11 @@ Monkey::Action Monkey::clickAt(const QString &aim, QPoint point, int button, int
         where = named(*landing) + u' ' + at(local);
         // The stack may change before the click lands: an exit button of any window under the
         // point may take it.
-        action.pressesExit = button == 1 && std::any_of(m_windows.begin(), m_windows.end(), [point](const TopLevel &under) {
-            return under.client.contains(point) && isOnExitButton(under.title, point - under.client.topLeft());
-        });
+        action.pressesExit = button == 1
+            && std::any_of(m_windows.begin(), m_windows.end(), [point](const TopLevel &under) {
+                                 return under.client.contains(point)
+                                     && isOnExitButton(under.title, point - under.client.topLeft());
+                             });
     } else if (landing) {
         // The frame holds the close button.
         where = named(*landing) + QStringLiteral("'s frame");
@@ -569,10 +577,9 @@ Monkey::Action Monkey::clickAt(const QString &aim, QPoint point, int button, int
                       .arg(count > 1 ? QStringLiteral("double ") : QString(), QLatin1StringView(buttons[button]), aim,
                            at(point), where);
     action.perform = [this, point, button, count] {
-        return xdotool({ QStringLiteral("mousemove"), QString::number(point.x()),
-                         QString::number(point.y()), QStringLiteral("click"), QStringLiteral("--repeat"),
-                         QString::number(count), QStringLiteral("--delay"), QStringLiteral("80"),
-                         QString::number(button) });
+        return xdotool({ QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y()),
+                         QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(count),
+                         QStringLiteral("--delay"), QStringLiteral("80"), QString::number(button) });
     };
     return action;
 }
@@ -595,12 +602,13 @@ Monkey::Action Monkey::type(const QString &text)
 {
     Action action;
     const TopLevel *active = window(m_active);
-    action.what = QStringLiteral("type %1 (active: %2)").arg(shown(text), active ? named(*active) : QStringLiteral("none"));
+    action.what = QStringLiteral("type %1 (active: %2)")
+                      .arg(shown(text), active ? named(*active) : QStringLiteral("none"));
     action.pressesExit = (text.contains(u' ') || text.contains(u'\n')) && keysMayPressAButton();
     // From standard input, so that no text is taken for one of xdotool's options.
     action.perform = [this, text] {
-        return xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("2"), QStringLiteral("--file"),
-                         QStringLiteral("-") },
+        return xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("2"),
+                         QStringLiteral("--file"), QStringLiteral("-") },
                        text.toUtf8());
     };
     return action;
@@ -701,10 +709,10 @@ Monkey::Action Monkey::drag()
     if (action.closes == XCB_WINDOW_NONE)
         action.closes = release.closes;
     action.perform = [this, from, to] {
-        return xdotool({ QStringLiteral("mousemove"), QString::number(from.x()),
-                         QString::number(from.y()), QStringLiteral("mousedown"), QStringLiteral("1"),
-                         QStringLiteral("mousemove"), QString::number(to.x()),
-                         QString::number(to.y()), QStringLiteral("mouseup"), QStringLiteral("1") });
+        return xdotool({ QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
+                         QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mousemove"),
+                         QString::number(to.x()), QString::number(to.y()), QStringLiteral("mouseup"),
+                         QStringLiteral("1") });
     };
     return action;
 }
@@ -712,14 +720,36 @@ Monkey::Action Monkey::drag()
 Monkey::Action Monkey::pressKey()
 {
     static const QList<std::pair<const char *, int>> keys = {
-        { "Tab", 10 },      { "shift+Tab", 4 }, { "Return", 8 },    { "KP_Enter", 2 },  { "space", 8 },
-        { "Left", 4 },      { "Right", 4 },     { "Up", 3 },        { "Down", 3 },      { "Home", 2 },
-        { "End", 2 },       { "Prior", 1 },     { "Next", 1 },      { "Escape", 6 },    { "BackSpace", 4 },
-        { "Delete", 3 },    { "alt+F4", 3 },    { "ctrl+a", 3 },    { "ctrl+c", 2 },    { "ctrl+x", 2 },
-        { "ctrl+z", 2 },    { "ctrl+shift+z", 1 }, { "alt+Tab", 2 }, { "F1", 1 },       { "Menu", 1 },
+        { "Tab", 10 },
+        { "shift+Tab", 4 },
+        { "Return", 8 },
+        { "KP_Enter", 2 },
+        { "space", 8 },
+        { "Left", 4 },
+        { "Right", 4 },
+        { "Up", 3 },
+        { "Down", 3 },
+        { "Home", 2 },
+        { "End", 2 },
+        { "Prior", 1 },
+        { "Next", 1 },
+        { "Escape", 6 },
+        { "BackSpace", 4 },
+        { "Delete", 3 },
+        { "alt+F4", 3 },
+        { "ctrl+a", 3 },
+        { "ctrl+c", 2 },
+        { "ctrl+x", 2 },
+        { "ctrl+z", 2 },
+        { "ctrl+shift+z", 1 },
+        { "alt+Tab", 2 },
+        { "F1", 1 },
+        { "Menu", 1 },
         { "shift+F10", 1 },
         // The plot and legend windows' own shortcuts: save, print, animate the motion.
-        { "ctrl+s", 2 },    { "ctrl+p", 1 },    { "F5", 2 },
+        { "ctrl+s", 2 },
+        { "ctrl+p", 1 },
+        { "F5", 2 },
     };
     QList<int> weights;
     for (const auto &entry : keys)
@@ -785,13 +815,16 @@ Monkey::Action Monkey::windowManager()
     case 2:
     case 3: {
         // A taskbar click: brings the window to the front, restoring it if it is minimised.
-        const TopLevel *window = kind == 2 && !minimised.isEmpty() ? any(minimised) : &m_windows[below(int(m_windows.size()))];
-        return request(QStringLiteral("%1 %2 from the taskbar").arg(QLatin1StringView(window->minimised ? "restore" : "activate"), named(*window)),
+        const TopLevel *window = kind == 2 && !minimised.isEmpty() ? any(minimised)
+                                                                   : &m_windows[below(int(m_windows.size()))];
+        return request(QStringLiteral("%1 %2 from the taskbar")
+                           .arg(QLatin1StringView(window->minimised ? "restore" : "activate"), named(*window)),
                        window->id, [this](xcb_window_t id) { m_display.activate(id); });
     }
     case 4: {
         const TopLevel *window = any(shown);
-        return request(QStringLiteral("%1 %2").arg(QLatin1StringView(window->maximised ? "unmaximise" : "maximise"), named(*window)),
+        return request(QStringLiteral("%1 %2").arg(QLatin1StringView(window->maximised ? "unmaximise" : "maximise"),
+                                                   named(*window)),
                        window->id, [this](xcb_window_t id) { m_display.toggleMaximised(id); });
     }
     case 5: {

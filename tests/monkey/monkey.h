@@ -123,8 +123,8 @@ private:
 
     QList<TopLevel> m_windows; // the program's windows, bottom of the stack first
     xcb_window_t m_active = XCB_WINDOW_NONE;
-    QString m_locale;          // the running program's
-    QList<Plan> m_plan;        // the rest of a sequence of actions under way
+    QString m_locale; // the running program's
+    QList<Plan> m_plan; // the rest of a sequence of actions under way
     /// An action that may have pressed an exit button, until the program is seen to have
     /// handled it and to live on.
     struct PendingExit
@@ -134,9 +134,9 @@ private:
         bool handled = false;
     };
     QList<PendingExit> m_pendingExits;
-    quint32 m_lastProbe = 0;   // the stamp of the last probe sent, so that the next differs
+    quint32 m_lastProbe = 0; // the stamp of the last probe sent, so that the next differs
     QHash<xcb_window_t, double> m_closeRequests; // when each window was last asked to close
-    QList<TopLevel> m_lastWindows;               // what the program last showed
+    QList<TopLevel> m_lastWindows; // what the program last showed
     QString m_failure;
     int m_starts = 0;
     QSet<QString> m_seen;

@@ -10,32 +10,19 @@ namespace {
 
 // Values and near-values that a number reader has to get right or refuse cleanly.
 const QStringList edgeNumbers = {
-    QStringLiteral("0"),
-    QStringLiteral("-0"),
-    QStringLiteral("0,0"),
-    QStringLiteral("1,7976931348623157E308"),
-    QStringLiteral("1,8E308"),
-    QStringLiteral("1E309"),
-    QStringLiteral("-1E308"),
-    QStringLiteral("4,9E-324"),
-    QStringLiteral("2,5E-324"),
-    QStringLiteral("1E-400"),
-    QStringLiteral("2147483647"),
-    QStringLiteral("2147483648"),
-    QStringLiteral("-32768"),
-    QStringLiteral("32767"),
-    QStringLiteral("1250000000"),
-    QStringLiteral("1250000001"),
-    QStringLiteral("12500000000"),
-    QStringLiteral("0,1"),
-    QStringLiteral("0,0000001"),
-    QStringLiteral("1E-300"),
-    QStringLiteral("360"),
-    QStringLiteral("7,2"),
-    QStringLiteral("200000"),
-    QStringLiteral("149,6E6"),
-    QStringLiteral("13,421911"),
-    QStringLiteral("-13,421911"),
+    QStringLiteral("0"),           QStringLiteral("-0"),
+    QStringLiteral("0,0"),         QStringLiteral("1,7976931348623157E308"),
+    QStringLiteral("1,8E308"),     QStringLiteral("1E309"),
+    QStringLiteral("-1E308"),      QStringLiteral("4,9E-324"),
+    QStringLiteral("2,5E-324"),    QStringLiteral("1E-400"),
+    QStringLiteral("2147483647"),  QStringLiteral("2147483648"),
+    QStringLiteral("-32768"),      QStringLiteral("32767"),
+    QStringLiteral("1250000000"),  QStringLiteral("1250000001"),
+    QStringLiteral("12500000000"), QStringLiteral("0,1"),
+    QStringLiteral("0,0000001"),   QStringLiteral("1E-300"),
+    QStringLiteral("360"),         QStringLiteral("7,2"),
+    QStringLiteral("200000"),      QStringLiteral("149,6E6"),
+    QStringLiteral("13,421911"),   QStringLiteral("-13,421911"),
 };
 
 // Texts that look a little like numbers, or not at all.
@@ -81,9 +68,9 @@ const QStringList oddities = {
 };
 
 const QStringList foreignWords = {
-    QStringLiteral("àèéìòù"),  QStringLiteral("perché"), QStringLiteral("Straße"), QStringLiteral("Ω≈ç√"),
-    QStringLiteral("中文字符"), QStringLiteral("שלום"),   QStringLiteral("مرحبا"),  QStringLiteral("e\u0301"),
-    QStringLiteral("\u200b"),  QStringLiteral("😀🌍"),    QStringLiteral("Ελληνικά"), QStringLiteral("Привет"),
+    QStringLiteral("àèéìòù"),   QStringLiteral("perché"), QStringLiteral("Straße"),   QStringLiteral("Ω≈ç√"),
+    QStringLiteral("中文字符"), QStringLiteral("שלום"),   QStringLiteral("مرحبا"),    QStringLiteral("e\u0301"),
+    QStringLiteral("\u200b"),   QStringLiteral("😀🌍"),     QStringLiteral("Ελληνικά"), QStringLiteral("Привет"),
 };
 
 } // namespace

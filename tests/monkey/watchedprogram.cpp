@@ -10,8 +10,7 @@
 #include <cstring>
 
 WatchedProgram::WatchedProgram(QString confine, QString executable)
-    : m_confine(std::move(confine))
-    , m_executable(std::move(executable))
+    : m_confine(std::move(confine)), m_executable(std::move(executable))
 {
 }
 

@@ -12,8 +12,8 @@
 struct Control
 {
     QString name;
-    QRect twips;             ///< from the top-left corner of the window's client area
-    int weight = 1;          ///< how often the monkey picks it, against the window's other controls
+    QRect twips; ///< from the top-left corner of the window's client area
+    int weight = 1; ///< how often the monkey picks it, against the window's other controls
     bool endsProgram = false; ///< a click on it ends the program ("ESCI", "CHIUDI")
 };
 

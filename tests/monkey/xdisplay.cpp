@@ -80,8 +80,8 @@ XDisplay::XDisplay()
 
     m_clock = xcb_generate_id(m_connection);
     const quint32 clockMask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_clock, m_root, 0, 0, 1, 1, 0,
-                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &clockMask);
+    xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_clock, m_root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &clockMask);
     xcb_flush(m_connection);
 
     const xcb_setup_t *setup = xcb_get_setup(m_connection);
@@ -264,8 +264,9 @@ QList<xcb_window_t> XDisplay::unansweredPings(const QList<xcb_window_t> &windows
         ping.data.data32[0] = m_atoms[WmPing];
         ping.data.data32[1] = serial;
         ping.data.data32[2] = window;
-        sent.append({ serial, xcb_send_event_checked(m_connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
-                                                     reinterpret_cast<const char *>(&ping)) });
+        sent.append({ serial,
+                      xcb_send_event_checked(m_connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                                             reinterpret_cast<const char *>(&ping)) });
     }
     // A window destroyed meanwhile (Qt destroys a window closed through its frame) cannot
     // answer, and is not waited for.
@@ -300,8 +301,7 @@ void XDisplay::sendToRoot(xcb_window_t window, xcb_atom_t type, const QList<quin
     request.type = type;
     for (int i = 0; i < data.size() && i < 5; ++i)
         request.data.data32[i] = data[i];
-    xcb_send_event(m_connection, 0, m_root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+    xcb_send_event(m_connection, 0, m_root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char *>(&request));
     xcb_flush(m_connection);
 }

@@ -17,7 +17,7 @@ struct TopLevel
     xcb_window_t id = XCB_WINDOW_NONE;
     QString title;
     QRect client; ///< the client area, in screen pixels
-    QRect frame;  ///< the client area with the window manager's frame around it
+    QRect frame; ///< the client area with the window manager's frame around it
     bool minimised = false;
     bool maximised = false;
     /// The server time of the last key or button press the program has handled in it.
@@ -60,8 +60,8 @@ public:
     void sendProbe(xcb_window_t window, quint32 time);
 
     /// Sends _NET_WM_PING to each window and waits up to `milliseconds` for the answers; the
-    /// windows that did not answer, leaving out those that no longer exist. The caller's event loop runs meanwhile (the program may be
-    /// waiting for the clipboard that the monkey holds).
+    /// windows that did not answer, leaving out those that no longer exist. The caller's event loop runs meanwhile (the
+    /// program may be waiting for the clipboard that the monkey holds).
     [[nodiscard]] QList<xcb_window_t> unansweredPings(const QList<xcb_window_t> &windows, int milliseconds);
 
     /// Requests a user makes through the window manager: the frame's close button, minimise,

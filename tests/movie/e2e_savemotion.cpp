@@ -47,8 +47,7 @@ void SaveMotionEndToEnd::ctrlSInTheAnimationWritesAGif()
                  && program.key(QStringLiteral("Return")),
              program.why());
     const QString file = home.filePath(QStringLiteral("moto.gif"));
-    for (QDeadlineTimer deadline(120000); !deadline.hasExpired() && !QFile::exists(file); QThread::msleep(100)) {
-    }
+    for (QDeadlineTimer deadline(120000); !deadline.hasExpired() && !QFile::exists(file); QThread::msleep(100)) { }
     QVERIFY2(QFile::exists(file), "the motion was not saved");
     QVERIFY2(program.waitForActive(animation), program.why());
 
@@ -61,8 +60,10 @@ void SaveMotionEndToEnd::ctrlSInTheAnimationWritesAGif()
     QCOMPARE(info[u"loop"].toInt(-1), 0);
     // The drawing area at 1×: within the window's margins, above its controls.
     const QSize size(info[u"width"].toInt(), info[u"height"].toInt());
-    QVERIFY2(size.width() > area.width() * 9 / 10 && size.width() < area.width(), qPrintable(QString::number(size.width())));
-    QVERIFY2(size.height() > area.height() / 2 && size.height() < area.height(), qPrintable(QString::number(size.height())));
+    QVERIFY2(size.width() > area.width() * 9 / 10 && size.width() < area.width(),
+             qPrintable(QString::number(size.width())));
+    QVERIFY2(size.height() > area.height() / 2 && size.height() < area.height(),
+             qPrintable(QString::number(size.height())));
 
     QVERIFY2(program.key(QStringLiteral("Escape")), program.why());
     QVERIFY2(program.waitForActive(form4), program.why());

@@ -18,10 +18,7 @@ namespace {
 class NumberedFilm : public Film
 {
 public:
-    explicit NumberedFilm(int frames)
-        : m_frames(frames)
-    {
-    }
+    explicit NumberedFilm(int frames) : m_frames(frames) { }
 
     int frameCount() const override { return m_frames; }
     QSize size() const override { return { 16, 8 }; }
@@ -30,15 +27,11 @@ public:
         class Drawer : public FrameDrawer
         {
         public:
-            explicit Drawer(const NumberedFilm &film)
-                : m_film(film)
-            {
-            }
+            explicit Drawer(const NumberedFilm &film) : m_film(film) { }
             QImage draw(int index) override
             {
                 int seen = m_film.furthest.load();
-                while (index > seen && !m_film.furthest.compare_exchange_weak(seen, index)) {
-                }
+                while (index > seen && !m_film.furthest.compare_exchange_weak(seen, index)) { }
                 QImage frame(m_film.size(), QImage::Format_RGB32);
                 frame.fill(colourOf(index));
                 return frame;
@@ -154,8 +147,7 @@ void FramePipelineTest::aPlaceThatCannotBeWrittenSaysWhy()
     plain.close();
 
     const QString name = folder.filePath(place);
-    const MovieFile::Outcome outcome =
-        MovieFile::write(NumberedFilm(10), *MovieFile::formatOf(name), 30, 0, name);
+    const MovieFile::Outcome outcome = MovieFile::write(NumberedFilm(10), *MovieFile::formatOf(name), 30, 0, name);
     QCOMPARE(outcome.result, MovieFile::Result::Failed);
     QVERIFY2(outcome.message.startsWith(QStringLiteral("Impossibile salvare «%1»: ").arg(name)),
              qPrintable(outcome.message));

@@ -182,11 +182,10 @@ void MovieFilesTest::theMotionAsAFile()
                                 "stream=codec_name,width,height,pix_fmt,r_frame_rate,nb_read_frames", "-of",
                                 "default=noprint_wrappers=1", file });
         const QString codec = suffix == u"mp4" ? QStringLiteral("h264") : QStringLiteral("vp9");
-        for (const QString &line : { QStringLiteral("codec_name=") + codec,
-                                     QStringLiteral("width=%1").arg(size.width()),
-                                     QStringLiteral("height=%1").arg(size.height()),
-                                     QStringLiteral("pix_fmt=yuv420p"), QStringLiteral("r_frame_rate=%1/1").arg(fps),
-                                     QStringLiteral("nb_read_frames=%1").arg(frames) })
+        for (const QString &line :
+             { QStringLiteral("codec_name=") + codec, QStringLiteral("width=%1").arg(size.width()),
+               QStringLiteral("height=%1").arg(size.height()), QStringLiteral("pix_fmt=yuv420p"),
+               QStringLiteral("r_frame_rate=%1/1").arg(fps), QStringLiteral("nb_read_frames=%1").arg(frames) })
             QVERIFY2(probe.output.split(u'\n').contains(line), qPrintable(line + u'\n' + probe.output));
         first = videoFrame(file, folder.filePath(QStringLiteral("first.png")), false);
         last = videoFrame(file, folder.filePath(QStringLiteral("last.png")), true);

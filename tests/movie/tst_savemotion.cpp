@@ -133,8 +133,7 @@ void SaveMotionTest::writesTheMotionAsChosen_data()
     QTest::addColumn<int>("size");
     QTest::addColumn<bool>("loop");
     QTest::addColumn<QString>("written");
-    QTest::newRow("a GIF played once, its extension given by the dialog")
-        << "moto" << 0 << 0 << false << "moto.gif";
+    QTest::newRow("a GIF played once, its extension given by the dialog") << "moto" << 0 << 0 << false << "moto.gif";
     QTest::newRow("an MP4 at 1280×720 by its extension") << "moto.mp4" << 1 << 1 << true << "moto.mp4";
 }
 
@@ -152,10 +151,9 @@ void SaveMotionTest::writesTheMotionAsChosen()
     QVERIFY(QFile::exists(file));
 
     if (written.endsWith(u".gif")) {
-        const QJsonObject info = QJsonDocument::fromJson(
-                                     runTool(QStringLiteral(SYSTEM_PYTHON), { QStringLiteral(FILM_FRAMES), file,
-                                                                              folder.path() })
-                                         .toUtf8())
+        const QJsonObject info = QJsonDocument::fromJson(runTool(QStringLiteral(SYSTEM_PYTHON),
+                                                                 { QStringLiteral(FILM_FRAMES), file, folder.path() })
+                                                             .toUtf8())
                                      .object();
         QCOMPARE(QSize(info[u"width"].toInt(), info[u"height"].toInt()), area);
         QVERIFY(info[u"loop"].isNull());
@@ -173,9 +171,8 @@ void SaveMotionTest::writesTheMotionAsChosen()
 void SaveMotionTest::cancellingLeavesNoFile()
 {
     QTemporaryDir folder;
-    saveAs({ QStringLiteral("moto.webp") }, folder.path(), [](QProgressDialog &progress) {
-        QTest::mouseClick(progress.findChild<QPushButton *>(), Qt::LeftButton);
-    });
+    saveAs({ QStringLiteral("moto.webp") }, folder.path(),
+           [](QProgressDialog &progress) { QTest::mouseClick(progress.findChild<QPushButton *>(), Qt::LeftButton); });
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 

@@ -245,7 +245,8 @@ void Form3Test::placesEveryControlAsDesigned()
                                                { twipsOf(placed.width()), twips.width() },
                                                { twipsOf(placed.height()), twips.height() } };
     for (const auto &[actual, expected] : pairs)
-        QVERIFY2(std::abs(actual - expected) <= slack, qPrintable(QStringLiteral("%1 twips, not %2").arg(actual).arg(expected)));
+        QVERIFY2(std::abs(actual - expected) <= slack,
+                 qPrintable(QStringLiteral("%1 twips, not %2").arg(actual).arg(expected)));
 }
 
 void Form3Test::showsEveryCaptionInItsFont_data()
@@ -303,9 +304,12 @@ void Form3Test::showsEveryCaptionInItsFont()
         flags = Qt::TextSingleLine;
     }
     const QRect needed = control->fontMetrics().boundingRect(room, flags, caption);
-    QVERIFY2(room.contains(needed), qPrintable(QStringLiteral("needs %1×%2 pixels, has %3×%4")
-                                                   .arg(needed.width()).arg(needed.height())
-                                                   .arg(room.width()).arg(room.height())));
+    QVERIFY2(room.contains(needed),
+             qPrintable(QStringLiteral("needs %1×%2 pixels, has %3×%4")
+                            .arg(needed.width())
+                            .arg(needed.height())
+                            .arg(room.width())
+                            .arg(room.height())));
 }
 
 void Form3Test::showsTheWholeNoteCentredWithinItsLabel()
@@ -325,7 +329,8 @@ void Form3Test::showsTheWholeNoteCentredWithinItsLabel()
     const QRect box = label->contentsRect();
     QVERIFY(label->fontMetrics().horizontalAdvance(expected.section(u'.', 0, 0) + u'.') <= box.width());
     const QRect needed = label->fontMetrics().boundingRect(box, Qt::TextWordWrap | Qt::AlignHCenter, label->text());
-    QVERIFY2(box.contains(needed), qPrintable(QStringLiteral("needs %1×%2 pixels").arg(needed.width()).arg(needed.height())));
+    QVERIFY2(box.contains(needed),
+             qPrintable(QStringLiteral("needs %1×%2 pixels").arg(needed.width()).arg(needed.height())));
 }
 
 void Form3Test::drawsText1OverFrame1()
@@ -350,8 +355,9 @@ void Form3Test::tabVisitsTheFieldsInTheOrderTheyAreRead()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(visited, QStringList({ "Text2", "Text3", "Text4", "Text6", "Command1", "Command4", "Command3",
-                                    "Command2", "Text1" }));
+    QCOMPARE(visited,
+             QStringList({ "Text2", "Text3", "Text4", "Text6", "Command1", "Command4", "Command3", "Command2",
+                           "Text1" }));
 }
 
 void Form3Test::loadingEmptiesTheFieldsOnceAndLeavesTheColour()
@@ -389,18 +395,18 @@ void Form3Test::continuaReadsEveryFieldThenChecksForZeros_data()
         << QStringList({ notANumber("Text1", ""), notANumber("Text2", ""), notANumber("Text3", ""),
                          notANumber("Text4", ""), notANumber("Text6", ""), missingAxis })
         << QVariantList(5, integerZero) << QStringList(5, QString());
-    QTest::newRow("abc in Text3 alone")
-        << QStringList({ "10", "5", "abc", "2", "3" })
-        << QStringList({ notANumber("Text3", "abc"), missingAxis })
-        << QVariantList({ 10.0, 5.0, integerZero, 2.0, 3.0 }) << QStringList({ "10", "5", "", "2", "3" });
+    QTest::newRow("abc in Text3 alone") << QStringList({ "10", "5", "abc", "2", "3" })
+                                        << QStringList({ notANumber("Text3", "abc"), missingAxis })
+                                        << QVariantList({ 10.0, 5.0, integerZero, 2.0, 3.0 })
+                                        << QStringList({ "10", "5", "", "2", "3" });
     QTest::newRow("each failure its own box")
         << QStringList({ "x", "5", "1E400", "2", "0x1A" })
         << QStringList({ notANumber("Text1", "x"), notANumber("Text3", "1E400"), notANumber("Text6", "0x1A"),
                          missingAxis })
         << QVariantList({ integerZero, 5.0, integerZero, 2.0, integerZero }) << QStringList({ "", "5", "", "2", "" });
-    QTest::newRow("0 in Text6 stays")
-        << QStringList({ "10", "5", "3", "2", "0" }) << QStringList({ missingAxis })
-        << QVariantList({ 10.0, 5.0, 3.0, 2.0, 0.0 }) << QStringList({ "10", "5", "3", "2", "0" });
+    QTest::newRow("0 in Text6 stays") << QStringList({ "10", "5", "3", "2", "0" }) << QStringList({ missingAxis })
+                                      << QVariantList({ 10.0, 5.0, 3.0, 2.0, 0.0 })
+                                      << QStringList({ "10", "5", "3", "2", "0" });
     QTest::newRow("zero written with a decimal and an exponent")
         << QStringList({ "-0,0E3", "5", "3", "2", "1" }) << QStringList({ missingAxis })
         << QVariantList({ -0.0, 5.0, 3.0, 2.0, 1.0 }) << QStringList({ "-0,0E3", "5", "3", "2", "1" });

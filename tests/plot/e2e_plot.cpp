@@ -91,7 +91,8 @@ void PlotEndToEnd::tinySemiAxesPlotCentredOrAreRefused()
     const QImage shot = program.grab(QStringLiteral("Form4"));
     int axisRows = 0;
     for (int y = shot.height() / 2; y < shot.height(); ++y)
-        axisRows += shot.pixel(shot.width() / 2, y) == qRgb(0, 0, 0) || shot.pixel(shot.width() / 2 - 1, y) == qRgb(0, 0, 0);
+        axisRows += shot.pixel(shot.width() / 2, y) == qRgb(0, 0, 0)
+            || shot.pixel(shot.width() / 2 - 1, y) == qRgb(0, 0, 0);
     QVERIFY2(axisRows > shot.height() / 2 - 10, "the vertical axis is not in the middle");
     QVERIFY(countPixels(shot, qRgb(255, 0, 255)) > 500);
 }

@@ -144,12 +144,13 @@ void CurveTracerTest::pointsAreComputedInThePlotsOwnPrecisions()
     const QList<Dot> expected = dotsOfThePlot(p, factor, {});
     QCOMPARE(drawn.size(), expected.size());
     for (qsizetype i = 0; i < drawn.size(); ++i) {
-        QVERIFY2(drawn[i] == expected[i], qPrintable(QStringLiteral("dot %1: (%2, %3) instead of (%4, %5)")
-                                                         .arg(i)
-                                                         .arg(drawn[i].x, 0, 'g', 9)
-                                                         .arg(drawn[i].y, 0, 'g', 9)
-                                                         .arg(expected[i].x, 0, 'g', 9)
-                                                         .arg(expected[i].y, 0, 'g', 9)));
+        QVERIFY2(drawn[i] == expected[i],
+                 qPrintable(QStringLiteral("dot %1: (%2, %3) instead of (%4, %5)")
+                                .arg(i)
+                                .arg(drawn[i].x, 0, 'g', 9)
+                                .arg(drawn[i].y, 0, 'g', 9)
+                                .arg(expected[i].x, 0, 'g', 9)
+                                .arg(expected[i].y, 0, 'g', 9)));
     }
     // Each precision shows in the dots: a tracer that got one wrong would fail above.
     QVERIFY(dotsOfThePlot(p, factor, { .singleDegreeFactor = false }) != expected);
@@ -215,7 +216,8 @@ void CurveTracerTest::chunksFollowTheAccumulatedBounds()
     const PlotReport report = traceCurve(circlesWithPeriod(pr), incr, 13, surface);
     QCOMPARE(report.outcome, PlotOutcome::Completed);
     QCOMPARE(report.chunks, chunks);
-    QVERIFY2(std::abs(report.lastChunkEnd - lastChunkEnd) < 1e-9, qPrintable(QString::number(report.lastChunkEnd, 'g', 17)));
+    QVERIFY2(std::abs(report.lastChunkEnd - lastChunkEnd) < 1e-9,
+             qPrintable(QString::number(report.lastChunkEnd, 'g', 17)));
     if (curvePoints >= 0)
         QCOMPARE(report.curvePoints, curvePoints);
     QCOMPARE(qint64(surface.dotsIn(QBColor(13))) - 36001, report.curvePoints);
@@ -313,31 +315,32 @@ void CurveTracerTest::refusesPlotsThatCannotBeDrawnWhole_data()
     QTest::addColumn<PlotOutcome>("outcome");
 
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    QTest::newRow("major semi-axes add up to zero") << CurveParameters { 5, 1, -5, 1, 36 } << incr << PlotOutcome::NoScale;
-    QTest::newRow("sum too small for single precision") << CurveParameters { 1e-50, 1, 1e-50, 1, 36 } << incr
-                                                        << PlotOutcome::ScaleTooSmall;
-    QTest::newRow("negative sum too small") << CurveParameters { -1e-50, 1, -1e-50, 1, 36 } << incr
-                                            << PlotOutcome::ScaleTooSmall;
+    QTest::newRow("major semi-axes add up to zero")
+        << CurveParameters { 5, 1, -5, 1, 36 } << incr << PlotOutcome::NoScale;
+    QTest::newRow("sum too small for single precision")
+        << CurveParameters { 1e-50, 1, 1e-50, 1, 36 } << incr << PlotOutcome::ScaleTooSmall;
+    QTest::newRow("negative sum too small")
+        << CurveParameters { -1e-50, 1, -1e-50, 1, 36 } << incr << PlotOutcome::ScaleTooSmall;
     QTest::newRow("never calibrated") << CurveParameters { 5, 1, 5, 1, 36 } << 0.0 << PlotOutcome::NotCalibrated;
-    QTest::newRow("factor too small for the height") << CurveParameters { 5, 1, 5, 1, 36 } << 1e-300
-                                                     << PlotOutcome::NotCalibrated;
+    QTest::newRow("factor too small for the height")
+        << CurveParameters { 5, 1, 5, 1, 36 } << 1e-300 << PlotOutcome::NotCalibrated;
     QTest::newRow("factor not a number") << CurveParameters { 5, 1, 5, 1, 36 } << nan << PlotOutcome::NotCalibrated;
     QTest::newRow("huge negative sum") << CurveParameters { -1e300, 1, -1e300, 1, 36 } << incr
                                        << PlotOutcome::ScaleOutOfRange;
-    QTest::newRow("beyond single precision") << CurveParameters { -1e38, 1, -1e38, 1, 36 } << incr
-                                             << PlotOutcome::ScaleOutOfRange;
+    QTest::newRow("beyond single precision")
+        << CurveParameters { -1e38, 1, -1e38, 1, 36 } << incr << PlotOutcome::ScaleOutOfRange;
     QTest::newRow("not a number") << CurveParameters { nan, 1, 1, 1, 36 } << incr << PlotOutcome::ScaleOutOfRange;
     QTest::newRow("period zero") << CurveParameters { 5, 1, 5, 1, 0 } << incr << PlotOutcome::PeriodNotPositive;
     QTest::newRow("period negative") << CurveParameters { 5, 1, 5, 1, -13.4 } << incr << PlotOutcome::PeriodNotPositive;
     QTest::newRow("period not a number") << CurveParameters { 5, 1, 5, 1, nan } << incr
                                          << PlotOutcome::PeriodNotPositive;
-    QTest::newRow("period too small for the chunks") << CurveParameters { 5, 1, 5, 1, 1e-5 } << incr
-                                                     << PlotOutcome::TooManyPoints;
-    QTest::newRow("period so small that adding it changes nothing") << CurveParameters { 5, 1, 5, 1, 1e-300 } << incr
-                                                                    << PlotOutcome::TooManyPoints;
+    QTest::newRow("period too small for the chunks")
+        << CurveParameters { 5, 1, 5, 1, 1e-5 } << incr << PlotOutcome::TooManyPoints;
+    QTest::newRow("period so small that adding it changes nothing")
+        << CurveParameters { 5, 1, 5, 1, 1e-300 } << incr << PlotOutcome::TooManyPoints;
     QTest::newRow("smallest double") << CurveParameters { 5, 1, 5, 1, 5e-324 } << incr << PlotOutcome::TooManyPoints;
-    QTest::newRow("period too large for one chunk") << CurveParameters { 5, 1, 5, 1, 1e7 } << incr
-                                                    << PlotOutcome::TooManyPoints;
+    QTest::newRow("period too large for one chunk")
+        << CurveParameters { 5, 1, 5, 1, 1e7 } << incr << PlotOutcome::TooManyPoints;
     QTest::newRow("largest double") << CurveParameters { 5, 1, 5, 1, 1.7e308 } << incr << PlotOutcome::TooManyPoints;
 }
 
@@ -367,12 +370,13 @@ void CurveTracerTest::tinySumsPlotCentredOrAreRefused_data()
     {
         double semiAxis;
         bool plots;
-    } sums[] = { { 1e-30, true }, { 1e-38, true }, { 1e-40, false }, { 1e-44, false },
+    } sums[] = { { 1e-30, true },  { 1e-38, true },  { 1e-40, false }, { 1e-44, false },
                  { 1e-45, false }, { 1e-46, false }, { 1e-320, false } };
     for (const auto &sum : sums) {
         for (const double sign : { 1.0, -1.0 }) {
             for (const double factor : { Calibration::factorAt(2), Calibration::factorAt(30) }) {
-                QTest::addRow("%g at Incr %g", sign * sum.semiAxis, factor) << sign * sum.semiAxis << factor << sum.plots;
+                QTest::addRow("%g at Incr %g", sign * sum.semiAxis, factor)
+                    << sign * sum.semiAxis << factor << sum.plots;
             }
         }
     }
@@ -396,7 +400,8 @@ void CurveTracerTest::tinySumsPlotCentredOrAreRefused()
         QCOMPARE(pixels.pixel(10, 100), qRgb(0, 0, 0));
     } else {
         QCOMPARE(report.outcome, PlotOutcome::ScaleTooSmall);
-        QCOMPARE(messageFor(report.outcome), QStringLiteral("Valori fuori CAMPO-Aumentare gli ASSI Maggiori in valore assoluto"));
+        QCOMPARE(messageFor(report.outcome),
+                 QStringLiteral("Valori fuori CAMPO-Aumentare gli ASSI Maggiori in valore assoluto"));
         QCOMPARE(countPixels(pixels, qRgb(255, 255, 255)), 400 * 200);
     }
     // Nothing lands on the edges of the area, where an unmapped scale would put the axes.
@@ -409,13 +414,15 @@ void CurveTracerTest::everyRefusalSaysWhy_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("first check") << PlotOutcome::AxesTooLarge << "Valori fuori CAMPO1-Diminuire gli ASSI Maggiori";
     QTest::newRow("second check") << PlotOutcome::CurveTooFarRight << "Valori fuori CAMPO2-Diminuire gli ASSI Maggiori";
-    QTest::newRow("zero sum") << PlotOutcome::NoScale << "La somma degli ASSI Maggiori è zero: il grafico non ha una scala";
+    QTest::newRow("zero sum") << PlotOutcome::NoScale
+                              << "La somma degli ASSI Maggiori è zero: il grafico non ha una scala";
     QTest::newRow("too large") << PlotOutcome::ScaleOutOfRange
                                << "Valori fuori CAMPO-Ridurre gli ASSI Maggiori in valore assoluto";
     QTest::newRow("too small") << PlotOutcome::ScaleTooSmall
                                << "Valori fuori CAMPO-Aumentare gli ASSI Maggiori in valore assoluto";
     QTest::newRow("not calibrated") << PlotOutcome::NotCalibrated << "Impostare la risoluzione SCHERMO";
-    QTest::newRow("period") << PlotOutcome::PeriodNotPositive << "Il Periodo di Rivoluzione deve essere maggiore di zero";
+    QTest::newRow("period") << PlotOutcome::PeriodNotPositive
+                            << "Il Periodo di Rivoluzione deve essere maggiore di zero";
     QTest::newRow("points") << PlotOutcome::TooManyPoints
                             << "Periodo di Rivoluzione fuori CAMPO: troppi punti da tracciare";
 }
@@ -447,8 +454,8 @@ void CurveTracerTest::smallestAndLargestPeriodsStillPlot()
 void CurveTracerTest::turnReductionEqualsRepeatedSubtraction_data()
 {
     QTest::addColumn<double>("degrees");
-    for (double d : { -720.0, 0.0, 359.9, 360.0, 360.0000000001, 720.0, 720.5, 1000.0, 4863.7,
-                      13.421911 * 362.3, 1e6 + 0.1, 199999.9 * 200359.9, 3.6e10 })
+    for (double d : { -720.0, 0.0, 359.9, 360.0, 360.0000000001, 720.0, 720.5, 1000.0, 4863.7, 13.421911 * 362.3,
+                      1e6 + 0.1, 199999.9 * 200359.9, 3.6e10 })
         QTest::newRow(qPrintable(QString::number(d, 'g', 17))) << d;
     // The sample's whole curve, angle by angle.
     for (double a1 = 0.0; a1 <= 362.4; a1 += 7.3)
@@ -471,9 +478,8 @@ void CurveTracerTest::curveIsTheLegendsFormula()
     traceCurve({ 2.0, 1.0, 0.5, 0.25, 5.0 }, 1.0, 12, surface);
     const float xc = surface.scaleWidth() / 2.0f, yc = surface.scaleHeight() / 2.0f;
     const auto dots = surface.callsOf(Call::Dot);
-    const auto it = std::find_if(dots.cbegin() + 2 * 36001, dots.cend(), [&](const auto &d) {
-        return std::abs(d.y1 - (yc + 1.25f)) < 1e-5f;
-    });
+    const auto it = std::find_if(dots.cbegin() + 2 * 36001, dots.cend(),
+                                 [&](const auto &d) { return std::abs(d.y1 - (yc + 1.25f)) < 1e-5f; });
     QVERIFY(it != dots.cend());
     QVERIFY(std::abs(it->x1 - xc) < 1e-5f);
 }
@@ -487,8 +493,8 @@ void CurveTracerTest::curvePointsLandOnTheirPixels()
     traceCurve(circlesWithPeriod(36.0), 0.5, 12, image);
     const QImage &pixels = image.image();
     QCOMPARE(pixels.pixel(330, 110), toQRgb(QBColor(12)));
-    QCOMPARE(pixels.pixel(220, 5), qRgb(0, 0, 0));   // the vertical axis
-    QCOMPARE(pixels.pixel(5, 110), qRgb(0, 0, 0));   // the horizontal axis
+    QCOMPARE(pixels.pixel(220, 5), qRgb(0, 0, 0)); // the vertical axis
+    QCOMPARE(pixels.pixel(5, 110), qRgb(0, 0, 0)); // the horizontal axis
     QCOMPARE(pixels.pixel(290, 180), qRgb(0, 0, 0)); // the first ellipse at 45°
     QCOMPARE(pixels.pixel(320, 100), toQRgb(QBColor(12))); // the top of the second ellipse
 }

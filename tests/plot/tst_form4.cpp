@@ -234,8 +234,9 @@ void Form4Test::refusedPlotSaysSoAndDrawsNothing()
     switchTo(*m_other);
     switchTo(*m_form4);
 
-    QCOMPARE(messages, QStringList({ QStringLiteral("Valori fuori CAMPO1-Diminuire gli ASSI Maggiori"),
-                                     messageFor(PlotOutcome::NoScale) }));
+    QCOMPARE(messages,
+             QStringList({ QStringLiteral("Valori fuori CAMPO1-Diminuire gli ASSI Maggiori"),
+                           messageFor(PlotOutcome::NoScale) }));
     QVERIFY(pictureUnchangedWhileOpen);
     QCOMPARE(picture(), before);
 }
@@ -269,7 +270,8 @@ void Form4Test::openedPlotsReplaceThePictureWithoutMessages()
 
     const MessageBoxInterceptor answer([](const QString &text) { QFAIL(qPrintable(text)); });
     m_inputs.incr = 0.6;
-    m_form4->openPlots({ { { 300, 300, 20, 20, 8 }, 0.9, 14, {}, {}, {} }, { { 3e9, 1, 1, 1, 5 }, 0.9, 15, {}, {}, {} } });
+    m_form4->openPlots({ { { 300, 300, 20, 20, 8 }, 0.9, 14, {}, {}, {} },
+                         { { 3e9, 1, 1, 1, 5 }, 0.9, 15, {}, {}, {} } });
     showAndWait(*m_forms, *m_form4);
     QCOMPARE(m_inputs.reads, 1); // the one plot before: none of the parameter window's values
     QCOMPARE(countPixels(picture(), toQRgb(QBColor(12))), 0);

@@ -68,10 +68,11 @@ void PlotDescriptionTest::tellsWhereAStoppedPlotStopped()
     PlotRecord stopped { { 1.5e6, 1e6, 2.5e-3, 1e-3, 13.421911 }, 0.55, 12, QSize(800, 600), {} };
     stopped.report.outcome = PlotOutcome::CurveTooFarRight;
     stopped.report.curvePoints = 1234;
-    QCOMPARE(describePlots({ stopped }, QLocale(QLocale::English)),
-             QStringLiteral("Grafico 1: prima ellisse di assi 1500000 e 1000000, seconda ellisse di assi 0.0025 e 0.001, "
-                            "periodo PR 13.421911; fermato dopo 1234 punti della curva: "
-                            "Valori fuori CAMPO2-Diminuire gli ASSI Maggiori."));
+    QCOMPARE(
+        describePlots({ stopped }, QLocale(QLocale::English)),
+        QStringLiteral("Grafico 1: prima ellisse di assi 1500000 e 1000000, seconda ellisse di assi 0.0025 e 0.001, "
+                       "periodo PR 13.421911; fermato dopo 1234 punti della curva: "
+                       "Valori fuori CAMPO2-Diminuire gli ASSI Maggiori."));
 }
 
 ORVANTA_TEST_MAIN(PlotDescriptionTest)

@@ -58,18 +58,18 @@ void addRecordedCases()
     QTest::newRow("sample") << sample << 0.5625 << 12 << size;
     QTest::newRow("sample at the lowest factor") << sample << 0.55 << 13 << size;
     for (const double pr : { 36.0, 7.2, 360.0, 1000.0, 0.05 }) {
-        QTest::addRow("circles with period %g", pr) << CurveParameters { 100.0, 100.0, 10.0, 10.0, pr } << 0.5625 << 14
-                                                    << size;
-        QTest::addRow("sample with period %g", pr) << CurveParameters { 149.6e6, 149.57e6, 3.844e6, 3.838e6, pr }
-                                                  << 0.5625 << 15 << size;
+        QTest::addRow("circles with period %g", pr)
+            << CurveParameters { 100.0, 100.0, 10.0, 10.0, pr } << 0.5625 << 14 << size;
+        QTest::addRow("sample with period %g", pr)
+            << CurveParameters { 149.6e6, 149.57e6, 3.844e6, 3.838e6, pr } << 0.5625 << 15 << size;
     }
     QTest::newRow("first ellipse taller than the area")
         << CurveParameters { 100.0, 150.0, 10.0, 5.0, 36.0 } << 0.5 << 12 << size;
     QTest::newRow("negative sum") << CurveParameters { -100.0, 50.0, -10.0, 5.0, 36.0 } << 0.5625 << 13 << size;
-    QTest::newRow("stopped by the second check") << CurveParameters { 1e11, 1.0, -1e11 + 1.0, 1.0, 3.0 } << 0.5625 << 12
-                                                 << size;
-    QTest::newRow("huge minor semi-axis") << CurveParameters { 100.0, 1e30, 10.0, 1e30, 13.421911 } << 0.5625 << 14
-                                          << size;
+    QTest::newRow("stopped by the second check")
+        << CurveParameters { 1e11, 1.0, -1e11 + 1.0, 1.0, 3.0 } << 0.5625 << 12 << size;
+    QTest::newRow("huge minor semi-axis")
+        << CurveParameters { 100.0, 1e30, 10.0, 1e30, 13.421911 } << 0.5625 << 14 << size;
 }
 
 // Where a single-precision coordinate falls along an area `pixels` wide whose user extent is
@@ -208,8 +208,8 @@ void RecordedPicturesTest::eachPointLandsInThePixelThatHoldsIt_data()
     // rounded first put a column short, beside the sample's axis.
     const QSize window(1280, 1005);
     QTest::newRow("the sample in a maximised window") << sampleParameters << 0.55 << 12 << window;
-    QTest::newRow("a small plot in a maximised window") << CurveParameters { 2, 1, 0.5, 0.25, 5 } << 0.55 << 13
-                                                        << window;
+    QTest::newRow("a small plot in a maximised window")
+        << CurveParameters { 2, 1, 0.5, 0.25, 5 } << 0.55 << 13 << window;
 }
 
 // Drawn on the image, each dot and each end of an axis lands where exact arithmetic on the

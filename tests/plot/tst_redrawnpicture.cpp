@@ -104,8 +104,8 @@ void RedrawnPictureTest::imageAtOneIsTheWindowsPicture()
     const MessageBoxInterceptor answer([](const QString &) {});
     plot({ 200.0, 100.0, 50.0, 25.0, 5.0 }, 12);
     plot(sample, 13);
-    plot({ 3e9, 1.0, 1.0, 1.0, 5.0 }, 14);               // refused: nothing drawn
-    plot({ 1e11, 1.0, -1e11 + 1.0, 1.0, 3.0 }, 15);     // stopped by the second range check
+    plot({ 3e9, 1.0, 1.0, 1.0, 5.0 }, 14); // refused: nothing drawn
+    plot({ 1e11, 1.0, -1e11 + 1.0, 1.0, 3.0 }, 15); // stopped by the second range check
     // A smaller window, a plot there, then the window back at its full size.
     m_form4->showNormal();
     QTRY_VERIFY(!m_form4->isMaximized());

@@ -167,8 +167,7 @@ void OrvantaRenderTest::theImageIsThePlotWindowsPicture_data()
     QTest::newRow("three plots over one another")
         << std::vector<CurveParameters> { { 200.0, 100.0, 50.0, 25.0, 5.0 }, sample, { 100.0, 30.0, 40.0, 40.0, 0.05 } }
         << 0;
-    QTest::newRow("a plot stopped by the second range check")
-        << std::vector<CurveParameters> { sample, stopped } << 3;
+    QTest::newRow("a plot stopped by the second range check") << std::vector<CurveParameters> { sample, stopped } << 3;
 }
 
 // The plot window, shown as the program shows it, plots the values with its aspect factor,
@@ -243,7 +242,8 @@ void OrvantaRenderTest::aFileOfPlotsIsThePictureThePlotWindowOpens()
     QCOMPARE(pixels(QImage(file("set.png"))), pixels(form4.picture().image(1)));
 
     const CurveParameters small { 200.0, 100.0, 50.0, 25.0, 5.0 };
-    const Run more = run(common + QStringList { file("set.orvanta"), "--plot", plotArgument(small), "-o", file("more.png") });
+    const Run more = run(common
+                         + QStringList { file("set.orvanta"), "--plot", plotArgument(small), "-o", file("more.png") });
     QVERIFY2(more.exitCode == 3, qPrintable(more.error));
     PlotPicture expected = form4.picture();
     expected.records.push_back({ small, inputs.incr, 13, area, {} });
@@ -257,8 +257,9 @@ void OrvantaRenderTest::aFileOfPlotsIsThePictureThePlotWindowOpens()
     QFile::copy(file("set.png"), file("not-plots.orvanta"));
     const Run bad = run(common + QStringList { file("not-plots.orvanta"), "-o", file("bad.png") });
     QCOMPARE(bad.exitCode, 1);
-    QCOMPARE(bad.error, QStringLiteral("orvanta-render: «%1» non è un file di grafici di Orvanta: non è un testo JSON.\n")
-                            .arg(file("not-plots.orvanta")));
+    QCOMPARE(bad.error,
+             QStringLiteral("orvanta-render: «%1» non è un file di grafici di Orvanta: non è un testo JSON.\n")
+                 .arg(file("not-plots.orvanta")));
     QVERIFY(!QFile::exists(file("bad.png")));
 }
 
@@ -374,17 +375,16 @@ void OrvantaRenderTest::exitStatusesAndMessages_data()
         << refused("--plot: «" + QString(80, u'7') + u'…' + QString(29, u'7') + "x» non è un numero") << false;
     QTest::newRow("too large for a double") << QStringList { "--plot", "1E400,1,1,1,1", "-o", "OUT" } << 1
                                             << refused("--plot: «1E400» non è un numero") << false;
-    QTest::newRow("an aspect factor that is no number")
-        << QStringList { "--incr", "0,5", "--sample", "-o", "OUT" } << 1 << refused("--incr: «0,5» non è un numero")
-        << false;
+    QTest::newRow("an aspect factor that is no number") << QStringList { "--incr", "0,5", "--sample", "-o", "OUT" } << 1
+                                                        << refused("--incr: «0,5» non è un numero") << false;
     QTest::newRow("a missing value") << QStringList { "--sample", "-o" } << 1 << refused("manca il valore di -o")
                                      << false;
     QTest::newRow("an unknown option") << QStringList { "--sample", "--colour", "12", "-o", "OUT" } << 1
                                        << refused("opzione sconosciuta: --colour") << false;
     QTest::newRow("a value for a flag") << QStringList { "--sample=yes", "-o", "OUT" } << 1
                                         << refused("--sample non vuole un valore") << false;
-    QTest::newRow("an unknown option before the help") << QStringList { "--bogus", "--help" } << 1
-                                                       << refused("opzione sconosciuta: --bogus") << false;
+    QTest::newRow("an unknown option before the help")
+        << QStringList { "--bogus", "--help" } << 1 << refused("opzione sconosciuta: --bogus") << false;
     QTest::newRow("a stray argument after a file of plots")
         << QStringList { "--sample", "-o", "OUT", "plots.orvanta", "earth" } << 1
         << refused("argomento inatteso: earth") << false;
@@ -397,8 +397,10 @@ void OrvantaRenderTest::exitStatusesAndMessages_data()
     QTest::newRow("a scaled picture too large")
         << QStringList { "--size", "8193x10", "--scale", "2", "--sample", "-o", "OUT" } << 1
         << refused("--size per --scale supera 16384 pixel per lato") << false;
-    QTest::newRow("no plot") << QStringList { "-o", "OUT" } << 1
-                             << refused("manca il grafico: --plot MAG1,MIN1,MAG2,MIN2,PR, --sample, --example NOME o un file di grafici") << false;
+    QTest::newRow("no plot")
+        << QStringList { "-o", "OUT" } << 1
+        << refused("manca il grafico: --plot MAG1,MIN1,MAG2,MIN2,PR, --sample, --example NOME o un file di grafici")
+        << false;
     QTest::newRow("no file") << QStringList { "--sample" } << 1 << refused("manca il file da scrivere: -o FILE")
                              << false;
     QTest::newRow("an unknown extension") << QStringList { "--sample", "-o", "curva.jpg" } << 1
@@ -429,25 +431,24 @@ void OrvantaRenderTest::exitStatusesAndMessages_data()
         << false;
     QTest::newRow("a file named twice") << QStringList { "--sample", "-o", "OUT", "-o", "OUT" } << 1
                                         << refused("--output si dà una volta sola") << false;
-    QTest::newRow("a size given twice")
-        << QStringList { "--size", "10x10", "--sample", "--size", "20x20", "-o", "OUT" } << 1
-        << refused("--size si dà una volta sola") << false;
+    QTest::newRow("a size given twice") << QStringList { "--size", "10x10", "--sample", "--size", "20x20", "-o", "OUT" }
+                                        << 1 << refused("--size si dà una volta sola") << false;
     QTest::newRow("a period of 0") << QStringList { "--plot", "200,100,50,25,0", "-o", "OUT" } << 2
                                    << plot(1, "Il Periodo di Rivoluzione deve essere maggiore di zero") + nothingWritten
                                    << false;
-    QTest::newRow("too many points")
-        << QStringList { "--plot", "200,100,50,25,1e-9", "-o", "OUT" } << 2
-        << plot(1, "Periodo di Rivoluzione fuori CAMPO: troppi punti da tracciare") + nothingWritten << false;
+    QTest::newRow("too many points") << QStringList { "--plot", "200,100,50,25,1e-9", "-o", "OUT" } << 2
+                                     << plot(1, "Periodo di Rivoluzione fuori CAMPO: troppi punti da tracciare")
+            + nothingWritten << false;
     QTest::newRow("every refused plot, by its place")
         << QStringList { "--plot", "3e9,1,1,1,5", "--sample", "--plot", "200,100,50,25,-1", "-o", "OUT" } << 2
         << plot(1, "Valori fuori CAMPO1-Diminuire gli ASSI Maggiori")
-               + plot(3, "Il Periodo di Rivoluzione deve essere maggiore di zero") + nothingWritten
+            + plot(3, "Il Periodo di Rivoluzione deve essere maggiore di zero") + nothingWritten
         << false;
 
     QTest::newRow("the second range check")
         << QStringList { "--sample", "--plot", plotArgument(stopped), "-o", "OUT" } << 3
         << plot(2, "Valori fuori CAMPO2-Diminuire gli ASSI Maggiori")
-               + QStringLiteral("orvanta-render: l'immagine è scritta in «OUT» con la curva fin dove è stata tracciata\n")
+            + QStringLiteral("orvanta-render: l'immagine è scritta in «OUT» con la curva fin dove è stata tracciata\n")
         << true;
     QTest::newRow("a folder that is not there")
         << QStringList { "--sample", "-o", "DIR/no/such/folder/x.png" } << 4
@@ -484,7 +485,8 @@ void OrvantaRenderTest::numbersTakeAPointInAnItalianSession()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *variable : { "LC_ALL", "LC_NUMERIC", "LANG" })
         environment.insert(QLatin1StringView(variable), QStringLiteral("it_IT.UTF-8"));
-    const Run cli = run({ "--plot", "200.5,100.25,5E1,2.5e1,5.5", "--incr", "0.5", "-o", file("plot.png") }, environment);
+    const Run cli = run({ "--plot", "200.5,100.25,5E1,2.5e1,5.5", "--incr", "0.5", "-o", file("plot.png") },
+                        environment);
     QVERIFY2(cli.exitCode == 0, qPrintable(cli.error));
     QVERIFY(!QImage(file("plot.png")).isNull());
 }
@@ -536,7 +538,8 @@ void OrvantaRenderTest::writesPngToStandardOutput()
     const QStringList arguments { "--size", "640x360", "--plot", "200,100,50,25,5", "--sample" };
     const Run toFile = run(QStringList(arguments) << "-o" << file("plot.png"));
     QCOMPARE(toFile.exitCode, 0);
-    const Run toOutput = run(QStringList(arguments) << "-o" << "-");
+    const Run toOutput = run(QStringList(arguments) << "-o"
+                                                    << "-");
     QCOMPARE(toOutput.exitCode, 0);
     QCOMPARE(toOutput.error, QString());
     QFile written(file("plot.png"));
@@ -544,18 +547,22 @@ void OrvantaRenderTest::writesPngToStandardOutput()
     const QByteArray png = written.readAll();
     QCOMPARE(toOutput.output, png);
     // /dev/stdout is standard output, whatever that is: a pipe here, never a file put in its place.
-    const Run toDevice = run(QStringList(arguments) << "-o" << "/dev/stdout");
+    const Run toDevice = run(QStringList(arguments) << "-o"
+                                                    << "/dev/stdout");
     QCOMPARE(toDevice.exitCode, 0);
     QCOMPARE(toDevice.output, png);
     QCOMPARE(filesIn(m_folder), QStringList { "plot.png" });
 
     QProcess full;
     full.setStandardOutputFile(QStringLiteral("/dev/full"));
-    full.start(QStringLiteral(ORVANTA_RENDER), QStringList(arguments) << "-o" << "-");
+    full.start(QStringLiteral(ORVANTA_RENDER),
+               QStringList(arguments) << "-o"
+                                      << "-");
     QVERIFY(full.waitForFinished(60000));
     QCOMPARE(full.exitCode(), 4);
-    QCOMPARE(QString::fromUtf8(full.readAllStandardError()),
-             QStringLiteral("orvanta-render: impossibile scrivere sullo standard output: non c'è più spazio sul disco\n"));
+    QCOMPARE(
+        QString::fromUtf8(full.readAllStandardError()),
+        QStringLiteral("orvanta-render: impossibile scrivere sullo standard output: non c'è più spazio sul disco\n"));
 }
 
 void OrvantaRenderTest::runsWithoutADisplayAndLoadsNoPlatform_data()

@@ -74,14 +74,15 @@ void RenderArgumentsTest::readsThePictureAskedFor_data()
     QTest::newRow("circles stay round at any size")
         << QStringList { "--size", "800x600", "--sample", "-o", "x.png" } << Plots { sampleParameters }
         << QSize(800, 600) << 0.75 << 1 << "x.png" << png;
-    QTest::newRow("every option") << QStringList { "--size", "640x480", "--incr", "0.55", "--scale", "4", "--plot",
-                                                   "200.0,100,50,25,5", "--output", "curva.PDF" }
+    QTest::newRow("every option") << QStringList { "--size",   "640x480",  "--incr", "0.55",
+                                                   "--scale",  "4",        "--plot", "200.0,100,50,25,5",
+                                                   "--output", "curva.PDF" }
                                   << Plots { small } << QSize(640, 480) << 0.55 << 4 << "curva.PDF"
                                   << PictureFile::Format::Pdf;
     QTest::newRow("plots in the order given")
         << QStringList { "--plot", "200,100,50,25,5", "--sample", "--plot", "1,2,3,4,5", "--sample", "-o", "x.svg" }
-        << Plots { small, sampleParameters, { 1, 2, 3, 4, 5 }, sampleParameters } << QSize(1920, 1080)
-        << 0.5625 << 1 << "x.svg" << PictureFile::Format::Svg;
+        << Plots { small, sampleParameters, { 1, 2, 3, 4, 5 }, sampleParameters } << QSize(1920, 1080) << 0.5625 << 1
+        << "x.svg" << PictureFile::Format::Svg;
     QTest::newRow("exponents, signs and blanks")
         << QStringList { "--plot", "2E2, +1e2 ,5.0E+1,2500e-2,.5E1", "--plot", "-1.5,-0.25E-3,1E-400,7.,-.5", "-o",
                          "x.png" }
@@ -93,12 +94,11 @@ void RenderArgumentsTest::readsThePictureAskedFor_data()
         << QStringList { "--plot=200,100,50,25,5", "-size=10x20", "-incr", "2", "-o=x.png" } << Plots { small }
         << QSize(10, 20) << 2.0 << 1 << "x.png" << png;
     QTest::newRow("a long, thin picture")
-        << QStringList { "--size", "16384x1", "--scale", "1", "--sample", "-o", "b.png" }
-        << Plots { sampleParameters } << QSize(16384, 1) << 1.0 / 16384.0 << 1 << "b.png" << png;
-    QTest::newRow("vectors at any scale") << QStringList { "--size", "16384x16384", "--scale", "4", "--sample",
-                                                           "-o", "x.svg" }
-                                          << Plots { sampleParameters } << QSize(16384, 16384) << 1.0 << 4
-                                          << "x.svg" << PictureFile::Format::Svg;
+        << QStringList { "--size", "16384x1", "--scale", "1", "--sample", "-o", "b.png" } << Plots { sampleParameters }
+        << QSize(16384, 1) << 1.0 / 16384.0 << 1 << "b.png" << png;
+    QTest::newRow("vectors at any scale")
+        << QStringList { "--size", "16384x16384", "--scale", "4", "--sample", "-o", "x.svg" }
+        << Plots { sampleParameters } << QSize(16384, 16384) << 1.0 << 4 << "x.svg" << PictureFile::Format::Svg;
 }
 
 void RenderArgumentsTest::readsThePictureAskedFor()
@@ -128,7 +128,8 @@ void RenderArgumentsTest::readsThePictureAskedFor()
 // Examples among the plots, in the order given, and a file of plots, drawn before them.
 void RenderArgumentsTest::takesExamplesAndAFileOfPlots()
 {
-    const auto given = read({ "--example", "venere", "--sample", "--example=saturno", "le mie.orvanta", "-o", "x.png" });
+    const auto given = read({ "--example", "venere", "--sample", "--example=saturno", "le mie.orvanta", "-o",
+                              "x.png" });
     if (const auto *answer = std::get_if<ArgumentsAnswer>(&given))
         QFAIL(qPrintable(answer->text));
     const RenderRequest &request = std::get<RenderRequest>(given);

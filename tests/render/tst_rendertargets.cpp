@@ -245,8 +245,10 @@ void RenderTargetsTest::aFilmTooLargeForTheMemoryIsNotWritten()
     QFETCH(QStringList, film);
     QTemporaryDir folder;
     film.last() = folder.filePath(film.last());
-    const Run cli = run(film << "--size" << "16000x9000" << "--sample", {},
-                        [] { limitAddressSpace(rlim_t(400) << 20); });
+    const Run cli = run(film << "--size"
+                             << "16000x9000"
+                             << "--sample",
+                        {}, [] { limitAddressSpace(rlim_t(400) << 20); });
     QCOMPARE(cli.exitCode, 4);
     QVERIFY2(cli.error.endsWith(QStringLiteral(
                  "orvanta-render: Impossibile disegnare l'immagine di 16000 × 9000 pixel: la memoria non basta\n")),

@@ -50,7 +50,8 @@ void ClippingTest::segmentsKeepTheirPartWithinTheArea_data()
     QTest::addColumn<bool>("drawn");
     QTest::addColumn<QLineF>("expected");
     QTest::newRow("within") << QPointF(10, 20) << QPointF(300, 200) << true << QLineF(10, 20, 300, 200);
-    QTest::newRow("across the left edge") << QPointF(-100, 100) << QPointF(100, 100) << true << QLineF(0, 100, 100, 100);
+    QTest::newRow("across the left edge")
+        << QPointF(-100, 100) << QPointF(100, 100) << true << QLineF(0, 100, 100, 100);
     QTest::newRow("through the area") << QPointF(-320, -180) << QPointF(960, 540) << true << QLineF(0, 0, 640, 360);
     QTest::newRow("from far beyond") << QPointF(320, 180) << QPointF(320, -1e300) << true << QLineF(320, 180, 320, 0);
     QTest::newRow("both ends far beyond") << QPointF(-1e18, 50) << QPointF(1e18, 50) << true << QLineF(0, 50, 640, 50);

@@ -73,8 +73,8 @@ void ImageSurfaceTest::placesPointsByTheUserScale_data()
     QTest::newRow("user units") << 1000.0f << 50.0f << QPointF(500, 25) << QPoint(100, 50);
     QTest::newRow("far corner") << 1000.0f << 50.0f << QPointF(999.9, 49.9) << QPoint(199, 99);
     QTest::newRow("negative extents reverse both axes") << -1000.0f << -50.0f << QPointF(-250, -10) << QPoint(50, 20);
-    QTest::newRow("the sample plot's scale") << 613776000.0f << 313025760.0f << QPointF(306888000, 156512880)
-                                             << QPoint(100, 50);
+    QTest::newRow("the sample plot's scale")
+        << 613776000.0f << 313025760.0f << QPointF(306888000, 156512880) << QPoint(100, 50);
     // 97 / 2 × (200 / 97) is a hair below 100 when the ratio is rounded first.
     QTest::newRow("half the extent is the middle pixel") << 97.0f << 97.0f << QPointF(48.5, 48.5) << QPoint(100, 50);
     QTest::newRow("half a reversed extent") << -161.0f << -193.0f << QPointF(-80.5, -96.5) << QPoint(100, 50);
@@ -240,8 +240,12 @@ void ImageSurfaceTest::setsARunOfDotsAsOneByOne()
     QList<Surface::Dot> dots;
     for (int i = 0; i < 400; ++i)
         dots.append({ float(i % 230) - 10.0f, float((i * 7) % 120) - 10.0f, i % 3 ? RGB(255, 0, 0) : RGB(0, 0, 255) });
-    dots.append({ { 0.0f, 0.0f, RGB(0, 255, 0) }, { 199.9f, 99.9f, RGB(0, 255, 0) }, { inf, 5.0f, 0 },
-                  { 5.0f, -inf, 0 }, { nan, nan, 0 }, { 1e30f, -1e30f, 0 } });
+    dots.append({ { 0.0f, 0.0f, RGB(0, 255, 0) },
+                  { 199.9f, 99.9f, RGB(0, 255, 0) },
+                  { inf, 5.0f, 0 },
+                  { 5.0f, -inf, 0 },
+                  { nan, nan, 0 },
+                  { 1e30f, -1e30f, 0 } });
     const auto drawn = [&](bool asARun) {
         ImageSurface surface(QSize(int(200 * ratio), int(100 * ratio)), ratio);
         surface.setBackColor(RGB(255, 255, 255));

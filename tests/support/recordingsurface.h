@@ -26,7 +26,10 @@ public:
     explicit RecordingSurface(QSize pixels) : Surface(pixels) { }
 
     using Surface::PSet;
-    void PSet(float x, float y, VbColor colour) override { calls.append(Call { Call::Dot, x, y, x, y, colour, drawWidth() }); }
+    void PSet(float x, float y, VbColor colour) override
+    {
+        calls.append(Call { Call::Dot, x, y, x, y, colour, drawWidth() });
+    }
     void Line(float x1, float y1, float x2, float y2) override
     {
         calls.append(Call { Call::Segment, x1, y1, x2, y2, foreColor(), drawWidth() });

@@ -31,7 +31,8 @@ QString EnglishEndToEnd::read(const QImage &shot)
     if (!shot.scaled(shot.size() * 3, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(file))
         return {};
     QProcess ocr;
-    ocr.start(QStringLiteral("tesseract"), { file, QStringLiteral("stdout"), QStringLiteral("-l"), QStringLiteral("eng") });
+    ocr.start(QStringLiteral("tesseract"),
+              { file, QStringLiteral("stdout"), QStringLiteral("-l"), QStringLiteral("eng") });
     if (!ocr.waitForFinished(60000))
         return {};
     return QString::fromUtf8(ocr.readAllStandardOutput()).simplified();

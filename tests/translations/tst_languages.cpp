@@ -82,7 +82,8 @@ Texts textsOf(QWidget &window)
     const QList<QWidget *> children = window.findChildren<QWidget *>();
     for (int i = 0; i < children.size(); ++i) {
         const QWidget *child = children[i];
-        const QString where = QStringLiteral("%1 %2 %3").arg(i).arg(child->metaObject()->className(), child->objectName());
+        const QString
+            where = QStringLiteral("%1 %2 %3").arg(i).arg(child->metaObject()->className(), child->objectName());
         if (const auto *button = qobject_cast<const QAbstractButton *>(child))
             addText(texts, where, button->text());
         if (const auto *label = qobject_cast<const QLabel *>(child))
@@ -141,15 +142,16 @@ Texts messages()
     form3.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
     form3.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("x"));
     form3.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
-    for (const PlotOutcome outcome : { PlotOutcome::AxesTooLarge, PlotOutcome::CurveTooFarRight, PlotOutcome::NoScale,
-                                       PlotOutcome::ScaleOutOfRange, PlotOutcome::ScaleTooSmall,
-                                       PlotOutcome::NotCalibrated, PlotOutcome::PeriodNotPositive,
-                                       PlotOutcome::TooManyPoints })
+    for (const PlotOutcome outcome :
+         { PlotOutcome::AxesTooLarge, PlotOutcome::CurveTooFarRight, PlotOutcome::NoScale, PlotOutcome::ScaleOutOfRange,
+           PlotOutcome::ScaleTooSmall, PlotOutcome::NotCalibrated, PlotOutcome::PeriodNotPositive,
+           PlotOutcome::TooManyPoints })
         addText(texts, QStringLiteral("plot refused"), messageFor(outcome));
     for (const QString &filter : SaveFormats::filters())
         addText(texts, QStringLiteral("save filter"), filter);
     static const QTemporaryDir folder;
-    addText(texts, QStringLiteral("no such folder"), PictureFile::write(folder.filePath(QStringLiteral("manca/x.png")), "x"));
+    addText(texts, QStringLiteral("no such folder"),
+            PictureFile::write(folder.filePath(QStringLiteral("manca/x.png")), "x"));
     addText(texts, QStringLiteral("a folder in place"), PictureFile::write(folder.path(), "x"));
     return texts;
 }
@@ -194,7 +196,11 @@ bool captionFits(const QWidget &control, const QString &caption, QString &why)
     }
     const QRect needed = control.fontMetrics().boundingRect(room, flags, caption);
     why = QStringLiteral("%1 needs %2×%3 pixels, has %4×%5")
-              .arg(caption).arg(needed.width()).arg(needed.height()).arg(room.width()).arg(room.height());
+              .arg(caption)
+              .arg(needed.width())
+              .arg(needed.height())
+              .arg(room.width())
+              .arg(room.height());
     return room.contains(needed);
 }
 
@@ -300,7 +306,8 @@ void LanguagesTest::captionsFitTheirControls()
     // with blanks of its own and is measured by the parameter window's test.
     static const QRegularExpression designed(QStringLiteral("^(Command|Label|Frame)[0-9]+(\\([0-9]\\))?$"));
     for (const QWidget *control : window->findChildren<QWidget *>()) {
-        if (!designed.match(control->objectName()).hasMatch() || (source == "parameter window" && control->objectName() == u"Label1"))
+        if (!designed.match(control->objectName()).hasMatch()
+            || (source == "parameter window" && control->objectName() == u"Label1"))
             continue;
         QString caption;
         if (const auto *button = qobject_cast<const QAbstractButton *>(control))
@@ -335,9 +342,13 @@ void LanguagesTest::theSaveDialogSpeaksTheProgramsLanguage()
     poll->start(10);
     QWidget window;
     PictureExport exporter;
-    const ExportPicture picture { QStringLiteral("Orvanta"), QSize(10, 10), [](int) { return QImage(); },
+    const ExportPicture picture { QStringLiteral("Orvanta"),
+                                  QSize(10, 10),
+                                  [](int) { return QImage(); },
                                   [](int) { return QByteArray(); },
-                                  [](QPainter &) {}, std::nullopt, std::nullopt };
+                                  [](QPainter &) {},
+                                  std::nullopt,
+                                  std::nullopt };
     QVERIFY(!exporter.save(window, picture));
     delete poll;
 
@@ -349,7 +360,8 @@ void LanguagesTest::theSaveDialogSpeaksTheProgramsLanguage()
         QCOMPARE(buttons, QStringList({ "Salva", "Annulla" }));
     } else {
         QCOMPARE(headers, english);
-        QCOMPARE(buttons, m_language.isEmpty() ? QStringList({ "Salva", "Annulla" }) : QStringList({ "Save", "Cancel" }));
+        QCOMPARE(buttons,
+                 m_language.isEmpty() ? QStringList({ "Salva", "Annulla" }) : QStringList({ "Save", "Cancel" }));
     }
 }
 
@@ -380,9 +392,13 @@ void LanguagesTest::theLegendFitsItsPage()
         if (line.empty)
             continue;
         QVERIFY2(line.right <= document.columnWidth && line.bottom <= area.height(),
-                 qPrintable(QStringLiteral("paragraph %1 reaches %2, %3").arg(line.paragraph + 1).arg(line.right).arg(line.bottom)));
+                 qPrintable(QStringLiteral("paragraph %1 reaches %2, %3")
+                                .arg(line.paragraph + 1)
+                                .arg(line.right)
+                                .arg(line.bottom)));
         const QRect band(int(line.left * dpi * ratio / 1440.0), int(line.top * dpi * ratio / 1440.0),
-                         int((line.right - line.left) * dpi * ratio / 1440.0), int((line.bottom - line.top) * dpi * ratio / 1440.0));
+                         int((line.right - line.left) * dpi * ratio / 1440.0),
+                         int((line.bottom - line.top) * dpi * ratio / 1440.0));
         int ink = 0;
         for (int y = band.top(); y <= band.bottom(); ++y)
             for (int x = band.left(); x <= band.right(); ++x)
@@ -410,7 +426,8 @@ void LanguagesTest::bothProgramsReadTheirArgumentsInTheLanguage()
     QProcess run;
     run.start(program, { option });
     QVERIFY(run.waitForFinished(60000));
-    const QString said = QString::fromUtf8(option == u"--help" ? run.readAllStandardOutput() : run.readAllStandardError());
+    const QString said = QString::fromUtf8(option == u"--help" ? run.readAllStandardOutput()
+                                                               : run.readAllStandardError());
     const QByteArray argument = option.toLatin1();
     const char *arguments[] = { "orvanta", argument.constData() };
     const QString expected = program == QStringLiteral(ORVANTA)
