@@ -15,7 +15,8 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-
           zlib1g-dev libgl-dev fonts-liberation pkgconf
           libgif-dev libwebp-dev libavcodec-dev libavformat-dev libavutil-dev libswscale-dev)
 if [ "${1:-}" = "--tests" ]; then
-    packages+=(xvfb xdotool openbox x11-utils pkgconf libxcb1-dev libbenchmark-dev clang libclang-rt-14-dev
+    packages+=(clang-format
+               xvfb xdotool openbox x11-utils pkgconf libxcb1-dev libbenchmark-dev clang libclang-rt-14-dev
                desktop-file-utils appstream man-db binutils reuse poppler-utils xclip pngcheck dbus at-spi2-core
                python3-pyatspi tesseract-ocr tesseract-ocr-eng shared-mime-info libglib2.0-bin
                ffmpeg gifsicle webp python3-pil python3-matplotlib)

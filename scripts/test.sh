@@ -4,16 +4,20 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Sets up, builds and runs every test: short runs of the fuzzers of the two readers, the unit,
-# widget and end-to-end tests and a minute of the monkey (a random user of the real program)
-# under AddressSanitizer and UndefinedBehaviorSanitizer, and the same tests but the monkey in a
-# normal build, last, so that its summary closes the output.
+# Sets up, checks the sources' layout (.clang-format), builds and runs every test: short runs of
+# the fuzzers of the two readers, the unit, widget and end-to-end tests and a minute of the
+# monkey (a random user of the real program) under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the same tests but the monkey in a normal build, last, so that
+# its summary closes the output.
 # `--quick` runs only the normal build's tests. A stage whose build holds no test fails.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 
 "$root/scripts/setup.sh" --tests
+
+echo "== The sources' layout =="
+"$root/scripts/check-format.sh"
 
 if [ "${1:-}" != "--quick" ]; then
     echo "== Short runs of the fuzzers of the number reader and the plot file reader =="
