@@ -97,17 +97,25 @@ void Forms::endWithTheLastWindow()
 // program's own check covers those.
 void Forms::endIfNoWindowIsLeft()
 {
-    if (m_pending || m_ended)
+    if (m_pending || m_ended || anyWindowIsLeft())
         return;
+    // One window may hide just before the next shows, as a window brought back from the task
+    // bar: only a program that still has no window a moment later has lost its last one.
+    QTimer::singleShot(lastWindowGrace, this, [this] {
+        if (!m_pending && !m_ended && !anyWindowIsLeft())
+            End();
+    });
+}
+
+bool Forms::anyWindowIsLeft()
+{
     // The program's own windows count, the forms and the animation; a message box, a dialog or
     // a menu does not, since it goes with the window it came from, and a box left alone could
     // be closed with nothing behind it.
     const auto windows = QApplication::topLevelWidgets();
-    const bool anyLeft = std::any_of(windows.begin(), windows.end(), [](const QWidget *window) {
+    return std::any_of(windows.begin(), windows.end(), [](const QWidget *window) {
         return window->isVisible() && window->windowType() == Qt::Window && !window->parentWidget();
     });
-    if (!anyLeft)
-        End();
 }
 
 bool Forms::eventFilter(QObject *watched, QEvent *event)

@@ -36,6 +36,8 @@ public:
 
     /// The longest a shown window waits for the focus before its activation runs anyway.
     static constexpr int activationDeadline = 250;
+    /// How long, in milliseconds, the program goes on with no window of its own before it ends.
+    static constexpr int lastWindowGrace = 500;
 
     /// Whether a Show activates a window that already is the program's active one.
     enum class Activation {
@@ -87,6 +89,7 @@ private:
     void setPending(FormWindow *form);
     void formStateChanged(FormWindow &form, const QEvent &event);
     void endIfNoWindowIsLeft();
+    [[nodiscard]] static bool anyWindowIsLeft();
     static void bringToFront(FormWindow &form);
     static void coverOthers(const QWidget &top);
 
