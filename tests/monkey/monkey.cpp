@@ -553,6 +553,9 @@ bool Monkey::xdotool(const QStringList &arguments, const QByteArray &input)
 
 Monkey::Action Monkey::clickAt(const QString &aim, QPoint point, int button, int count)
 {
+    // A window partly off the screen puts some of its points at negative coordinates, which
+    // xdotool would read as options: the pointer stops at the screen's edge all the same.
+    point = QPoint(std::max(point.x(), 0), std::max(point.y(), 0));
     Action action;
     const TopLevel *landing = windowAt(point);
     QString where = QStringLiteral("the desktop");
@@ -702,6 +705,10 @@ Monkey::Action Monkey::drag()
             aim += u' ' + control.name;
         }
     }
+    // Off the screen's top or left edge a point would be read by xdotool as an option.
+    const auto onScreen = [](QPoint point) { return QPoint(std::max(point.x(), 0), std::max(point.y(), 0)); };
+    from = onScreen(from);
+    to = onScreen(to);
     Action action = clickAt(aim, from);
     const Action release = clickAt(aim, to);
     action.what = QStringLiteral("drag on %1 from %2 to %3").arg(aim, at(from), at(to));
