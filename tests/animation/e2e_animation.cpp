@@ -10,21 +10,6 @@
 
 #include <cmath>
 
-namespace {
-
-// The bounding box of the pixels of one colour.
-QRect boxOf(const QImage &image, QRgb colour)
-{
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == colour)
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
-
-} // namespace
-
 // The animation in the real program: F5 in the plot window shows the motion behind its plot.
 class AnimationEndToEnd : public QObject
 {

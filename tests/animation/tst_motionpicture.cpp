@@ -252,17 +252,6 @@ void MotionPictureTest::resizingDrawsTheTraceAgainFromThePoints()
     }
 }
 
-// The bounding box of the pixels of one colour.
-QRect boxOf(const QImage &image, QRgb colour)
-{
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == colour)
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
-
 void MotionPictureTest::figuresKeepThePlotWindowsProportions_data()
 {
     QTest::addColumn<QSize>("window");

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 
 /// How many pixels of `image` are exactly `colour`.
 [[nodiscard]] inline int countPixels(const QImage &image, QRgb colour)
@@ -26,4 +27,15 @@
         for (int x = r.left(); x <= r.right(); ++x)
             n += qGray(image.pixel(x, y)) < threshold;
     return n;
+}
+
+/// The bounding box of the pixels of `image` that are exactly `colour`; empty when there are none.
+[[nodiscard]] inline QRect boxOf(const QImage &image, QRgb colour)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == colour)
+                box |= QRect(x, y, 1, 1);
+    return box;
 }
