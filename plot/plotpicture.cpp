@@ -4,19 +4,35 @@
 
 #include "plot/plotpicture.h"
 
+#include "plot/viewtracer.h"
+
+PlotReport replay(const PlotRecord &record, Surface &surface)
+{
+    if (record.view)
+        return traceView(record.parameters, record.incr, record.colourIndex, *record.view, record.area, surface);
+    return traceCurve(record.parameters, record.incr, record.colourIndex, surface);
+}
+
+void PlotPicture::replayOn(Surface &surface, const std::function<void(QSize)> &resizeTo,
+                           std::vector<PlotReport> *reports) const
+{
+    for (const PlotRecord &record : records) {
+        resizeTo(record.area);
+        const PlotReport report = replay(record, surface);
+        if (reports)
+            reports->push_back(report);
+    }
+    resizeTo(area);
+}
+
 void PlotPicture::draw(RasterSurface &surface, int scale, std::vector<PlotReport> *reports) const
 {
     // Each plot is drawn at the area it had, and the picture keeps what lies beyond a smaller
     // area, as the window's own does; the picture is what the area shows now.
     surface.setBackColor(background);
     surface.resize(area * scale, scale);
-    for (const PlotRecord &record : records) {
-        surface.resize(record.area * scale, scale);
-        const PlotReport report = traceCurve(record.parameters, record.incr, record.colourIndex, surface);
-        if (reports)
-            reports->push_back(report);
-    }
-    surface.resize(area * scale, scale);
+    replayOn(
+        surface, [&](QSize size) { surface.resize(size * scale, scale); }, reports);
 }
 
 IndexedImage PlotPicture::indexedImage(int scale, std::vector<PlotReport> *reports) const

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "plot/curvetracer.h"
+#include "plot/plotview.h"
 #include "runtime/colors.h"
 #include "runtime/indexedsurface.h"
 
@@ -12,6 +13,8 @@
 #include <QString>
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <vector>
 
 class QImage;
@@ -35,7 +38,16 @@ struct PlotRecord
     PlotReport report;
     /// The texts its numbers were read from, for a file that keeps the plot as it was typed.
     ParameterTexts texts {};
+    /// The part of the plane shown, for a picture that shows another than the plot's own scale
+    /// (the explore window's); nothing for the plot's own, as the plot window shows it.
+    std::optional<PlotView> view {};
+
+    friend bool operator==(const PlotRecord &, const PlotRecord &) = default;
 };
+
+/// Draws `record` on `surface` over whatever it holds, as it was drawn: traceCurve at the plot's
+/// own scale, traceView through its view. The surface's drawing area is to be the record's.
+PlotReport replay(const PlotRecord &record, Surface &surface);
 
 /// The plot window's picture, as its plots draw it again: the plots since the picture was last
 /// cleared, in order, each at the area's size when it was drawn, on the window's background,
@@ -68,4 +80,10 @@ struct PlotPicture
     /// The picture drawn with `painter`, from its origin, in logical pixels: curves as polylines,
     /// for devices that keep them, as SVG, PDF and printers do.
     void paint(QPainter &painter, std::vector<PlotReport> *reports = nullptr) const;
+
+    /// The one loop that draws the plots again, on any surface: each record replayed in order,
+    /// `resizeTo` first making the surface's area the record's, then `resizeTo` the picture's
+    /// area. With `reports`, how each plot ended, in order.
+    void replayOn(Surface &surface, const std::function<void(QSize)> &resizeTo,
+                  std::vector<PlotReport> *reports = nullptr) const;
 };
