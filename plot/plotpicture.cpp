@@ -13,8 +13,8 @@ PlotReport replay(const PlotRecord &record, Surface &surface)
     return traceCurve(record.parameters, record.incr, record.colourIndex, surface);
 }
 
-void PlotPicture::replayOn(Surface &surface, const std::function<void(QSize)> &resizeTo,
-                           std::vector<PlotReport> *reports) const
+void replay(std::span<const PlotRecord> records, Surface &surface, const std::function<void(QSize)> &resizeTo,
+            std::vector<PlotReport> *reports)
 {
     for (const PlotRecord &record : records) {
         resizeTo(record.area);
@@ -22,7 +22,6 @@ void PlotPicture::replayOn(Surface &surface, const std::function<void(QSize)> &r
         if (reports)
             reports->push_back(report);
     }
-    resizeTo(area);
 }
 
 void PlotPicture::draw(RasterSurface &surface, int scale, std::vector<PlotReport> *reports) const
@@ -31,8 +30,9 @@ void PlotPicture::draw(RasterSurface &surface, int scale, std::vector<PlotReport
     // area, as the window's own does; the picture is what the area shows now.
     surface.setBackColor(background);
     surface.resize(area * scale, scale);
-    replayOn(
-        surface, [&](QSize size) { surface.resize(size * scale, scale); }, reports);
+    replay(
+        records, surface, [&](QSize size) { surface.resize(size * scale, scale); }, reports);
+    surface.resize(area * scale, scale);
 }
 
 IndexedImage PlotPicture::indexedImage(int scale, std::vector<PlotReport> *reports) const

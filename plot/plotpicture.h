@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 class QImage;
@@ -49,6 +50,12 @@ struct PlotRecord
 /// own scale, traceView through its view. The surface's drawing area is to be the record's.
 PlotReport replay(const PlotRecord &record, Surface &surface);
 
+/// The one loop that draws plots again, on any surface: each of `records` replayed in order over
+/// what the surface holds, `resizeTo` first making the surface's area the record's. With
+/// `reports`, how each plot ended, in order.
+void replay(std::span<const PlotRecord> records, Surface &surface, const std::function<void(QSize)> &resizeTo,
+            std::vector<PlotReport> *reports = nullptr);
+
 /// The plot window's picture, as its plots draw it again: the plots since the picture was last
 /// cleared, in order, each at the area's size when it was drawn, on the window's background,
 /// seen through the area as it is now.
@@ -80,10 +87,4 @@ struct PlotPicture
     /// The picture drawn with `painter`, from its origin, in logical pixels: curves as polylines,
     /// for devices that keep them, as SVG, PDF and printers do.
     void paint(QPainter &painter, std::vector<PlotReport> *reports = nullptr) const;
-
-    /// The one loop that draws the plots again, on any surface: each record replayed in order,
-    /// `resizeTo` first making the surface's area the record's, then `resizeTo` the picture's
-    /// area. With `reports`, how each plot ended, in order.
-    void replayOn(Surface &surface, const std::function<void(QSize)> &resizeTo,
-                  std::vector<PlotReport> *reports = nullptr) const;
 };

@@ -25,8 +25,8 @@ void PlotPicture::paint(QPainter &painter, std::vector<PlotReport> *reports) con
     VectorSurface surface(painter, area);
     surface.setBackColor(background);
     surface.Cls();
-    replayOn(
-        surface, [&](QSize size) { surface.resize(size); }, reports);
+    replay(
+        records, surface, [&](QSize size) { surface.resize(size); }, reports);
     surface.flush();
     painter.restore();
 }

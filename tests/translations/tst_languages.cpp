@@ -138,7 +138,8 @@ Texts messages()
     MessageBoxInterceptor seen([&texts](const QString &text) { addText(texts, QStringLiteral("message"), text); });
     Form2 form2;
     form2.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
-    Form3 form3;
+    PlotSession session;
+    Form3 form3(session);
     form3.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
     form3.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("x"));
     form3.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
@@ -236,8 +237,8 @@ QList<std::pair<const char *, LanguagesTest::Source>> LanguagesTest::sources()
     return {
         { "legend window", [] { return textsOfNew<Form1>(); } },
         { "calibration window", [] { return textsOfNew<Form2>(); } },
-        { "parameter window", [] { return textsOfNew<Form3>(); } },
-        { "plot window", [] { return textsOfNew<Form4>(inputs); } },
+        { "parameter window", [] { return textsOfNew<Form3>(inputs.session); } },
+        { "plot window", [] { return textsOfNew<Form4>(inputs.session, inputs); } },
         { "animation window", [] { return textsOfNew<AnimationWindow>(AnimationWindow::steadyClock()); } },
         { "explore window", exploreTexts },
         { "legend", [] { return legendTexts(); } },
@@ -299,9 +300,9 @@ void LanguagesTest::captionsFitTheirControls()
     else if (source == "calibration window")
         window = std::make_unique<Form2>();
     else if (source == "parameter window")
-        window = std::make_unique<Form3>();
+        window = std::make_unique<Form3>(inputs.session);
     else
-        window = std::make_unique<Form4>(inputs);
+        window = std::make_unique<Form4>(inputs.session, inputs);
     // The controls of the design, named as it names them; the note under the fields is laid out
     // with blanks of its own and is measured by the parameter window's test.
     static const QRegularExpression designed(QStringLiteral("^(Command|Label|Frame)[0-9]+(\\([0-9]\\))?$"));
