@@ -2,10 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Run under several languages: every window, menu, message and help text is built once as
-// written and once with the translators the user's languages choose. Under English no text
-// with words in it may stay as written, and each caption fits its control; under Italian and
-// under the C locale every text stays byte for byte as written.
+// Run under every language the program ships a catalogue for, under Italian and under the C
+// locale: every window, menu, message and help text is built once as written and once with the
+// translators the user's languages choose. Under a catalogue's language no text with words in
+// it may stay as written, and each caption fits its control; under Italian and under the C
+// locale every text stays byte for byte as written.
 
 #include "animation/animationwindow.h"
 #include "app/commandline.h"
@@ -24,6 +25,7 @@
 #include "export/saveformats.h"
 #include "tests/support/fakeplotinputs.h"
 #include "tests/support/testmain.h"
+#include "translations/interfacelanguage.h"
 #include "translations/translators.h"
 
 #include <QAbstractButton>
@@ -45,6 +47,7 @@
 #include <QTreeView>
 #include <QTest>
 #include <QTranslator>
+#include <QLibraryInfo>
 
 #include <functional>
 #include <memory>
@@ -275,7 +278,7 @@ void LanguagesTest::everyText()
     QVERIFY(!written.isEmpty());
     for (qsizetype i = 0; i < shown.size(); ++i) {
         QCOMPARE(shown[i].where, written[i].where);
-        if (m_language != u"en")
+        if (m_language.isEmpty() || m_language == InterfaceLanguage::source)
             QCOMPARE(shown[i].text, written[i].text);
         else if (hasWords(written[i].text))
             QVERIFY2(shown[i].text != written[i].text,
@@ -353,17 +356,22 @@ void LanguagesTest::theSaveDialogSpeaksTheProgramsLanguage()
     QVERIFY(!exporter.save(window, picture));
     delete poll;
 
-    const QStringList english { "Name", "Size", "Type", "Date Modified" };
-    QCOMPARE(headers.size(), english.size());
-    if (m_language == u"it") {
-        for (const QString &text : english)
-            QVERIFY2(!headers.contains(text), qPrintable(headers.join(u',')));
-        QCOMPARE(buttons, QStringList({ "Salva", "Annulla" }));
-    } else {
-        QCOMPARE(headers, english);
-        QCOMPARE(buttons,
-                 m_language.isEmpty() ? QStringList({ "Salva", "Annulla" }) : QStringList({ "Save", "Cancel" }));
+    // The columns as Qt's catalogue for the language names them, in Qt's English without one;
+    // the buttons in the program's words.
+    QTranslator qt;
+    const bool qtTranslated = !m_language.isEmpty()
+        && qt.load(QStringLiteral("qtbase_") + m_language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    QStringList columns;
+    for (const char *english : { "Name", "Size", "Type", "Date Modified" }) {
+        const QString translation = qtTranslated ? qt.translate("QFileSystemModel", english) : QString();
+        columns << (translation.isEmpty() ? QString::fromLatin1(english) : translation);
     }
+    if (m_language == InterfaceLanguage::source)
+        QVERIFY2(!columns.contains(QStringLiteral("Name")), "Qt's Italian catalogue is installed");
+    QCOMPARE(headers, columns);
+    QCOMPARE(buttons,
+             QStringList({ QCoreApplication::translate("PictureExport", "Salva"),
+                           QCoreApplication::translate("PictureExport", "Annulla") }));
 }
 
 void LanguagesTest::theLegendFitsItsPage_data()
