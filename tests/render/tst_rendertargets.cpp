@@ -202,6 +202,15 @@ void RenderTargetsTest::aPictureTooLargeForTheMemoryIsNotWritten_data()
     for (int i = 0; i < 60; ++i)
         plots << "--plot" << QStringLiteral("200,%1,50,25,%2").arg(100 + i).arg(3 + i % 7);
     QTest::newRow("an SVG of sixty plots at 8000 a side") << plots << "8000 × 8000" << 200;
+    // A hundred plots run out of memory while their dots are being joined into paths, where
+    // the drawing surface's end used to draw again, and abort, as the first failure unwound.
+    QStringList hundred { "--size", "16384x16384" };
+    for (int i = 0; i < 100; ++i)
+        hundred << "--plot" << QStringLiteral("200,%1,50,25,%2").arg(100 + i).arg(3 + i % 7);
+    QTest::newRow("an SVG of a hundred plots at 16384 a side")
+        << (QStringList(hundred) << "-o" << "y.svg") << "16384 × 16384" << 146;
+    QTest::newRow("a PDF of a hundred plots at 16384 a side")
+        << (QStringList(hundred) << "-o" << "y.pdf") << "16384 × 16384" << 146;
 }
 
 // Under a limit of address space the picture's pixels, or the SVG file, cannot be
