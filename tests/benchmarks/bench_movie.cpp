@@ -92,8 +92,5 @@ BENCHMARK_CAPTURE(written, webm, MovieFormat::Webm)
 
 int main(int argc, char **argv)
 {
-    // The encoders' module of the build tree, wherever the benchmark is run from.
-    if (qEnvironmentVariableIsEmpty("ORVANTA_MODULE_DIR"))
-        qputenv("ORVANTA_MODULE_DIR", ORVANTA_MODULE_DIR);
     return runBenchmarks(argc, argv, true);
 }
