@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "export/filewriter.h"
 #include "export/picturefile.h"
 #include "plot/form4.h"
 #include "plotfiles/examples.h"
@@ -515,7 +516,7 @@ void OrvantaRenderTest::aFileThatWasThereStaysWhenNothingIsWritten()
     const QString out = file("plot.png");
     const QByteArray before = PictureFile::png(windowPicture(QSize(20, 10), { sample }, { 12 }).image(1));
     QVERIFY(before.size() < 1000);
-    QVERIFY(PictureFile::write(out, before).isEmpty());
+    QVERIFY(FileWriter::write(out, before).isEmpty());
 
     const auto limitFileSize = [fileSizeLimit] {
         // Ignored, the signal that the limit raises lets the write fail instead of ending the program.
@@ -634,7 +635,8 @@ void OrvantaRenderTest::withoutItsVectorLibraryOnlyPngIsWritten()
     const QString program = alone.filePath(QStringLiteral("bin/orvanta-render"));
     QVERIFY(QFile::copy(QStringLiteral(ORVANTA_RENDER), program));
     const QString module = QStringLiteral("orvanta-render-vectors.so");
-    const QString built = QFileInfo(QStringLiteral(ORVANTA_RENDER)).absolutePath() + QStringLiteral("/../libexec/orvanta/");
+    const QString built = QFileInfo(QStringLiteral(ORVANTA_RENDER)).absolutePath()
+        + QStringLiteral("/../libexec/orvanta/");
     QVERIFY(QFile::copy(built + module, alone.filePath(QStringLiteral("working/")) + module));
     const auto runAlone = [&program, &alone](const QString &output) {
         QProcess process;
