@@ -15,6 +15,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 
 #include <fcntl.h>
@@ -138,6 +139,13 @@ mode_t newFileMode()
     return 0666 & ~mask;
 }
 
+// The part of a hidden name beside `fileName` that comes from it: the name itself, or where
+// the dot and the suffix would take it past the longest name a folder holds, the program's.
+QString hiddenBase(const QString &fileName)
+{
+    return QFile::encodeName(fileName).size() <= NAME_MAX - 8 ? fileName : QStringLiteral("orvanta");
+}
+
 // A file of the folder that has no name, so that nothing is left of it whatever ends the
 // process; or, where the file system cannot make one, a named file (`name` says which), with
 // the hidden name `.BASE.XXXXXX`. -1 with errno set when neither can be had.
@@ -170,8 +178,8 @@ int linkHidden(int descriptor, const QString &final, QByteArray &hidden)
         QString suffix;
         for (int i = 0; i < 6; ++i)
             suffix += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))]);
-        const QByteArray name = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() + u'.'
-                                                  + suffix);
+        const QByteArray name = QFile::encodeName(info.absolutePath() + QStringLiteral("/.")
+                                                  + hiddenBase(info.fileName()) + u'.' + suffix);
         if (::linkat(AT_FDCWD, proc.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0) {
             hidden = name;
             return 0;
@@ -306,7 +314,7 @@ std::variant<std::unique_ptr<FileWriter>, QString> FileWriter::open(const QStrin
                                       : given.absoluteFilePath();
     const QFileInfo final(state->finalName);
     state->replacing = ::stat(QFile::encodeName(state->finalName).constData(), &state->existing) == 0;
-    state->descriptor = temporaryIn(final.absolutePath(), final.fileName(), state->namedTemporary);
+    state->descriptor = temporaryIn(final.absolutePath(), hiddenBase(final.fileName()), state->namedTemporary);
     if (state->descriptor < 0)
         return notSaved(fileName, reason(errno));
     state->device = std::make_unique<DescriptorDevice>(state->descriptor, true);

@@ -44,6 +44,7 @@ private slots:
     void indexedPngKeepsEveryPixel_data();
     void indexedPngKeepsEveryPixel();
     void svgAndPdfReadBack();
+    void writesTheWholeFile_data();
     void writesTheWholeFile();
     void aFailedWriteKeepsTheFileThatWasThere_data();
     void aFailedWriteKeepsTheFileThatWasThere();
@@ -166,10 +167,19 @@ void PictureFileTest::svgAndPdfReadBack()
     QCOMPARE(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 1);
 }
 
+void PictureFileTest::writesTheWholeFile_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("a short name") << "curva.png";
+    // As long as a name may be: a hidden name beside it, made from it, could not be.
+    QTest::newRow("a name of 255 bytes") << QString(251, u'c') + QStringLiteral(".png");
+}
+
 void PictureFileTest::writesTheWholeFile()
 {
+    QFETCH(QString, fileName);
     QTemporaryDir folder;
-    const QString name = folder.filePath(QStringLiteral("curva.png"));
+    const QString name = folder.filePath(fileName);
     QCOMPARE(FileWriter::write(name, "prima"), QString());
     QCOMPARE(FileWriter::write(name, "seconda versione"), QString());
     QFile file(name);
