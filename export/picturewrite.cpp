@@ -114,8 +114,10 @@ QString replace(const QString &fileName, const QByteArray &contents)
         // The file keeps what it was: its permissions, and where the program may, its owner.
         if (replacing) {
             ::fchmod(descriptor, existing.st_mode & 07777);
-            if (::geteuid() == 0)
-                (void)::fchown(descriptor, existing.st_uid, existing.st_gid);
+            // Where the file system keeps no owners (FAT), giving the owner back fails: the
+            // contents are the ones asked for all the same, so the write goes on.
+            [[maybe_unused]] const int owned = ::geteuid() == 0 ? ::fchown(descriptor, existing.st_uid, existing.st_gid)
+                                                                : 0;
         } else {
             ::fchmod(descriptor, newFileMode());
         }
