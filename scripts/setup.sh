@@ -20,7 +20,7 @@ if [ "${1:-}" = "--tests" ]; then
                desktop-file-utils appstream man-db binutils reuse poppler-utils xclip pngcheck dbus at-spi2-core
                python3-pyatspi tesseract-ocr tesseract-ocr-eng shared-mime-info libglib2.0-bin
                ffmpeg gifsicle webp python3-pil python3-matplotlib
-               debhelper dpkg-dev lintian)
+               build-essential debhelper dpkg-dev lintian)
 fi
 
 missing=()
