@@ -510,6 +510,14 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
         <source>Esplora i parametri…</source>
         <translation>Explore the parameters…</translation>
     </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Ripeti</source>
+        <translation>Redo</translation>
+    </message>
 </context>
 <context>
     <name>LegendDocument</name>
