@@ -50,7 +50,7 @@ int main(int argc, char *argv[])
     for (const QString &argument : QApplication::arguments().mid(1))
         if (!argument.isEmpty() && plotFile.isEmpty())
             plotFile = argument;
-    Program program;
+    Program program(Settings::defaultFileName(), SessionStore::defaultFolder());
     program.start(plotFile);
     return QApplication::exec();
 }

@@ -38,8 +38,13 @@ PlotView viewOf(const QRectF &rectangle)
 
 } // namespace
 
-Program::Program(const QString &settingsFile) : m_settings(settingsFile)
+Program::Program(const QString &settingsFile, const std::optional<QString> &sessionFolder) : m_settings(settingsFile)
 {
+    if (sessionFolder) {
+        m_sessionStore.emplace(*sessionFolder);
+        if (const QString file = m_sessionStore->fileName(); !file.isEmpty())
+            m_sessionRecorder = std::make_unique<SessionRecorder>(m_session, file);
+    }
     const auto show = [this](FormWindow &form) { return [this, &form] { m_forms.Show(form); }; };
     const auto end = [this] { m_forms.End(); };
 
@@ -122,6 +127,12 @@ void Program::connectPlotFiles()
     connect(&m_form4, &Form4::plotsSaveRequested, this, &Program::askToSavePlots);
     connect(&m_form4, &Form4::plotsOpenRequested, this, [this] { askToOpenPlots(m_form4); });
     connect(&m_form4, &Form4::recentPlotsRequested, this, &Program::openPlots);
+    connect(&m_form3, &Form3::recentPlotsRequested, this, &Program::openPlots);
+    connect(&m_form4, &Form4::previousSessionRequested, this, &Program::openPreviousSession);
+    connect(&m_form3, &Form3::previousSessionRequested, this, &Program::openPreviousSession);
+    const bool previous = m_sessionStore && m_sessionStore->previousSession();
+    m_form3.setPreviousSession(previous);
+    m_form4.setPreviousSession(previous);
     connect(&m_form4, &Form4::exampleRequested, this, &Program::plotExample);
     QStringList titles;
     for (const Examples::Example &example : Examples::all())
@@ -147,6 +158,31 @@ void Program::start(const QString &plotFile)
 
 bool Program::openPlots(const QString &fileName)
 {
+    return openPlotFile(fileName, true);
+}
+
+bool Program::openPreviousSession()
+{
+    // The file is the run's own, under a name of the run's: no recent file of the user's.
+    const auto file = m_sessionStore ? m_sessionStore->previousSession() : std::nullopt;
+    return file && openPlotFile(*file, false);
+}
+
+std::optional<QString> Program::sessionFile() const
+{
+    if (!m_sessionRecorder)
+        return std::nullopt;
+    return m_sessionStore->fileName();
+}
+
+void Program::flushSession()
+{
+    if (m_sessionRecorder)
+        m_sessionRecorder->flush();
+}
+
+bool Program::openPlotFile(const QString &fileName, bool recent)
+{
     const auto loaded = PlotFile::load(fileName);
     if (const QString *why = std::get_if<QString>(&loaded)) {
         MsgBox(*why);
@@ -157,8 +193,10 @@ bool Program::openPlots(const QString &fileName)
     // Form_Load must not empty it afterwards.
     m_forms.Load(m_form3);
     m_session.replaceAll(PlotSets::recordsOf(set, m_values.Incr(), {}));
-    m_settings.addRecentPlotFile(fileName);
-    showRecentFiles();
+    if (recent) {
+        m_settings.addRecentPlotFile(fileName);
+        showRecentFiles();
+    }
     m_forms.Show(m_form4, Forms::Activation::Always);
     // Saved with the explore window open, the file opens it again in front; a file without it
     // leaves the explore window as it is.
@@ -246,5 +284,6 @@ void Program::restoreSettings()
 
 void Program::showRecentFiles()
 {
+    m_form3.setRecentFiles(m_settings.recentPlotFiles());
     m_form4.setRecentFiles(m_settings.recentPlotFiles());
 }

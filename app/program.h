@@ -14,8 +14,13 @@
 #include "plot/form4.h"
 #include "plot/plotinputs.h"
 #include "forms/forms.h"
+
+#include <memory>
+#include <optional>
 #include "session/plothistory.h"
 #include "session/plotsession.h"
+#include "session/sessionrecorder.h"
+#include "session/sessionstore.h"
 
 /// The plot window's view of the aspect factor the calibration window holds.
 class WindowValues : public PlotInputs
@@ -43,8 +48,10 @@ class Program : public QObject
     Q_OBJECT
 
 public:
-    /// `settingsFile` is where the settings live between runs (Settings).
-    explicit Program(const QString &settingsFile = Settings::defaultFileName());
+    /// `settingsFile` is where the settings live between runs (Settings); the plots of the run
+    /// are kept in `sessionFolder` as they change (SessionStore), and none are without it.
+    explicit Program(const QString &settingsFile = Settings::defaultFileName(),
+                     const std::optional<QString> &sessionFolder = std::nullopt);
 
     /// Shows the legend window, the first of the program. With `plotFile`, the calibration's
     /// "OK - continua" shows the plot window with that file's plots instead of the parameter
@@ -57,6 +64,12 @@ public:
     /// it again with its values and view. A file that cannot be opened is told with MsgBox,
     /// and nothing changes. Returns whether it was opened.
     bool openPlots(const QString &fileName);
+    /// Opens the plots the previous run left, as a file of plots is opened, when it left any.
+    bool openPreviousSession();
+    /// Where this run keeps its plots; nothing when it keeps none.
+    [[nodiscard]] std::optional<QString> sessionFile() const;
+    /// Waits until the plots of now are in the session file.
+    void flushSession();
     /// Saves the plot window's plots to `fileName`, with the explore window's values and view
     /// while it is open; a failure is told with MsgBox.
     bool savePlots(const QString &fileName);
@@ -91,6 +104,9 @@ private:
 
     /// The windows' requests for files of plots and examples, and their menus.
     void connectPlotFiles();
+    /// Opens the set of plots in `fileName`, as openPlots does; `recent` adds it to "Grafici
+    /// recenti".
+    bool openPlotFile(const QString &fileName, bool recent);
     void askToSavePlots();
     void askToOpenPlots(QWidget &over);
     void showRecentFiles();
@@ -102,6 +118,8 @@ private:
     QString m_startFile;
     PlotSession m_session;
     PlotHistory m_history { m_session };
+    std::optional<SessionStore> m_sessionStore;
+    std::unique_ptr<SessionRecorder> m_sessionRecorder;
     Forms m_forms;
     Form1 m_form1;
     Form2 m_form2;

@@ -11,11 +11,13 @@
 #include "forms/controls.h"
 #include "runtime/fonts.h"
 #include "forms/msgbox.h"
+#include "forms/recentplotsmenu.h"
 #include "runtime/numbers.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeySequence>
+#include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -88,7 +90,7 @@ Form3::Form3(PlotSession &session, QWidget *parent)
     : FormWindow(QStringLiteral("Form3"), QSize(12795, 8490), WindowState::Maximised, parent), m_session(session),
       m_controls(*this, design), m_text1(m_controls.textBox(field[0])), m_text2(m_controls.textBox(field[1])),
       m_text3(m_controls.textBox(field[2])), m_text4(m_controls.textBox(field[3])),
-      m_text6(m_controls.textBox(field[4]))
+      m_text6(m_controls.textBox(field[4])), m_menu(new QMenu(this)), m_recent(new RecentPlotsMenu(this))
 {
     // Liberation Sans is wider than the MS Sans Serif it stands in for: at the program's 8.25 pt
     // the note's first phrase overflows its label by a fraction of a pixel and breaks in two.
@@ -105,19 +107,40 @@ Form3::Form3(PlotSession &session, QWidget *parent)
     connect(m_controls.button("Command3"), &QPushButton::clicked, this, &Form3::Command3_Click);
     connect(m_controls.button("Command4"), &QPushButton::clicked, this, &Form3::Command4_Click);
 
-    // A shortcut of the window, not a control: the window's layout stays as designed.
+    // Shortcuts of the window and a menu, not controls: the window's layout stays as designed.
     auto *open = new QAction(tr("Apri grafici…"), this);
     open->setObjectName(QStringLiteral("openPlots"));
     open->setShortcut(QKeySequence::Open);
     open->setShortcutContext(Qt::WindowShortcut);
     addAction(open);
     connect(open, &QAction::triggered, this, &Form3::plotsOpenRequested);
-    auto *explore = new QAction(this);
+    auto *explore = new QAction(tr("Esplora i parametri…"), this);
     explore->setShortcut(QKeySequence(Qt::Key_F6));
     explore->setShortcutContext(Qt::WindowShortcut);
     connect(explore, &QAction::triggered, this, &Form3::exploreRequested);
     addAction(explore);
+    m_menu->setObjectName(QStringLiteral("Form3Menu"));
+    m_menu->addAction(open);
+    m_menu->addMenu(m_recent);
+    m_menu->addAction(explore);
+    for (QAction *action : { open, explore })
+        action->setShortcutVisibleInContextMenu(true);
+    connect(m_recent, &RecentPlotsMenu::fileRequested, this, &Form3::recentPlotsRequested);
+    connect(m_recent, &RecentPlotsMenu::previousSessionRequested, this, &Form3::previousSessionRequested);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, m_menu,
+            [this](const QPoint &at) { m_menu->popup(mapToGlobal(at)); });
     connect(&m_session, &PlotSession::textsEntered, this, &Form3::showTexts);
+}
+
+void Form3::setRecentFiles(const QStringList &files)
+{
+    m_recent->setFiles(files);
+}
+
+void Form3::setPreviousSession(bool offered)
+{
+    m_recent->setPreviousSession(offered);
 }
 
 std::array<QLineEdit *, 5> Form3::fields() const

@@ -17,6 +17,8 @@
 #include <optional>
 
 class QLineEdit;
+class QMenu;
+class RecentPlotsMenu;
 
 /// The parameter window: the semi-axes of the two ellipses, the period, and the curve colour,
 /// a view of the PlotSession, which holds them.
@@ -25,6 +27,9 @@ class QLineEdit;
 /// "CONTINUA" reads the fields; typing, or filling in the sample data, leaves them alone. The
 /// fields are written by the sample button and by the session when it is given texts (an open,
 /// an example, the explore window), never by a change of its own values.
+///
+/// A right click on the window, outside its fields, opens a menu of what its shortcuts do:
+/// "Apri grafici…" (Ctrl+O), "Grafici recenti" and "Esplora i parametri…" (F6).
 class Form3 : public FormWindow
 {
     Q_OBJECT
@@ -54,6 +59,13 @@ public:
     /// Tells that a semi-axis or the period is zero, as "CONTINUA" does when one is.
     static void tellMissingAxis();
 
+    /// The files of the "Grafici recenti" menu, the newest first.
+    void setRecentFiles(const QStringList &files);
+    /// Whether "Grafici recenti" begins with "Grafici della sessione precedente".
+    void setPreviousSession(bool offered);
+    /// The menu a right click on the window opens, outside its fields.
+    [[nodiscard]] QMenu &contextMenu() const { return *m_menu; }
+
 signals:
     /// "CONTINUA" with five values: the plot window is to be shown.
     void form4Requested();
@@ -63,6 +75,10 @@ signals:
     void endRequested();
     /// Ctrl+O: a set of plots is to be opened from a file.
     void plotsOpenRequested();
+    /// A file of the "Grafici recenti" menu.
+    void recentPlotsRequested(const QString &fileName);
+    /// "Grafici della sessione precedente".
+    void previousSessionRequested();
     /// F6: the fields' values are to be explored on sliders.
     void exploreRequested();
 
@@ -92,4 +108,6 @@ private:
     QLineEdit *const m_text3;
     QLineEdit *const m_text4;
     QLineEdit *const m_text6;
+    QMenu *const m_menu;
+    RecentPlotsMenu *const m_recent;
 };

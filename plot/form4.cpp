@@ -12,6 +12,7 @@
 #include "forms/drawingsurface.h"
 #include "forms/msgbox.h"
 #include "forms/picturemenu.h"
+#include "forms/recentplotsmenu.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -42,7 +43,7 @@ Form4::Form4(PlotSession &session, PlotInputs &inputs, QWidget *parent)
       m_redo(m_pictureMenu->addAction(tr("Ripeti"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z))),
       m_animate(m_pictureMenu->addAction(tr("Anima il moto…"), QKeySequence(Qt::Key_F5))),
       m_explore(m_pictureMenu->addAction(tr("Esplora i parametri…"), QKeySequence(Qt::Key_F6))),
-      m_examples(new QMenu(tr("Esempi"), this)), m_recent(new QMenu(tr("Grafici recenti"), this))
+      m_examples(new QMenu(tr("Esempi"), this)), m_recent(new RecentPlotsMenu(this))
 {
     // Both keys that desktops use for a redo; the menu shows the first.
     m_redo->setShortcuts({ QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y) });
@@ -53,9 +54,9 @@ Form4::Form4(PlotSession &session, PlotInputs &inputs, QWidget *parent)
             &QAction::triggered, this, &Form4::plotsSaveRequested);
     connect(m_pictureMenu->addAction(tr("Apri grafici…"), QKeySequence::Open), &QAction::triggered, this,
             &Form4::plotsOpenRequested);
-    m_recent->setObjectName(QStringLiteral("recentPlots"));
     m_pictureMenu->menu()->addMenu(m_recent);
-    setRecentFiles({});
+    connect(m_recent, &RecentPlotsMenu::fileRequested, this, &Form4::recentPlotsRequested);
+    connect(m_recent, &RecentPlotsMenu::previousSessionRequested, this, &Form4::previousSessionRequested);
     m_examples->setObjectName(QStringLiteral("examples"));
     m_pictureMenu->menu()->addMenu(m_examples);
 
@@ -88,11 +89,12 @@ void Form4::setExamples(const QStringList &titles)
 
 void Form4::setRecentFiles(const QStringList &files)
 {
-    m_recent->clear();
-    for (const QString &file : files)
-        connect(m_recent->addAction(file), &QAction::triggered, this,
-                [this, file] { emit recentPlotsRequested(file); });
-    m_recent->setEnabled(!files.isEmpty());
+    m_recent->setFiles(files);
+}
+
+void Form4::setPreviousSession(bool offered)
+{
+    m_recent->setPreviousSession(offered);
 }
 
 void Form4::setUndoAvailable(bool undo, bool redo)

@@ -16,6 +16,7 @@ class PictureMenu;
 class PlotInputs;
 class QAction;
 class QMenu;
+class RecentPlotsMenu;
 
 /// The plot window, a view of the PlotSession: each activation plots the compound curve from the
 /// session's values over the window's persistent picture, which keeps every plot until it is
@@ -48,6 +49,8 @@ public:
     void setExamples(const QStringList &titles);
     /// The files of the "Grafici recenti" menu, the newest first.
     void setRecentFiles(const QStringList &files);
+    /// Whether "Grafici recenti" begins with "Grafici della sessione precedente".
+    void setPreviousSession(bool offered);
     /// Whether "Annulla" and "Ripeti" have a change to take back or to make again; greyed when not.
     void setUndoAvailable(bool undo, bool redo);
 
@@ -65,6 +68,8 @@ signals:
     void plotsOpenRequested();
     /// A file of the "Grafici recenti" menu.
     void recentPlotsRequested(const QString &fileName);
+    /// "Grafici della sessione precedente".
+    void previousSessionRequested();
     /// The example at `index` of the titles given to setExamples.
     void exampleRequested(int index);
     /// "Esplora i parametri…", or F6: the last plot's values are to be explored on sliders.
@@ -91,5 +96,5 @@ private:
     QAction *const m_animate;
     QAction *const m_explore;
     QMenu *const m_examples;
-    QMenu *const m_recent;
+    RecentPlotsMenu *const m_recent;
 };

@@ -459,6 +459,10 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
         <source>Apri grafici…</source>
         <translation>Open plots…</translation>
     </message>
+    <message>
+        <source>Esplora i parametri…</source>
+        <translation>Explore the parameters…</translation>
+    </message>
 </context>
 <context>
     <name>Form4</name>
@@ -493,10 +497,6 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
     <message>
         <source>Esempi</source>
         <translation>Examples</translation>
-    </message>
-    <message>
-        <source>Grafici recenti</source>
-        <translation>Recent plots</translation>
     </message>
     <message>
         <source>Salva i grafici…</source>
@@ -957,6 +957,17 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
     <message>
         <source>α = %1°   x = %2   y = %3</source>
         <translation>α = %1°   x = %2   y = %3</translation>
+    </message>
+</context>
+<context>
+    <name>RecentPlotsMenu</name>
+    <message>
+        <source>Grafici recenti</source>
+        <translation>Recent plots</translation>
+    </message>
+    <message>
+        <source>Grafici della sessione precedente</source>
+        <translation>Plots of the previous session</translation>
     </message>
 </context>
 <context>

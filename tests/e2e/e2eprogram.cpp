@@ -61,6 +61,12 @@ bool E2eProgram::reachParameters(const QString &locale)
         && click(QStringLiteral("Form2"), Form2Controls::Command1) && waitForActive(QStringLiteral("Form3"));
 }
 
+void E2eProgram::kill()
+{
+    m_program.kill();
+    m_program.waitForFinished(waitLimitMs);
+}
+
 bool E2eProgram::failed(const QString &what)
 {
     m_why = what.toUtf8();
@@ -227,7 +233,7 @@ bool E2eProgram::clickTwips(const QString &title, int xTwips, int yTwips)
     return clickPixels(title, QPoint(qRound(xTwips / twipsPerPixel), qRound(yTwips / twipsPerPixel)));
 }
 
-bool E2eProgram::clickPixels(const QString &title, QPoint clientPixel)
+bool E2eProgram::clickPixels(const QString &title, QPoint clientPixel, int button)
 {
     const QRect area = clientArea(title);
     if (area.isEmpty())
@@ -237,10 +243,10 @@ bool E2eProgram::clickPixels(const QString &title, QPoint clientPixel)
     const auto location = run(QStringLiteral("xdotool"),
                               { QStringLiteral("getmouselocation"), QStringLiteral("--shell") });
     if (location && location->contains(QStringLiteral("X=%1\nY=%2\n").arg(at.x()).arg(at.y())))
-        return run(QStringLiteral("xdotool"), { QStringLiteral("click"), QStringLiteral("1") }).has_value();
+        return run(QStringLiteral("xdotool"), { QStringLiteral("click"), QString::number(button) }).has_value();
     return run(QStringLiteral("xdotool"),
                { QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
-                 QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1") })
+                 QString::number(at.y()), QStringLiteral("click"), QString::number(button) })
         .has_value();
 }
 

@@ -83,7 +83,8 @@ public:
     {
         return clickTwips(title, controlTwips.center());
     }
-    [[nodiscard]] bool clickPixels(const QString &title, QPoint clientPixel);
+    /// A click of `button` (1 left, 3 right) at a point of the window's client area, in pixels.
+    [[nodiscard]] bool clickPixels(const QString &title, QPoint clientPixel, int button = 1);
     /// A drag with the left button from one point of the window's client area to another, in
     /// pixels from its top-left corner, through a few points between.
     [[nodiscard]] bool dragPixels(const QString &title, QPoint from, QPoint to);
@@ -97,6 +98,8 @@ public:
 
     /// True while the program runs; waits up to ten seconds for it to end when `waitForExit`.
     [[nodiscard]] bool isRunning(bool waitForExit = false);
+    /// Ends the program at once, as kill -9 does, and waits until it has ended.
+    void kill();
 
 private:
     bool failed(const QString &what);

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -62,6 +63,7 @@ void ExportEndToEnd::giveAHome(E2eProgram &program)
 {
     program.setEnvironment(QStringLiteral("HOME"), m_home.path());
     program.setEnvironment(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral(".config")));
+    program.setEnvironment(QStringLiteral("XDG_STATE_HOME"), m_home.filePath(QStringLiteral(".local/state")));
 }
 
 bool ExportEndToEnd::save(E2eProgram &program, const QString &window, const QString &name)
@@ -120,12 +122,17 @@ void ExportEndToEnd::savesAndCopiesThePlot()
 
     QVERIFY2(program.click(QStringLiteral("Form4"), Form4Controls::Command3), program.why()); // "ESCI"
     QVERIFY(!program.isRunning(true));
-    // The saved picture is all that the program left in the home, beside its own settings: no
-    // settings of the dialog's (Qt's QtProject.conf).
+    // The saved picture is all that the program left in the home, beside its own settings and its
+    // session: no settings of the dialog's (Qt's QtProject.conf).
     QStringList left;
     for (QDirIterator file(m_home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); file.hasNext();)
         left << QDir(m_home.path()).relativeFilePath(file.next());
     left.removeOne(QStringLiteral(".config/orvanta/orvanta.conf"));
+    // And the session's plots, for the next start, in the state folder.
+    const QStringList session = left.filter(
+        QRegularExpression(QStringLiteral(R"(^\.local/state/orvanta/run-[^/]+\.orvanta$)")));
+    QCOMPARE(session.size(), 1);
+    left.removeOne(session.front());
     QCOMPARE(left, QStringList { QStringLiteral("curva.png") });
 }
 
