@@ -64,7 +64,8 @@ Form4::Form4(PlotInputs &inputs, QWidget *parent)
     labelColours.setColor(QPalette::WindowText, Qt::black);
     label1->setPalette(labelColours);
 
-    connect(controls.button("Command1"), &QPushButton::clicked, this, &Form4::form3Requested);
+    m_resume = controls.button("Command1");
+    connect(m_resume, &QPushButton::clicked, this, &Form4::form3Requested);
     connect(controls.button("Command2"), &QPushButton::clicked, this, &Form4::Command2_Click);
     connect(controls.button("Command3"), &QPushButton::clicked, this, &Form4::endRequested);
     drawingSurface()->setAccessibleName(tr("Grafico"));
@@ -111,6 +112,9 @@ void Form4::drawOpenedPlots()
 
 void Form4::Form_Activate()
 {
+    // The first control in the tab order is "ESCI": a second key press after the one that
+    // plotted would end the program and lose every plot. "RIPRENDI" is the harmless way on.
+    m_resume->setFocus(Qt::OtherFocusReason);
     if (m_opening) {
         drawOpenedPlots();
         return;

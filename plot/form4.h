@@ -16,6 +16,7 @@ class PictureMenu;
 class PlotInputs;
 class QAction;
 class QMenu;
+class QPushButton;
 
 /// The plot window: each activation plots the compound curve from the parameter window's
 /// values over the window's persistent picture, which keeps every plot until it is cleared.
@@ -81,6 +82,8 @@ private:
 
     PlotInputs &m_inputs;
     std::vector<PlotRecord> m_records;
+    /// "RIPRENDI", where the focus goes whenever the window is shown.
+    QPushButton *m_resume = nullptr;
     PictureMenu *const m_pictureMenu;
     QAction *const m_animate;
     QAction *const m_explore;

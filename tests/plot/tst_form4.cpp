@@ -51,7 +51,7 @@ private slots:
 
     void isLaidOutInTwips();
     void tabsFromEsciToRiprendi();
-    void theFirstButtonShowsItHasTheFocus();
+    void riprendiHasTheFocusAndShowsIt();
     void plotsOnEveryActivationOverEarlierPlots();
     void clearingStartsTheColourCycleAgain();
     void resumingKeepsThePicture();
@@ -130,17 +130,25 @@ void Form4Test::tabsFromEsciToRiprendi()
         order << m_form4->focusWidget()->objectName();
         QTest::keyClick(m_form4->focusWidget(), Qt::Key_Tab);
     }
-    QCOMPARE(order, QStringList({ "Command3", "Command2", "Command1", "Command3" }));
+    QCOMPARE(order, QStringList({ "Command1", "Command3", "Command2", "Command1" }));
 }
 
-void Form4Test::theFirstButtonShowsItHasTheFocus()
+// The focus is on "RIPRENDI" whenever the window is shown, so that a key pressed once more
+// after the one that plotted goes back to the parameters instead of ending the program; the
+// tab order stays that of the controls.
+void Form4Test::riprendiHasTheFocusAndShowsIt()
 {
     showAndWait(*m_forms, *m_form4);
-    QWidget *esci = m_form4->findChild<QPushButton *>(QStringLiteral("Command3"));
-    QCOMPARE(m_form4->focusWidget(), esci);
-    const QImage focused = esci->grab().toImage();
-    QTest::keyClick(esci, Qt::Key_Tab);
-    QVERIFY(esci->grab().toImage() != focused);
+    QWidget *riprendi = m_form4->findChild<QPushButton *>(QStringLiteral("Command1"));
+    QCOMPARE(m_form4->focusWidget(), riprendi);
+    const QImage focused = riprendi->grab().toImage();
+    QTest::keyClick(riprendi, Qt::Key_Tab);
+    QVERIFY(riprendi->grab().toImage() != focused);
+
+    // Shown again with the focus left elsewhere.
+    showAndWait(*m_forms, *m_other);
+    showAndWait(*m_forms, *m_form4);
+    QCOMPARE(m_form4->focusWidget(), riprendi);
 }
 
 void Form4Test::plotsOnEveryActivationOverEarlierPlots()
@@ -279,6 +287,7 @@ void Form4Test::openedPlotsReplaceThePictureWithoutMessages()
     QCOMPARE(m_form4->records().size(), std::size_t(2));
     QCOMPARE(m_form4->records()[0].incr, 0.6);
     QCOMPARE(m_form4->records()[1].report.outcome, PlotOutcome::AxesTooLarge);
+    QCOMPARE(m_form4->focusWidget(), m_form4->findChild<QPushButton *>(QStringLiteral("Command1")));
 
     // The next activation is an ordinary plot again.
     showAndWait(*m_forms, *m_other);
