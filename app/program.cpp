@@ -16,6 +16,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 namespace {
@@ -44,6 +45,8 @@ CurveParameters WindowValues::parameters() const
 
 Program::Program(const QString &settingsFile) : m_settings(settingsFile)
 {
+    if (!m_settings.whyNotRead().isEmpty())
+        std::fputs(m_settings.whyNotRead().toLocal8Bit().constData(), stderr);
     const auto show = [this](FormWindow &form) { return [this, &form] { m_forms.Show(form); }; };
     const auto end = [this] { m_forms.End(); };
 

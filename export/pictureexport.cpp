@@ -9,7 +9,7 @@
 #include "forms/msgbox.h"
 #include "forms/picturemenu.h"
 #include "forms/qtsettingsnowhere.h"
-#include "runtime/shortening.h"
+#include "runtime/quoting.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -197,12 +197,12 @@ bool PictureExport::saveAs(QWidget &window, const ExportPicture &picture, const 
     // saying what it is, and a read-only file is replaced only when the user says so.
     PictureFile::WriteRules rules;
     if (PictureFile::targetKind(target.fileName) == PictureFile::TargetKind::ReadOnlyFile) {
-        if (!MsgBoxYesNo(tr("«%1» è in sola lettura. Sostituirlo?").arg(shortened(target.fileName))))
+        if (!MsgBoxYesNo(tr("«%1» è in sola lettura. Sostituirlo?").arg(quoted(target.fileName))))
             return false;
         rules.replaceReadOnly = true;
     }
     const std::optional<ExportProgress::Outcome> made = m_progress.run(
-        window, tr("Salvataggio di «%1»…").arg(shortened(QFileInfo(target.fileName).fileName())),
+        window, tr("Salvataggio di «%1»…").arg(quoted(QFileInfo(target.fileName).fileName())),
         [picture, target] { return contents(picture, target); });
     if (!made)
         return false;

@@ -5,7 +5,7 @@
 #include "export/pictureformat.h"
 
 #include "export/failurereason.h"
-#include "runtime/shortening.h"
+#include "runtime/quoting.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -189,7 +189,7 @@ QString write(const QString &fileName, const QByteArray &contents, WriteRules ru
 
 QString notSaved(const QString &fileName, const QString &why)
 {
-    return QCoreApplication::translate("PictureFile", "Impossibile salvare «%1»: %2").arg(shortened(fileName), why);
+    return QCoreApplication::translate("PictureFile", "Impossibile salvare «%1»: %2").arg(quoted(fileName), why);
 }
 
 } // namespace PictureFile

@@ -158,6 +158,15 @@ void PlotFileTest::badFilesAreToldAndReadNothing_data()
     QTest::newRow("another format") << changed([](QJsonObject &f) {
         f[QStringLiteral("format")] = QStringLiteral("geogebra");
     }) << QStringLiteral("«bad.orvanta» non è un file di grafici di Orvanta: è del formato «geogebra».");
+    // Told on a terminal, a format's text can neither retitle it nor clear it, nor fill it.
+    QTest::newRow("a format of terminal sequences")
+        << changed([](QJsonObject &f) { f[QStringLiteral("format")] = QStringLiteral("\x1b]0;TITLE\x07\x1b[2J"); })
+        << QStringLiteral("«bad.orvanta» non è un file di grafici di Orvanta: è del formato "
+                          "«\\u001B]0;TITLE\\u0007\\u001B[2J».");
+    QTest::newRow("a format of 500 KB")
+        << changed([](QJsonObject &f) { f[QStringLiteral("format")] = QString(500'000, u'x'); })
+        << QStringLiteral("«bad.orvanta» non è un file di grafici di Orvanta: è del formato «%1…%2».")
+               .arg(QString(80, u'x'), QString(30, u'x'));
     QTest::newRow("a newer version") << changed([](QJsonObject &f) { f[QStringLiteral("version")] = 2; })
                                      << QStringLiteral(
                                             "«bad.orvanta» è un file di grafici della versione 2, più recente "
