@@ -123,6 +123,9 @@ void Program::connectPlotFiles()
     connect(&m_form4, &Form4::plotsSaveRequested, this, &Program::askToSavePlots);
     connect(&m_form4, &Form4::plotsOpenRequested, this, [this] { askToOpenPlots(m_form4); });
     connect(&m_form4, &Form4::recentPlotsRequested, this, &Program::openPlots);
+    // The parameter window and the explore window follow a file only once its plots are shown:
+    // an open cancelled leaves every window as it was.
+    connect(&m_form4, &Form4::openedPlotsShown, this, &Program::openedPlotsShown);
     connect(&m_form4, &Form4::exampleRequested, this, &Program::plotExample);
     QStringList titles;
     for (const Examples::Example &example : Examples::all())
@@ -153,7 +156,19 @@ bool Program::openPlots(const QString &fileName)
         MsgBox(*why);
         return false;
     }
-    const PlotSet &set = std::get<PlotSet>(loaded);
+    m_opened = std::get<PlotSet>(loaded);
+    m_form4.openPlots(PlotSets::recordsOf(*m_opened, m_values.Incr(), {}));
+    m_settings.addRecentPlotFile(fileName);
+    showRecentFiles();
+    m_forms.Show(m_form4, Forms::Activation::Always);
+    return true;
+}
+
+void Program::openedPlotsShown()
+{
+    if (!m_opened)
+        return;
+    const PlotSet set = *std::exchange(m_opened, std::nullopt);
     // The parameter window stands where the last plot's "CONTINUA" would have left it; its
     // Form_Load must not empty it afterwards.
     m_forms.Load(m_form3);
@@ -162,15 +177,10 @@ bool Program::openPlots(const QString &fileName)
     else
         m_form3.restore(PlotSets::localTexts(set, set.plots.back()), set.plots.back().values,
                         qint16(set.plots.back().colourIndex));
-    m_form4.openPlots(PlotSets::recordsOf(set, m_values.Incr(), {}));
-    m_settings.addRecentPlotFile(fileName);
-    showRecentFiles();
-    m_forms.Show(m_form4, Forms::Activation::Always);
     // Saved with the explore window open, the file opens it again in front; a file without it
     // leaves the explore window as it is.
     if (set.explore)
         explore(set.explore->values, set.explore->view ? std::optional(viewOf(*set.explore->view)) : std::nullopt);
-    return true;
 }
 
 bool Program::savePlots(const QString &fileName)

@@ -14,6 +14,7 @@
 #include "params/form3.h"
 #include "plot/form4.h"
 #include "plot/plotinputs.h"
+#include "plotfiles/plotset.h"
 #include "forms/forms.h"
 
 /// The plot window's view of the values the calibration and parameter windows hold.
@@ -58,7 +59,8 @@ public:
     /// parameter window's values is added; the fields hold the last plot's texts and the
     /// colour cycle goes on after its colour, and a file saved with the explore window open opens
     /// it again with its values and view. A file that cannot be opened is told with MsgBox,
-    /// and nothing changes. Returns whether it was opened.
+    /// and nothing changes; nor does anything when its drawing is cancelled. Returns whether
+    /// the file was read.
     bool openPlots(const QString &fileName);
     /// Saves the plot window's plots to `fileName`, with the explore window's values and view
     /// while it is open; a failure is told with MsgBox.
@@ -91,12 +93,16 @@ private:
     void askToSavePlots();
     void askToOpenPlots(QWidget &over);
     void showRecentFiles();
+    /// The opened file's plots are shown: the other windows follow it.
+    void openedPlotsShown();
     /// What the last run left: the pictures' folder and kind, the animation's speed; and their
     /// changes kept from now on.
     void restoreSettings();
 
     Settings m_settings;
     QString m_startFile;
+    /// The file whose plots the plot window is drawing.
+    std::optional<PlotSet> m_opened;
     Forms m_forms;
     Form1 m_form1;
     Form2 m_form2;

@@ -4,6 +4,7 @@
 
 #include "plot/form4.h"
 
+#include "export/pictureformat.h"
 #include "plot/curvetracer.h"
 #include "plot/plotdescription.h"
 #include "plot/plotinputs.h"
@@ -18,6 +19,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+
+#include <atomic>
+#include <memory>
+#include <new>
 
 namespace {
 
@@ -95,16 +100,40 @@ void Form4::setRecentFiles(const QStringList &files)
 
 void Form4::drawOpenedPlots()
 {
-    std::vector<PlotRecord> plots = std::move(*m_opening);
+    // What the drawing thread owns: it may outlive this call when the user cancels.
+    struct Opening
+    {
+        std::vector<PlotRecord> plots;
+        ImageSurface picture;
+        bool whole = false;
+    };
+    auto opening = std::make_shared<Opening>();
+    opening->plots = std::move(*m_opening);
     m_opening.reset();
-    drawingSurface()->surface().Cls();
-    m_records.clear();
-    for (PlotRecord &record : plots) {
+    try {
+        opening->picture = drawingSurface()->blankPicture();
+    } catch (const std::bad_alloc &) {
+        MsgBox(PictureFile::notDrawn(drawingSurface()->size() * devicePixelRatioF()));
+        return;
+    }
+    for (PlotRecord &record : opening->plots) {
         record.incr = m_inputs.Incr();
         record.area = drawingSurface()->size();
-        record.report = traceCurve(record.parameters, record.incr, record.colourIndex, drawingSurface()->surface());
-        m_records.push_back(record);
     }
+    const bool drawn = m_progress.run(
+        *this, tr("Apertura dei grafici…"), [opening](const std::atomic<bool> &cancelled) {
+            for (PlotRecord &record : opening->plots) {
+                if (cancelled)
+                    return;
+                record.report = traceCurve(record.parameters, record.incr, record.colourIndex, opening->picture);
+            }
+            opening->whole = true;
+        });
+    if (!drawn || !opening->whole)
+        return;
+    drawingSurface()->showPicture(std::move(opening->picture));
+    m_records = std::move(opening->plots);
+    emit openedPlotsShown();
     describePicture();
     // Only a plot that drew its curve has a motion to show.
     m_animate->setEnabled(!m_records.empty() && drawsCurve(m_records.back().report.outcome));

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "export/exportprogress.h"
 #include "plot/plotpicture.h"
 #include "forms/formwindow.h"
 
@@ -45,6 +46,10 @@ public:
     /// parameter window's values: each in its own colour, at the area and the aspect factor of
     /// that moment, without a message for a plot that is refused or stopped. The records kept
     /// are then exactly these plots, so the picture is theirs alone.
+    /// They are drawn into a picture of their own, away from the window's thread, under a
+    /// progress dialog with "Annulla" when that lasts, and shown only once all are drawn
+    /// (openedPlotsShown); cancelled, or short of memory, the window keeps its picture and
+    /// its plots as they were.
     void openPlots(std::vector<PlotRecord> plots);
 
     /// The titles of the "Esempi" menu, in order; choosing one emits exampleRequested.
@@ -70,6 +75,8 @@ signals:
     void exampleRequested(int index);
     /// "Esplora i parametri…", or F6: the last plot's values are to be explored on sliders.
     void exploreRequested();
+    /// The plots given to openPlots are drawn and shown, in place of those before.
+    void openedPlotsShown();
 
 protected:
     void Form_Activate() override;
@@ -90,4 +97,5 @@ private:
     QMenu *const m_examples;
     QMenu *const m_recent;
     std::optional<std::vector<PlotRecord>> m_opening;
+    ExportProgress m_progress;
 };

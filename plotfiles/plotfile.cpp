@@ -149,6 +149,27 @@ public:
     }
 };
 
+// What a plot of period `pr` costs to draw again.
+qint64 pointsOfPlot(double pr)
+{
+    const bool curve = pr > 0.0 && curvePointBound(pr) <= maxCurvePoints;
+    return baseEllipsePoints + (curve ? qint64(curvePointBound(pr)) : 0);
+}
+
+// The file's plots' cost, read from their periods alone before anything else of them, so that
+// a file beyond the limit is refused before its plots are read; a plot whose period does not
+// read costs its base, and is refused with its place afterwards.
+qint64 pointsOfPlots(const QJsonArray &plots)
+{
+    qint64 points = 0;
+    for (const QJsonValue &plot : plots) {
+        const std::optional<double> pr = finiteNumber(
+            plot.toObject().value(QStringLiteral("values")).toObject().value(QStringLiteral("PR")));
+        points += pointsOfPlot(pr.value_or(0.0));
+    }
+    return points;
+}
+
 // One character that no number's text holds otherwise.
 bool isSeparator(const QString &text)
 {
@@ -215,11 +236,14 @@ std::variant<PlotSet, QString> PlotFile::fromJson(const QByteArray &contents, co
             .arg(quoted(fileName), QString::number(*fileVersion, 'f', 0), QString::number(version));
 
     const QJsonValue plots = file.value(QStringLiteral("plots"));
-    if (plots.isArray() && plots.toArray().size() > maximumPlots)
-        return tr("«%1» ha %2 grafici: se ne aprono al massimo %3.")
-            .arg(quoted(fileName))
-            .arg(plots.toArray().size())
-            .arg(maximumPlots);
+    if (plots.isArray()) {
+        if (const qint64 points = pointsOfPlots(plots.toArray()); points > maximumPoints)
+            return tr("«%1» ha %2 grafici di %3 punti in tutto: se ne aprono fino a %4 punti.")
+                .arg(quoted(fileName))
+                .arg(plots.toArray().size())
+                .arg(points)
+                .arg(maximumPoints);
+    }
     try {
         PlotSet set;
         set.decimalSeparator = Reader::text(file, QStringLiteral("decimalSeparator"), {});
@@ -268,7 +292,22 @@ std::variant<PlotSet, QString> PlotFile::load(const QString &fileName)
     return fromJson(contents, fileName);
 }
 
+qint64 PlotFile::pointsOf(const PlotSet &set)
+{
+    qint64 points = 0;
+    for (const SavedPlot &plot : set.plots)
+        points += pointsOfPlot(plot.values.PR);
+    return points;
+}
+
 QString PlotFile::save(const QString &fileName, const PlotSet &set)
 {
+    if (const qint64 points = pointsOf(set); points > maximumPoints)
+        return PictureFile::notSaved(fileName,
+                                     tr("i %1 grafici hanno %2 punti in tutto, e un file di grafici ne "
+                                        "tiene fino a %3")
+                                         .arg(set.plots.size())
+                                         .arg(points)
+                                         .arg(maximumPoints));
     return PictureFile::write(fileName, toJson(set));
 }

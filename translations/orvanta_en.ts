@@ -487,6 +487,10 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
         <source>Esplora i parametri…</source>
         <translation>Explore the parameters…</translation>
     </message>
+    <message>
+        <source>Apertura dei grafici…</source>
+        <translation>Opening the plots…</translation>
+    </message>
 </context>
 <context>
     <name>LegendDocument</name>
@@ -824,10 +828,6 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
         <translation>“%1” is a file of plots of version %2, newer than the %3 this program can read: a newer Orvanta is needed.</translation>
     </message>
     <message>
-        <source>«%1» ha %2 grafici: se ne aprono al massimo %3.</source>
-        <translation>“%1” has %2 plots: at most %3 are opened.</translation>
-    </message>
-    <message>
         <source>In «%1» un valore non si legge: %2.</source>
         <translation>In “%1” a value cannot be read: %2.</translation>
     </message>
@@ -846,6 +846,14 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
     <message>
         <source>Impossibile leggere «%1»: %2</source>
         <translation>Cannot read “%1”: %2</translation>
+    </message>
+    <message>
+        <source>«%1» ha %2 grafici di %3 punti in tutto: se ne aprono fino a %4 punti.</source>
+        <translation>“%1” has %2 plots of %3 points in all: at most %4 points are opened.</translation>
+    </message>
+    <message>
+        <source>i %1 grafici hanno %2 punti in tutto, e un file di grafici ne tiene fino a %3</source>
+        <translation>the %1 plots have %2 points in all, and a file of plots holds at most %3</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -60,6 +61,8 @@ private slots:
     void escEndsTheProgram();
     void shortcutsSaveAndOpenThePlots();
     void openedPlotsReplaceThePictureWithoutMessages();
+    void aLongOpenIsShownWholeOrNotAtAll_data();
+    void aLongOpenIsShownWholeOrNotAtAll();
 
 private:
     void switchTo(QWidget &window);
@@ -293,6 +296,69 @@ void Form4Test::openedPlotsReplaceThePictureWithoutMessages()
     showAndWait(*m_forms, *m_other);
     showAndWait(*m_forms, *m_form4);
     QCOMPARE(m_form4->records().size(), std::size_t(3));
+}
+
+void Form4Test::aLongOpenIsShownWholeOrNotAtAll_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("drawn to its end") << false;
+    QTest::newRow("cancelled") << true;
+}
+
+// Plots of the most points a plot may take are drawn away from the window, under a progress
+// dialog with "Annulla"; the window's buttons do nothing meanwhile, and the picture changes
+// only once every plot is drawn, or not at all.
+void Form4Test::aLongOpenIsShownWholeOrNotAtAll()
+{
+    QFETCH(bool, cancel);
+    showAndWait(*m_forms, *m_form4);
+    const QImage before = picture();
+    const std::vector<PlotRecord> recordsBefore = m_form4->records();
+    showAndWait(*m_forms, *m_other);
+
+    // Two million points and the base ellipses each: a fifth of a second or more a plot.
+    std::vector<PlotRecord> heavy;
+    for (int i = 0; i < (cancel ? 40 : 10); ++i)
+        heavy.push_back({ { 300, 300, 20 + i, 20, 199'999.95 }, 0.9, 12 + i % 4, {}, {}, {} });
+    QCOMPARE(curvePointBound(heavy.front().parameters.PR), 2'000'000.0);
+    QSignalSpy shown(m_form4, &Form4::openedPlotsShown);
+    QSignalSpy resumed(m_form4, &Form4::form3Requested);
+    bool dialogSeen = false, unchangedMeanwhile = true;
+    auto *poll = new QTimer(m_form4);
+    connect(poll, &QTimer::timeout, poll, [&] {
+        unchangedMeanwhile = unchangedMeanwhile && picture() == before;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QProgressDialog *>(window);
+            if (!dialog || !dialog->isVisible() || dialogSeen)
+                continue;
+            dialogSeen = true;
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Orvanta"));
+            // A click on "RIPRENDI" while the plots are drawn does not reach it.
+            QTest::mouseClick(m_form4->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+            if (cancel)
+                QTest::mouseClick(dialog->findChild<QPushButton *>(), Qt::LeftButton);
+        }
+    });
+    poll->start(20);
+    m_form4->openPlots(heavy);
+    showAndWait(*m_forms, *m_form4);
+    QTRY_VERIFY_WITH_TIMEOUT(cancel || !shown.isEmpty(), 120000);
+    poll->stop();
+    delete poll;
+
+    QVERIFY(dialogSeen);
+    QVERIFY(unchangedMeanwhile);
+    QCOMPARE(resumed.size(), 0);
+    if (cancel) {
+        QCOMPARE(shown.size(), 0);
+        QCOMPARE(picture(), before);
+        QCOMPARE(m_form4->records().size(), recordsBefore.size());
+    } else {
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(m_form4->records().size(), heavy.size());
+        QCOMPARE(countPixels(picture(), toQRgb(QBColor(12))) > 0, true);
+        QVERIFY(picture() != before);
+    }
 }
 
 ORVANTA_TEST_MAIN(Form4Test)
