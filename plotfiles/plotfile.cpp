@@ -4,7 +4,7 @@
 
 #include "plotfiles/plotfile.h"
 
-#include "export/pictureformat.h"
+#include "export/filewriter.h"
 #include "runtime/quoting.h"
 #include "runtime/regularfile.h"
 
@@ -303,11 +303,11 @@ qint64 PlotFile::pointsOf(const PlotSet &set)
 QString PlotFile::save(const QString &fileName, const PlotSet &set)
 {
     if (const qint64 points = pointsOf(set); points > maximumPoints)
-        return PictureFile::notSaved(fileName,
-                                     tr("i %1 grafici hanno %2 punti in tutto, e un file di grafici ne "
-                                        "tiene fino a %3")
-                                         .arg(set.plots.size())
-                                         .arg(points)
-                                         .arg(maximumPoints));
-    return PictureFile::write(fileName, toJson(set));
+        return FileWriter::notSaved(fileName,
+                                    tr("i %1 grafici hanno %2 punti in tutto, e un file di grafici ne "
+                                       "tiene fino a %3")
+                                        .arg(set.plots.size())
+                                        .arg(points)
+                                        .arg(maximumPoints));
+    return FileWriter::write(fileName, toJson(set));
 }

@@ -4,6 +4,7 @@
 
 #include "render/renderarguments.h"
 
+#include "export/filewriter.h"
 #include "export/pictureformats.h"
 #include "movie/movieformat.h"
 #include "movie/plotnumber.h"
@@ -405,11 +406,11 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
                            .arg(longestFileName));
     // A folder is told as what it is, whether its name looks like a picture's ("d.png") or
     // not ("pictures"), before a frame or a picture is drawn for it.
-    if (request.output != u"-" && PictureFile::targetKind(request.output) == PictureFile::TargetKind::Folder)
+    if (request.output != u"-" && fileTargetOf(request.output) == FileTarget::Folder)
         return ArgumentsAnswer {
             QCoreApplication::translate("RenderArguments", "orvanta-render: %1\n")
-                .arg(PictureFile::notSaved(request.output,
-                                           QCoreApplication::translate("PictureFile", "è una cartella, non un file"))),
+                .arg(FileWriter::notSaved(request.output,
+                                          QCoreApplication::translate("FileWriter", "è una cartella, non un file"))),
             4
         };
     if (request.film) {
@@ -427,8 +428,8 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
     if (request.output != u"-") {
         std::optional<PictureFile::Format> format = PictureFile::formatOf(request.output);
         // A pipe or a device has no extension to tell the format: it gets a PNG, as "-" does.
-        const PictureFile::TargetKind kind = PictureFile::targetKind(request.output);
-        if (!format && (kind == PictureFile::TargetKind::Fifo || kind == PictureFile::TargetKind::CharacterDevice))
+        const FileTarget kind = fileTargetOf(request.output);
+        if (!format && (kind == FileTarget::Fifo || kind == FileTarget::CharacterDevice))
             format = PictureFile::Format::Png;
         if (!format)
             return refusal(QCoreApplication::translate("RenderArguments", "-o: «%1» non finisce in %2")
