@@ -12,6 +12,8 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 // Sweeps of one number from the command line, against orvanta-render's own pictures of each
 // value, and how a film's run ends: refused, stopped, not writable.
@@ -28,6 +30,8 @@ private slots:
     void aFilmsExitStatusTellsHowItEnded();
     void aFilmThatCannotBeWrittenLeavesTheOldFile_data();
     void aFilmThatCannotBeWrittenLeavesTheOldFile();
+    void aFilmOnAFullDiskSaysSo_data();
+    void aFilmOnAFullDiskSaysSo();
 };
 
 void RenderFilmsTest::eachFrameOfASweepIsTheRenderersPictureOfItsValue_data()
@@ -216,6 +220,28 @@ void RenderFilmsTest::aFilmThatCannotBeWrittenLeavesTheOldFile()
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("the film from before"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList { name });
+}
+
+void RenderFilmsTest::aFilmOnAFullDiskSaysSo_data()
+{
+    aFilmThatCannotBeWrittenLeavesTheOldFile_data();
+}
+
+// A film into a device that is always full, as a full disk is: the program's words for it, not
+// "Unknown error". The node, with the full device's numbers and the film's name, is made in the
+// scratch folder; only the superuser may make it.
+void RenderFilmsTest::aFilmOnAFullDiskSaysSo()
+{
+    QFETCH(QString, name);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(name);
+    if (::mknod(QFile::encodeName(file).constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+        QSKIP("only the superuser may make device nodes, even in a scratch folder");
+    const Run made = render({ "--sample", "--sweep", "PR=1:4", "--frames", "4", "--size", "320x180", "-o", file });
+    QCOMPARE(made.exitCode, 4);
+    QVERIFY2(made.error.endsWith(
+                 QStringLiteral("orvanta-render: Impossibile salvare «%1»: non c'è più spazio sul disco\n").arg(file)),
+             qPrintable(made.error));
 }
 
 QTEST_GUILESS_MAIN(RenderFilmsTest)
