@@ -16,6 +16,7 @@ namespace {
 const QString speedKey = QStringLiteral("animation/speed");
 const QString kindKey = QStringLiteral("pictures/kind");
 const QString recentKey = QStringLiteral("plots/recent");
+const QString layoutScaleKey = QStringLiteral("windows/scale");
 
 QString folderKey(const QString &dialog)
 {
@@ -97,6 +98,16 @@ std::optional<int> Settings::pictureKind(int count) const
 void Settings::setPictureKind(int index)
 {
     store(kindKey, index);
+}
+
+std::optional<int> Settings::layoutScale(int low, int high) const
+{
+    return whole(layoutScaleKey, low, high);
+}
+
+void Settings::setLayoutScale(int percent)
+{
+    store(layoutScaleKey, percent);
 }
 
 QStringList Settings::recentPlotFiles() const

@@ -68,6 +68,12 @@ double curvePointBound(double pr)
     return chunks * perChunk;
 }
 
+qint64 plotPointBound(double pr)
+{
+    const bool curve = pr > 0.0 && curvePointBound(pr) <= maxCurvePoints;
+    return baseEllipsePoints + (curve ? qint64(curvePointBound(pr)) : 0);
+}
+
 PlotOutcome checkPlot(const CurveParameters &p, double incr)
 {
     if ((p.AsseMag1 + p.AsseMag2) * 4.0 > firstCheckLimit)

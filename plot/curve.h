@@ -87,6 +87,11 @@ inline constexpr qint64 baseEllipsePoints = 2 * (36'000 + 1);
 /// maxCurvePoints.
 [[nodiscard]] double curvePointBound(double pr);
 
+/// What a plot of period `pr` costs to draw at most, in points: its base ellipses', and its
+/// curve's when checkPlot() admits the period. A plot that another check refuses draws fewer,
+/// or none, and is counted the same, so that every plot costs its base at the least.
+[[nodiscard]] qint64 plotPointBound(double pr);
+
 /// Everything that can refuse a plot before anything is drawn, in order: the first range
 /// check, whether the user scale can be mapped to the picture, the period, and the number of
 /// points. Completed when the plot may be drawn; only the second range check is left, which

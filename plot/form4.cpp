@@ -26,6 +26,10 @@
 
 namespace {
 
+// The points of an opening drawn at once, on the window's thread: a few tenths of a second,
+// as a plot of the most points takes. Beyond, the drawing goes to a thread of its own.
+constexpr qint64 quickOpening = 4'000'000;
+
 // In tab order: the controls are created, and so take the focus, in this order.
 constexpr ControlDesign design[] = {
     Design::button("Command3", QT_TRANSLATE_NOOP("Form4", "ESCI"), { 960, 1800, 1695, 615 }),
@@ -116,19 +120,26 @@ void Form4::drawOpenedPlots()
         MsgBox(PictureFile::notDrawn(drawingSurface()->size() * devicePixelRatioF()));
         return;
     }
+    qint64 points = 0;
     for (PlotRecord &record : opening->plots) {
         record.incr = m_inputs.Incr();
         record.area = drawingSurface()->size();
+        points += plotPointBound(record.parameters.PR);
     }
-    const bool drawn = m_progress.run(
-        *this, tr("Apertura dei grafici…"), [opening](const std::atomic<bool> &cancelled) {
-            for (PlotRecord &record : opening->plots) {
-                if (cancelled)
-                    return;
-                record.report = traceCurve(record.parameters, record.incr, record.colourIndex, opening->picture);
-            }
-            opening->whole = true;
-        });
+    const auto draw = [opening](const std::atomic<bool> &cancelled) {
+        for (PlotRecord &record : opening->plots) {
+            if (cancelled)
+                return;
+            record.report = traceCurve(record.parameters, record.incr, record.colourIndex, opening->picture);
+        }
+        opening->whole = true;
+    };
+    // A few plots are drawn at once, as a plot is; more go to a thread, with the dialog.
+    bool drawn = true;
+    if (points <= quickOpening)
+        draw(std::atomic<bool>(false));
+    else
+        drawn = m_progress.run(*this, tr("Apertura dei grafici…"), draw);
     if (!drawn || !opening->whole)
         return;
     drawingSurface()->showPicture(std::move(opening->picture));

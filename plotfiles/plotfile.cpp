@@ -149,13 +149,6 @@ public:
     }
 };
 
-// What a plot of period `pr` costs to draw again.
-qint64 pointsOfPlot(double pr)
-{
-    const bool curve = pr > 0.0 && curvePointBound(pr) <= maxCurvePoints;
-    return baseEllipsePoints + (curve ? qint64(curvePointBound(pr)) : 0);
-}
-
 // The file's plots' cost, read from their periods alone before anything else of them, so that
 // a file beyond the limit is refused before its plots are read; a plot whose period does not
 // read costs its base, and is refused with its place afterwards.
@@ -165,7 +158,7 @@ qint64 pointsOfPlots(const QJsonArray &plots)
     for (const QJsonValue &plot : plots) {
         const std::optional<double> pr = finiteNumber(
             plot.toObject().value(QStringLiteral("values")).toObject().value(QStringLiteral("PR")));
-        points += pointsOfPlot(pr.value_or(0.0));
+        points += plotPointBound(pr.value_or(0.0));
     }
     return points;
 }
@@ -296,7 +289,7 @@ qint64 PlotFile::pointsOf(const PlotSet &set)
 {
     qint64 points = 0;
     for (const SavedPlot &plot : set.plots)
-        points += pointsOfPlot(plot.values.PR);
+        points += plotPointBound(plot.values.PR);
     return points;
 }
 

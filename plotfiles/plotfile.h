@@ -45,9 +45,7 @@ public:
     /// The largest file read: what the most plots take, and room for the rest.
     static constexpr qint64 maximumBytes = maximumPlots * maximumBytesPerPlot + 64 * 1024;
 
-    /// The points that drawing `set` again costs at most: for each plot its base ellipses', and
-    /// its curve's as far as its period admits them (curvePointBound); a plot that the checks
-    /// refuse draws fewer, or none, but is counted as its base ellipses all the same.
+    /// The points that drawing `set` again costs at most: the sum of its plots' plotPointBound.
     [[nodiscard]] static qint64 pointsOf(const PlotSet &set);
 
     /// The set as the file's text.

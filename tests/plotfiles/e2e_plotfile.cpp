@@ -89,9 +89,15 @@ void PlotFileEndToEnd::opensAFileOfHundredsOfPlotsThatItSaved()
     QVERIFY2(program.waitForNoWindow(QStringLiteral("Orvanta")), "a message box or the progress dialog stayed");
     QVERIFY2(program.waitForActive(QStringLiteral("Form4")), program.why());
     QVERIFY2(program.waitForNoWindow(QStringLiteral("Orvanta")), "a message box was shown");
-    const QImage shot = program.grab(QStringLiteral("Form4"));
-    for (const QRgb colour : { qRgb(255, 0, 0), qRgb(255, 0, 255), qRgb(255, 255, 0), qRgb(255, 255, 255) })
-        QVERIFY2(countPixels(shot, colour) > 200, "a colour of the file's plots is missing");
+    // The picture is shown once it is whole, as soon as the window draws again.
+    const auto allColours = [&program] {
+        const QImage shot = program.grab(QStringLiteral("Form4"));
+        for (const QRgb colour : { qRgb(255, 0, 0), qRgb(255, 0, 255), qRgb(255, 255, 0), qRgb(255, 255, 255) })
+            if (countPixels(shot, colour) <= 200)
+                return false;
+        return true;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(allColours(), "a colour of the file's plots is missing", 10000);
     QVERIFY(program.isRunning());
 }
 
