@@ -5,6 +5,7 @@
 #include "plot/form4.h"
 
 #include "export/pictureformat.h"
+
 #include "plot/curvetracer.h"
 #include "plot/plotdescription.h"
 #include "plot/plotinputs.h"
@@ -42,9 +43,9 @@ constexpr ControlDesign design[] = {
 
 } // namespace
 
-Form4::Form4(PlotInputs &inputs, QWidget *parent)
-    : FormWindow(QStringLiteral("Form4"), QSize(10605, 6780), WindowState::Maximised, parent), m_inputs(inputs),
-      m_pictureMenu(new PictureMenu(*this, *addDrawingSurface(true))),
+Form4::Form4(PlotSession &session, PlotInputs &inputs, QWidget *parent)
+    : FormWindow(QStringLiteral("Form4"), QSize(10605, 6780), WindowState::Maximised, parent), m_session(session),
+      m_inputs(inputs), m_pictureMenu(new PictureMenu(*this, *addDrawingSurface(true))),
       m_animate(m_pictureMenu->addAction(tr("Anima il moto…"), QKeySequence(Qt::Key_F5))),
       m_explore(m_pictureMenu->addAction(tr("Esplora i parametri…"), QKeySequence(Qt::Key_F6))),
       m_examples(new QMenu(tr("Esempi"), this)), m_recent(new QMenu(tr("Grafici recenti"), this))
@@ -60,8 +61,6 @@ Form4::Form4(PlotInputs &inputs, QWidget *parent)
     m_pictureMenu->menu()->addMenu(m_examples);
 
     const Controls controls(*this, design);
-    // There is no motion to show before a plot.
-    m_animate->setEnabled(false);
     connect(m_animate, &QAction::triggered, this, &Form4::animationRequested);
     connect(m_explore, &QAction::triggered, this, &Form4::exploreRequested);
     // For a projector: the picture takes the whole screen, and a plot drawn there uses all of it.
@@ -79,11 +78,7 @@ Form4::Form4(PlotInputs &inputs, QWidget *parent)
     connect(controls.button("Command3"), &QPushButton::clicked, this, &Form4::endRequested);
     drawingSurface()->setAccessibleName(tr("Grafico"));
     describePicture();
-}
-
-void Form4::openPlots(std::vector<PlotRecord> plots)
-{
-    m_opening = std::move(plots);
+    connect(&m_session, &PlotSession::plotsChanged, this, &Form4::showChange);
 }
 
 void Form4::setExamples(const QStringList &titles)
@@ -102,7 +97,27 @@ void Form4::setRecentFiles(const QStringList &files)
     m_recent->setEnabled(!files.isEmpty());
 }
 
-void Form4::drawOpenedPlots()
+void Form4::Form_Activate()
+{
+    // The first control in the tab order is "ESCI": a second key press after the one that
+    // plotted would end the program and lose every plot. "RIPRENDI" is the harmless way on.
+    m_resume->setFocus(Qt::OtherFocusReason);
+    if (m_session.awaitsDrawing()) {
+        qint64 points = 0;
+        for (const PlotRecord &record : m_session.plots())
+            points += plotPointBound(record.parameters.PR);
+        if (points > quickOpening) {
+            drawOpenedAside();
+            return;
+        }
+    }
+    const std::optional<PlotReport> report = m_session.plot(drawingSurface()->surface(), drawingSurface()->size(),
+                                                            m_inputs.Incr());
+    if (report && report->outcome != PlotOutcome::Completed)
+        MsgBox(messageFor(report->outcome));
+}
+
+void Form4::drawOpenedAside()
 {
     // What the drawing thread owns: it may outlive this call when the user cancels.
     struct Opening
@@ -112,80 +127,76 @@ void Form4::drawOpenedPlots()
         bool whole = false;
     };
     auto opening = std::make_shared<Opening>();
-    opening->plots = std::move(*m_opening);
-    m_opening.reset();
+    opening->plots = m_session.openedToDraw(drawingSurface()->size(), m_inputs.Incr());
     try {
         opening->picture = drawingSurface()->blankPicture();
     } catch (const std::bad_alloc &) {
         MsgBox(PictureFile::notDrawn(drawingSurface()->size() * devicePixelRatioF()));
+        emit openingCancelled();
         return;
     }
-    qint64 points = 0;
-    for (PlotRecord &record : opening->plots) {
-        record.incr = m_inputs.Incr();
-        record.area = drawingSurface()->size();
-        points += plotPointBound(record.parameters.PR);
-    }
-    const auto draw = [opening](const std::atomic<bool> &cancelled) {
-        for (PlotRecord &record : opening->plots) {
-            if (cancelled)
-                return;
-            record.report = traceCurve(record.parameters, record.incr, record.colourIndex, opening->picture);
-        }
-        opening->whole = true;
-    };
-    // A few plots are drawn at once, as a plot is; more go to a thread, with the dialog.
-    bool drawn = true;
-    if (points <= quickOpening)
-        draw(std::atomic<bool>(false));
-    else
-        drawn = m_progress.run(*this, tr("Apertura dei grafici…"), draw);
-    if (!drawn || !opening->whole)
+    const bool ended = m_progress.run(*this, tr("Apertura dei grafici…"),
+                                      [opening](const std::atomic<bool> &cancelled) {
+                                          for (PlotRecord &record : opening->plots) {
+                                              if (cancelled)
+                                                  return;
+                                              record.report = replay(record, opening->picture);
+                                          }
+                                          opening->whole = true;
+                                      });
+    if (!ended || !opening->whole) {
+        emit openingCancelled();
         return;
+    }
     drawingSurface()->showPicture(std::move(opening->picture));
-    m_records = std::move(opening->plots);
-    emit openedPlotsShown();
-    describePicture();
-    // Only a plot that drew its curve has a motion to show.
-    m_animate->setEnabled(!m_records.empty() && drawsCurve(m_records.back().report.outcome));
-}
-
-void Form4::Form_Activate()
-{
-    // The first control in the tab order is "ESCI": a second key press after the one that
-    // plotted would end the program and lose every plot. "RIPRENDI" is the harmless way on.
-    m_resume->setFocus(Qt::OtherFocusReason);
-    if (m_opening) {
-        drawOpenedPlots();
-        return;
-    }
-    PlotRecord record { m_inputs.parameters(),    m_inputs.Incr(), m_inputs.MioColor(), drawingSurface()->size(), {},
-                        m_inputs.parameterTexts() };
-    record.report = traceCurve(record.parameters, record.incr, record.colourIndex, drawingSurface()->surface());
-    m_records.push_back(record);
-    describePicture();
-    // Only a plot that drew its curve has a motion to show.
-    m_animate->setEnabled(drawsCurve(record.report.outcome));
-    if (record.report.outcome != PlotOutcome::Completed)
-        MsgBox(messageFor(record.report.outcome));
+    m_session.openedDrawn(std::move(opening->plots));
 }
 
 PlotPicture Form4::picture() const
 {
-    return { drawingSurface()->size(), drawingSurface()->surface().backColor(), m_records };
+    return { drawingSurface()->size(), drawingSurface()->surface().backColor(), m_session.plots() };
 }
 
 void Form4::Command2_Click()
 {
-    drawingSurface()->surface().Cls();
-    m_records.clear();
-    describePicture();
-    m_animate->setEnabled(false);
-    m_inputs.restartColourCycle();
+    m_session.clear();
     emit form3Requested();
+}
+
+void Form4::showChange(PlotSession::PlotChange change)
+{
+    switch (change) {
+    case PlotSession::PlotChange::Added:
+    case PlotSession::PlotChange::OpenedDrawn:
+        // Drawn on this window's surface by the plot itself.
+        break;
+    case PlotSession::PlotChange::Opened:
+        // Drawn at the next activation, at the area and aspect factor of that moment.
+        return;
+    case PlotSession::PlotChange::Replaced: {
+        // Each plot at the area it had, as the picture for a file draws them (PlotPicture::draw).
+        ImageSurface &surface = drawingSurface()->surface();
+        surface.Cls();
+        if (!m_session.plots().empty()) {
+            const qreal ratio = drawingSurface()->devicePixelRatioF();
+            // An area no image can hold keeps what was drawn, as a window grown past it does.
+            try {
+                replay(m_session.plots(), surface, [&](QSize size) { surface.resize(size * ratio, ratio); });
+            } catch (const std::bad_alloc &) {
+            }
+            // The storage already holds the area the window has: this one cannot fail.
+            surface.resize(drawingSurface()->size() * ratio, ratio);
+        }
+        break;
+    }
+    }
+    describePicture();
 }
 
 void Form4::describePicture()
 {
-    drawingSurface()->setAccessibleDescription(describePlots(m_records));
+    const std::vector<PlotRecord> &plots = m_session.plots();
+    drawingSurface()->setAccessibleDescription(describePlots(plots));
+    // Only a plot that drew its curve has a motion to show.
+    m_animate->setEnabled(!plots.empty() && drawsCurve(plots.back().report.outcome));
 }

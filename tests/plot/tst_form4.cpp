@@ -63,12 +63,13 @@ private slots:
     void openedPlotsReplaceThePictureWithoutMessages();
     void aLongOpenIsShownWholeOrNotAtAll_data();
     void aLongOpenIsShownWholeOrNotAtAll();
+    void aRestoredSessionIsDrawnAsItWas();
 
 private:
     void switchTo(QWidget &window);
     [[nodiscard]] QImage picture() const { return m_form4->drawingSurface()->surface().image(); }
 
-    FakePlotInputs m_inputs;
+    std::unique_ptr<FakePlotInputs> m_inputs;
     std::unique_ptr<StagedPlotWindow> m_staged;
     Forms *m_forms = nullptr;
     Form4 *m_form4 = nullptr;
@@ -77,8 +78,8 @@ private:
 
 void Form4Test::init()
 {
-    m_inputs = FakePlotInputs();
-    m_staged = std::make_unique<StagedPlotWindow>(m_inputs);
+    m_inputs = std::make_unique<FakePlotInputs>();
+    m_staged = std::make_unique<StagedPlotWindow>(*m_inputs);
     m_forms = &m_staged->forms();
     m_form4 = &m_staged->form4();
     m_other = &m_staged->other();
@@ -158,7 +159,7 @@ void Form4Test::plotsOnEveryActivationOverEarlierPlots()
 {
     showAndWait(*m_forms, *m_form4);
     QVERIFY(m_form4->isMaximized());
-    QCOMPARE(m_inputs.reads, 1);
+    QCOMPARE(m_inputs->reads, 1);
     const int red = countPixels(picture(), toQRgb(QBColor(12)));
     QVERIFY(red > 1000);
 
@@ -170,10 +171,9 @@ void Form4Test::plotsOnEveryActivationOverEarlierPlots()
 
     // A second plot, smaller and in the next colour, lands on top of the first.
     switchTo(*m_other);
-    m_inputs.values = { 100.0, 100.0, 10.0, 10.0, 36.0 };
-    m_inputs.colour = 13;
+    m_inputs->set({ 100.0, 100.0, 10.0, 10.0, 36.0 }, 13);
     switchTo(*m_form4);
-    QCOMPARE(m_inputs.reads, 2);
+    QCOMPARE(m_inputs->reads, 2);
     QVERIFY(countPixels(picture(), toQRgb(QBColor(13))) > 1000);
     QVERIFY(countPixels(picture(), toQRgb(QBColor(12))) > red / 2);
 }
@@ -184,7 +184,7 @@ void Form4Test::clearingStartsTheColourCycleAgain()
     QSignalSpy back(m_form4, &Form4::form3Requested);
     QTest::mouseClick(m_form4->findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
     QCOMPARE(back.size(), 1);
-    QCOMPARE(m_inputs.colour, qint16(11));
+    QCOMPARE(m_inputs->session.entry().colour, qint16(11));
     const QRgb background = toQRgb(m_form4->drawingSurface()->surface().backColor());
     QCOMPARE(countPixels(picture(), background), picture().width() * picture().height());
 
@@ -203,7 +203,7 @@ void Form4Test::resumingKeepsThePicture()
     QTest::mouseClick(m_form4->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
     QCOMPARE(back.size(), 1);
     QCOMPARE(picture(), before);
-    QCOMPARE(m_inputs.colour, qint16(12));
+    QCOMPARE(m_inputs->session.entry().colour, qint16(12));
 }
 
 void Form4Test::messageBoxesAndOtherApplicationsDoNotReplot()
@@ -213,18 +213,18 @@ void Form4Test::messageBoxesAndOtherApplicationsDoNotReplot()
     elsewhere.show();
     switchTo(elsewhere);
     switchTo(*m_form4);
-    QCOMPARE(m_inputs.reads, 1);
+    QCOMPARE(m_inputs->reads, 1);
 
     // A plot refused with a real message box: closing it gives the focus back, no plot follows.
     switchTo(*m_other);
-    m_inputs.values.AsseMag1 = 5e9;
+    m_inputs->set({ 5e9, 100.0, 50.0, 25.0, 5.0 }, 12);
     answerNextMessageBox(this);
     m_form4->activateWindow();
-    QTRY_COMPARE(m_inputs.reads, 2);
+    QTRY_COMPARE(m_inputs->reads, 2);
     QTRY_VERIFY(!QApplication::activeModalWidget());
     // A window manager gives the focus back to the window under the box; here we do.
     switchTo(*m_form4);
-    QCOMPARE(m_inputs.reads, 2);
+    QCOMPARE(m_inputs->reads, 2);
 }
 
 void Form4Test::refusedPlotSaysSoAndDrawsNothing()
@@ -239,9 +239,9 @@ void Form4Test::refusedPlotSaysSoAndDrawsNothing()
         messages << text;
         pictureUnchangedWhileOpen = picture() == before;
     });
-    m_inputs.values = { 3e9, 1.0, 1.0, 1.0, 5.0 };
+    m_inputs->set({ 3e9, 1.0, 1.0, 1.0, 5.0 }, 12);
     switchTo(*m_form4);
-    m_inputs.values = { 5.0, 1.0, -5.0, 1.0, 5.0 };
+    m_inputs->set({ 5.0, 1.0, -5.0, 1.0, 5.0 }, 12);
     switchTo(*m_other);
     switchTo(*m_form4);
 
@@ -280,11 +280,11 @@ void Form4Test::openedPlotsReplaceThePictureWithoutMessages()
     showAndWait(*m_forms, *m_other);
 
     const MessageBoxInterceptor answer([](const QString &text) { QFAIL(qPrintable(text)); });
-    m_inputs.incr = 0.6;
-    m_form4->openPlots({ { { 300, 300, 20, 20, 8 }, 0.9, 14, {}, {}, {} },
-                         { { 3e9, 1, 1, 1, 5 }, 0.9, 15, {}, {}, {} } });
+    m_inputs->incr = 0.6;
+    m_inputs->session.replaceAll({ { { 300, 300, 20, 20, 8 }, 0.9, 14, {}, {}, {} },
+                                   { { 3e9, 1, 1, 1, 5 }, 0.9, 15, {}, {}, {} } });
     showAndWait(*m_forms, *m_form4);
-    QCOMPARE(m_inputs.reads, 1); // the one plot before: none of the parameter window's values
+    QCOMPARE(m_inputs->reads, 1); // the one plot before: none of the parameter window's values
     QCOMPARE(countPixels(picture(), toQRgb(QBColor(12))), 0);
     QVERIFY(countPixels(picture(), toQRgb(QBColor(14))) > 1000);
     QCOMPARE(m_form4->records().size(), std::size_t(2));
@@ -292,10 +292,41 @@ void Form4Test::openedPlotsReplaceThePictureWithoutMessages()
     QCOMPARE(m_form4->records()[1].report.outcome, PlotOutcome::AxesTooLarge);
     QCOMPARE(m_form4->focusWidget(), m_form4->findChild<QPushButton *>(QStringLiteral("Command1")));
 
+    // The values and colour are the last plot's, as its "CONTINUA" left them.
+    QCOMPARE(m_inputs->session.entry().parameters(), CurveParameters({ 3e9, 1, 1, 1, 5 }));
+    QCOMPARE(m_inputs->session.entry().colour, qint16(15));
+
     // The next activation is an ordinary plot again.
     showAndWait(*m_forms, *m_other);
+    m_inputs->set({ 200.0, 100.0, 50.0, 25.0, 5.0 }, 12);
     showAndWait(*m_forms, *m_form4);
     QCOMPARE(m_form4->records().size(), std::size_t(3));
+}
+
+// An earlier state of the session put back: the picture is drawn again as it was then, and the
+// motion is offered as it was.
+void Form4Test::aRestoredSessionIsDrawnAsItWas()
+{
+    showAndWait(*m_forms, *m_form4);
+    const QImage one = picture().copy();
+    const PlotSnapshot before = m_inputs->session.snapshot();
+    QAction *animate = nullptr;
+    for (QAction *action : m_form4->findChildren<QAction *>())
+        if (action->text() == QStringLiteral("Anima il moto…"))
+            animate = action;
+    QVERIFY(animate && animate->isEnabled());
+
+    switchTo(*m_other);
+    m_inputs->set({ 100.0, 100.0, 10.0, 10.0, 36.0 }, 13);
+    switchTo(*m_form4);
+    QVERIFY(picture() != one);
+    m_inputs->session.clear();
+    QVERIFY(!animate->isEnabled());
+
+    m_inputs->session.restore(before);
+    QCOMPARE(picture(), one);
+    QCOMPARE(m_form4->records().size(), std::size_t(1));
+    QVERIFY(animate->isEnabled());
 }
 
 void Form4Test::aLongOpenIsShownWholeOrNotAtAll_data()
@@ -313,15 +344,15 @@ void Form4Test::aLongOpenIsShownWholeOrNotAtAll()
     QFETCH(bool, cancel);
     showAndWait(*m_forms, *m_form4);
     const QImage before = picture();
-    const std::vector<PlotRecord> recordsBefore = m_form4->records();
     showAndWait(*m_forms, *m_other);
 
     // Two million points and the base ellipses each: a fifth of a second or more a plot.
     std::vector<PlotRecord> heavy;
     for (int i = 0; i < (cancel ? 40 : 10); ++i)
-        heavy.push_back({ { 300, 300, 20 + i, 20, 199'999.95 }, 0.9, 12 + i % 4, {}, {}, {} });
+        heavy.push_back({ { 300, 300, 20.0 + i, 20, 199'999.95 }, 0.9, 12 + i % 4, {}, {}, {} });
     QCOMPARE(curvePointBound(heavy.front().parameters.PR), 2'000'000.0);
-    QSignalSpy shown(m_form4, &Form4::openedPlotsShown);
+    QSignalSpy changes(&m_inputs->session, &PlotSession::plotsChanged);
+    QSignalSpy cancelled(m_form4, &Form4::openingCancelled);
     QSignalSpy resumed(m_form4, &Form4::form3Requested);
     bool dialogSeen = false, unchangedMeanwhile = true;
     auto *poll = new QTimer(m_form4);
@@ -340,23 +371,28 @@ void Form4Test::aLongOpenIsShownWholeOrNotAtAll()
         }
     });
     poll->start(20);
-    m_form4->openPlots(heavy);
+    m_inputs->session.replaceAll(heavy);
     showAndWait(*m_forms, *m_form4);
-    QTRY_VERIFY_WITH_TIMEOUT(cancel || !shown.isEmpty(), 120000);
+    const auto drawn = [&changes] {
+        for (const QList<QVariant> &change : changes)
+            if (change.at(0).value<PlotSession::PlotChange>() == PlotSession::PlotChange::OpenedDrawn)
+                return true;
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!cancelled.isEmpty() || drawn(), 120000);
     poll->stop();
     delete poll;
 
     QVERIFY(dialogSeen);
     QVERIFY(unchangedMeanwhile);
     QCOMPARE(resumed.size(), 0);
+    QCOMPARE(cancelled.size(), cancel ? 1 : 0);
+    QCOMPARE(drawn(), !cancel);
     if (cancel) {
-        QCOMPARE(shown.size(), 0);
         QCOMPARE(picture(), before);
-        QCOMPARE(m_form4->records().size(), recordsBefore.size());
     } else {
-        QCOMPARE(shown.size(), 1);
         QCOMPARE(m_form4->records().size(), heavy.size());
-        QCOMPARE(countPixels(picture(), toQRgb(QBColor(12))) > 0, true);
+        QVERIFY(countPixels(picture(), toQRgb(QBColor(12))) > 0);
         QVERIFY(picture() != before);
     }
 }
