@@ -58,11 +58,13 @@ PlotOutcome checkScale(const CurveParameters &p, double incr)
     return PlotOutcome::Completed;
 }
 
-// What the curve will cost: the chunks needed to reach a full turn, each of about PR / 0.1
+// What the curve will cost: the chunks needed to reach its turns, each of about PR / 0.1
 // points. Accumulated rounding may add one chunk; it never adds more within this bound.
-bool withinPointBudget(double pr)
+bool withinPointBudget(double pr, int turns)
 {
-    const double chunks = std::ceil(360.0 / pr);
+    if (turns < minimumTurns || turns > maximumTurns)
+        return false;
+    const double chunks = std::ceil(360.0 * turns / pr);
     const double perChunk = std::floor(pr / curveStep) + 1.0;
     return chunks * perChunk <= maxCurvePoints;
 }
@@ -77,7 +79,7 @@ PlotOutcome checkPlot(const CurveParameters &p, double incr)
         return scale;
     if (!(p.PR > 0.0))
         return PlotOutcome::PeriodNotPositive;
-    if (!withinPointBudget(p.PR))
+    if (!withinPointBudget(p.PR, p.turns))
         return PlotOutcome::TooManyPoints;
     return PlotOutcome::Completed;
 }
