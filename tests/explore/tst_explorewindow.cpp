@@ -15,8 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QSpinBox>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTest>
 
 #include <cmath>
@@ -237,6 +237,71 @@ void ExploreWindowTest::keysMoveTheFocusedSliderAndTabMovesOn()
     QCOMPARE(QApplication::focusWidget(), next);
 }
 
+void ExploreWindowTest::aSliderStepLandsOnTheShortestValueOfItsPosition_data()
+{
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<bool>("logarithmic");
+    QTest::newRow("the period, even ratios") << 0.05 << 50.0 << true;
+    QTest::newRow("a period widened to 184.1") << 0.05 << 184.1 << true;
+    QTest::newRow("a semi-axis") << 0.2 << 400.0 << false;
+    QTest::newRow("a negative semi-axis") << -400.0 << -0.2 << false;
+    QTest::newRow("the sample's orbit") << 149'600.0 << 299'200'000.0 << false;
+    QTest::newRow("across 0") << -1.0 << 1.0 << false;
+}
+
+// Every position stands for a number of the fewest significant digits that the slider puts at
+// that position: checked against the numbers of one digit fewer, around it.
+void ExploreWindowTest::aSliderStepLandsOnTheShortestValueOfItsPosition()
+{
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(bool, logarithmic);
+    const SliderRange range { low, high, logarithmic };
+    for (int position = 1; position < SliderRange::steps; ++position) {
+        const double value = range.valueAt(position);
+        QCOMPARE(range.positionOf(value), position);
+        if (value == 0.0)
+            continue;
+        const QString text = QString::number(value, 'g', 17 - 1).toUpper();
+        // Its significant digits, as the shortest text that reads back as it writes them.
+        QString digits = QString::number(value, 'e', QLocale::FloatingPointShortest);
+        digits = digits.left(digits.indexOf(u'e')).remove(u'-').remove(u'.');
+        QVERIFY2(digits.size() <= 6, qPrintable(QStringLiteral("%1 at %2").arg(text).arg(position)));
+        if (digits.size() == 1)
+            continue;
+        const int fewer = int(digits.size()) - 1;
+        const double unit = std::pow(10.0, std::floor(std::log10(std::abs(value))) - fewer + 1);
+        const double rounded = QString::number(value, 'g', fewer).toDouble();
+        for (const double shorter : { rounded - unit, rounded, rounded + unit }) {
+            const double exactly = QString::number(shorter, 'g', fewer).toDouble();
+            QVERIFY2(range.positionOf(exactly) != position,
+                     qPrintable(QStringLiteral("%1 at %2, yet %3").arg(text).arg(position).arg(exactly, 0, 'g', 17)));
+        }
+    }
+}
+
+// F6 at a period of 5, then Right three times, Page Up, Page Down: the field shows the value
+// plotted, in its shortest text and whole, as a file keeps it.
+void ExploreWindowTest::theValueShownAfterStepsIsWholeAndShort()
+{
+    open({ 200, 100, 50, 25, 5 }, QSize(960, 540));
+    auto *slider = m_window->findChild<QSlider *>(QStringLiteral("slider4"));
+    auto *value = m_window->findChild<QLineEdit *>(QStringLiteral("value4"));
+    slider->setFocus();
+    for (const Qt::Key key : { Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageDown })
+        QTest::keyClick(slider, key);
+    const double plotted = m_window->exploration().value(Parameter::PR);
+    QCOMPARE(value->text(), Numbers::shortestText(plotted));
+    QVERIFY2(value->text().size() <= 6, qPrintable(value->text()));
+    QCOMPARE(Numbers::read(value->text()), plotted);
+
+    // The longest text a value can have fits the field.
+    const QString longest = Numbers::shortestText(-2.2250738585072014e-308);
+    value->setText(longest);
+    QVERIFY(value->fontMetrics().horizontalAdvance(longest) <= value->contentsRect().width() - 4);
+}
+
 // The sixth row, "Giri": typed into, the picture carries the curve on for the turns asked,
 // the plot window's own picture of those turns, and "Traccia nel grafico" hands them on.
 void ExploreWindowTest::theTurnsRowDrawsMoreTurnsAndIsTraced()
@@ -275,220 +340,156 @@ void ExploreWindowTest::theTurnsRowDrawsMoreTurnsAndIsTraced()
     // A hundred at most, one at least.
     turns->setValue(250);
     QCOMPARE(m_window->exploration().values().turns, 100);
-    void ExploreWindowTest::aSliderStepLandsOnTheShortestValueOfItsPosition_data()
-    {
-        QTest::addColumn<double>("low");
-        QTest::addColumn<double>("high");
-        QTest::addColumn<bool>("logarithmic");
-        QTest::newRow("the period, even ratios") << 0.05 << 50.0 << true;
-        QTest::newRow("a period widened to 184.1") << 0.05 << 184.1 << true;
-        QTest::newRow("a semi-axis") << 0.2 << 400.0 << false;
-        QTest::newRow("a negative semi-axis") << -400.0 << -0.2 << false;
-        QTest::newRow("the sample's orbit") << 149'600.0 << 299'200'000.0 << false;
-        QTest::newRow("across 0") << -1.0 << 1.0 << false;
-    }
+}
 
-    // Every position stands for a number of the fewest significant digits that the slider puts at
-    // that position: checked against the numbers of one digit fewer, around it.
-    void ExploreWindowTest::aSliderStepLandsOnTheShortestValueOfItsPosition()
-    {
-        QFETCH(double, low);
-        QFETCH(double, high);
-        QFETCH(bool, logarithmic);
-        const SliderRange range { low, high, logarithmic };
-        for (int position = 1; position < SliderRange::steps; ++position) {
-            const double value = range.valueAt(position);
-            QCOMPARE(range.positionOf(value), position);
-            if (value == 0.0)
-                continue;
-            const QString text = QString::number(value, 'g', 17 - 1).toUpper();
-            // Its significant digits, as the shortest text that reads back as it writes them.
-            QString digits = QString::number(value, 'e', QLocale::FloatingPointShortest);
-            digits = digits.left(digits.indexOf(u'e')).remove(u'-').remove(u'.');
-            QVERIFY2(digits.size() <= 6, qPrintable(QStringLiteral("%1 at %2").arg(text).arg(position)));
-            if (digits.size() == 1)
-                continue;
-            const int fewer = int(digits.size()) - 1;
-            const double unit = std::pow(10.0, std::floor(std::log10(std::abs(value))) - fewer + 1);
-            const double rounded = QString::number(value, 'g', fewer).toDouble();
-            for (const double shorter : { rounded - unit, rounded, rounded + unit }) {
-                const double exactly = QString::number(shorter, 'g', fewer).toDouble();
-                QVERIFY2(
-                    range.positionOf(exactly) != position,
-                    qPrintable(QStringLiteral("%1 at %2, yet %3").arg(text).arg(position).arg(exactly, 0, 'g', 17)));
-            }
-        }
-    }
+void ExploreWindowTest::aTypedValueBeyondTheRangeWidensIt()
+{
+    open(sampleParameters, QSize(960, 540));
+    const SliderRange period = m_window->exploration().range(Parameter::PR);
+    QCOMPARE(period.low, 0.05);
+    QCOMPARE(period.high, 50.0);
+    const SliderRange axis = m_window->exploration().range(Parameter::AsseMag1);
+    QVERIFY(axis.low > 0.0 && axis.low < sampleParameters.AsseMag1 / 100);
+    QCOMPARE(axis.high, 2 * sampleParameters.AsseMag1);
 
-    // F6 at a period of 5, then Right three times, Page Up, Page Down: the field shows the value
-    // plotted, in its shortest text and whole, as a file keeps it.
-    void ExploreWindowTest::theValueShownAfterStepsIsWholeAndShort()
-    {
-        open({ 200, 100, 50, 25, 5 }, QSize(960, 540));
-        auto *slider = m_window->findChild<QSlider *>(QStringLiteral("slider4"));
-        auto *value = m_window->findChild<QLineEdit *>(QStringLiteral("value4"));
-        slider->setFocus();
-        for (const Qt::Key key : { Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageDown })
-            QTest::keyClick(slider, key);
-        const double plotted = m_window->exploration().value(Parameter::PR);
-        QCOMPARE(value->text(), Numbers::shortestText(plotted));
-        QVERIFY2(value->text().size() <= 6, qPrintable(value->text()));
-        QCOMPARE(Numbers::read(value->text()), plotted);
+    type(QStringLiteral("value4"), QStringLiteral("120"));
+    QCOMPARE(m_window->exploration().range(Parameter::PR).high, 120.0);
+    QCOMPARE(m_window->findChild<QSlider *>(QStringLiteral("slider4"))->value(), SliderRange::steps);
+    QCOMPARE(m_window->findChild<QLineEdit *>(QStringLiteral("high4"))->text(), QStringLiteral("120"));
 
-        // The longest text a value can have fits the field.
-        const QString longest = Numbers::shortestText(-2.2250738585072014e-308);
-        value->setText(longest);
-        QVERIFY(value->fontMetrics().horizontalAdvance(longest) <= value->contentsRect().width() - 4);
-    }
+    // A negative semi-axis gets the mirrored range.
+    m_window->explore({ -100.0, 50.0, -10.0, 5.0, 36.0 }, 0.5625, QSize(960, 540));
+    const SliderRange mirrored = m_window->exploration().range(Parameter::AsseMag1);
+    QCOMPARE(mirrored.low, -200.0);
+    QVERIFY(mirrored.high < 0.0 && mirrored.high > -1.0);
 
-    void ExploreWindowTest::aTypedValueBeyondTheRangeWidensIt()
-    {
-        open(sampleParameters, QSize(960, 540));
-        const SliderRange period = m_window->exploration().range(Parameter::PR);
-        QCOMPARE(period.low, 0.05);
-        QCOMPARE(period.high, 50.0);
-        const SliderRange axis = m_window->exploration().range(Parameter::AsseMag1);
-        QVERIFY(axis.low > 0.0 && axis.low < sampleParameters.AsseMag1 / 100);
-        QCOMPARE(axis.high, 2 * sampleParameters.AsseMag1);
+    // The largest semi-axes there are: the ends stay numbers, the slider's end is refused inline.
+    const double largest = std::numeric_limits<double>::max();
+    open({ largest, -largest, 1.0, 1.0, 1.0 }, QSize(960, 540));
+    QCOMPARE(m_window->exploration().range(Parameter::AsseMag1).high, largest);
+    QCOMPARE(m_window->exploration().range(Parameter::AsseMin1).low, -largest);
+    QCOMPARE(Numbers::read(m_window->findChild<QLineEdit *>(QStringLiteral("high0"))->text()), largest);
+    auto *slider = m_window->findChild<QSlider *>(QStringLiteral("slider0"));
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_End);
+    m_window->updateNow();
+    QCOMPARE(label("message"), messageFor(PlotOutcome::AxesTooLarge));
+}
 
-        type(QStringLiteral("value4"), QStringLiteral("120"));
-        QCOMPARE(m_window->exploration().range(Parameter::PR).high, 120.0);
-        QCOMPARE(m_window->findChild<QSlider *>(QStringLiteral("slider4"))->value(), SliderRange::steps);
-        QCOMPARE(m_window->findChild<QLineEdit *>(QStringLiteral("high4"))->text(), QStringLiteral("120"));
+void ExploreWindowTest::zoomAndPanFollowTheKeysAndTheMouse()
+{
+    open(sampleParameters, QSize(960, 540));
+    const QSizeF area(view().pictureArea().size());
+    QTest::keyClick(m_window, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(*m_window->exploration().magnification(), 2.0);
+    QTest::keyClick(m_window, Qt::Key_0, Qt::ControlModifier);
+    QVERIFY(m_window->exploration().atPlotScale());
 
-        // A negative semi-axis gets the mirrored range.
-        m_window->explore({ -100.0, 50.0, -10.0, 5.0, 36.0 }, 0.5625, QSize(960, 540));
-        const SliderRange mirrored = m_window->exploration().range(Parameter::AsseMag1);
-        QCOMPARE(mirrored.low, -200.0);
-        QVERIFY(mirrored.high < 0.0 && mirrored.high > -1.0);
+    // Ctrl+wheel keeps the point under the cursor where it is.
+    const QPoint cursor(300, 200);
+    const QPointF under = m_window->exploration().view()->toReal(cursor, area);
+    QWheelEvent wheel(cursor, view().mapToGlobal(cursor), QPoint(), QPoint(0, 120 * 4), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&view(), &wheel);
+    const PlotView zoomed = *m_window->exploration().view();
+    QVERIFY(*m_window->exploration().magnification() > 2.0);
+    const QPointF again = zoomed.toPixel(under.x(), under.y(), area);
+    QVERIFY(std::abs(again.x() - cursor.x()) < 1e-6 && std::abs(again.y() - cursor.y()) < 1e-6);
 
-        // The largest semi-axes there are: the ends stay numbers, the slider's end is refused inline.
-        const double largest = std::numeric_limits<double>::max();
-        open({ largest, -largest, 1.0, 1.0, 1.0 }, QSize(960, 540));
-        QCOMPARE(m_window->exploration().range(Parameter::AsseMag1).high, largest);
-        QCOMPARE(m_window->exploration().range(Parameter::AsseMin1).low, -largest);
-        QCOMPARE(Numbers::read(m_window->findChild<QLineEdit *>(QStringLiteral("high0"))->text()), largest);
-        auto *slider = m_window->findChild<QSlider *>(QStringLiteral("slider0"));
-        slider->setFocus();
-        QTest::keyClick(slider, Qt::Key_End);
-        m_window->updateNow();
-        QCOMPARE(label("message"), messageFor(PlotOutcome::AxesTooLarge));
-    }
+    // A drag moves what is shown with the mouse.
+    QTest::mousePress(&view(), Qt::LeftButton, {}, QPoint(500, 300));
+    QTest::mouseMove(&view(), QPoint(540, 280));
+    QTest::mouseRelease(&view(), Qt::LeftButton, {}, QPoint(540, 280));
+    const QPointF moved = m_window->exploration().view()->toPixel(under.x(), under.y(), area);
+    QVERIFY(std::abs(moved.x() - (cursor.x() + 40)) < 1e-6 && std::abs(moved.y() - (cursor.y() - 20)) < 1e-6);
 
-    void ExploreWindowTest::zoomAndPanFollowTheKeysAndTheMouse()
-    {
-        open(sampleParameters, QSize(960, 540));
-        const QSizeF area(view().pictureArea().size());
+    // Shift and the arrows pan by a tenth of the picture.
+    QTest::keyClick(m_window, Qt::Key_Left, Qt::ShiftModifier);
+    const QPointF left = m_window->exploration().view()->toPixel(under.x(), under.y(), area);
+    QVERIFY(std::abs(left.x() - (moved.x() + area.width() / 10)) < 1e-6);
+
+    // The zoom stops at ten million times.
+    for (int i = 0; i < 30; ++i)
         QTest::keyClick(m_window, Qt::Key_Plus, Qt::ControlModifier);
-        QCOMPARE(*m_window->exploration().magnification(), 2.0);
-        QTest::keyClick(m_window, Qt::Key_0, Qt::ControlModifier);
-        QVERIFY(m_window->exploration().atPlotScale());
+    QCOMPARE(*m_window->exploration().magnification(), Exploration::mostMagnification);
+}
 
-        // Ctrl+wheel keeps the point under the cursor where it is.
-        const QPoint cursor(300, 200);
-        const QPointF under = m_window->exploration().view()->toReal(cursor, area);
-        QWheelEvent wheel(cursor, view().mapToGlobal(cursor), QPoint(), QPoint(0, 120 * 4), Qt::NoButton,
-                          Qt::ControlModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(&view(), &wheel);
-        const PlotView zoomed = *m_window->exploration().view();
-        QVERIFY(*m_window->exploration().magnification() > 2.0);
-        const QPointF again = zoomed.toPixel(under.x(), under.y(), area);
-        QVERIFY(std::abs(again.x() - cursor.x()) < 1e-6 && std::abs(again.y() - cursor.y()) < 1e-6);
+void ExploreWindowTest::theReadoutNamesTheCurvePointUnderTheCursor()
+{
+    open(sampleParameters, QSize(960, 540));
+    QVERIFY(label("scale").contains(QStringLiteral("unità")));
+    // Where the curve is at A1 = 90: straight above the centre, a semi-axis and a bit away.
+    const PlotView shownView = *m_window->exploration().view();
+    const CurveParameters &p = sampleParameters;
+    const double k = double(degreeToRadian), a2 = std::fmod(90.0 * p.PR, 360.0);
+    const QPointF point(p.AsseMag1 * std::cos(90.0 * k) + p.AsseMag2 * std::cos(a2 * k),
+                        p.AsseMin1 * std::sin(90.0 * k) + p.AsseMin2 * std::sin(a2 * k));
+    const QPointF pixel = shownView.toPixel(point.x(), point.y(), QSizeF(view().pictureArea().size()));
+    QTest::mouseMove(&view(), (pixel + QPointF(1, 1)).toPoint() + view().pictureArea().topLeft());
+    QTRY_VERIFY(label("cursor").startsWith(QStringLiteral("x = ")));
+    const QString named = label("point");
+    QVERIFY2(named.startsWith(QStringLiteral("α = ")), qPrintable(named));
+    const double alpha = QLocale().toDouble(named.section(u' ', 2, 2).chopped(1));
+    QVERIFY2(std::abs(alpha - 90.0) < 0.5, qPrintable(named));
+}
 
-        // A drag moves what is shown with the mouse.
-        QTest::mousePress(&view(), Qt::LeftButton, {}, QPoint(500, 300));
-        QTest::mouseMove(&view(), QPoint(540, 280));
-        QTest::mouseRelease(&view(), Qt::LeftButton, {}, QPoint(540, 280));
-        const QPointF moved = m_window->exploration().view()->toPixel(under.x(), under.y(), area);
-        QVERIFY(std::abs(moved.x() - (cursor.x() + 40)) < 1e-6 && std::abs(moved.y() - (cursor.y() - 20)) < 1e-6);
+void ExploreWindowTest::f11ShowsTheWholeScreenAndEscLeavesItFirst()
+{
+    open(sampleParameters, QSize(960, 540));
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    const auto press = [this](Qt::Key key) {
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus && focus->window() == m_window ? focus : m_window, key);
+    };
+    press(Qt::Key_F11);
+    QTRY_VERIFY(m_window->isFullScreen());
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!m_window->isFullScreen());
+    QVERIFY(m_window->isVisible());
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!m_window->isVisible());
+}
 
-        // Shift and the arrows pan by a tenth of the picture.
-        QTest::keyClick(m_window, Qt::Key_Left, Qt::ShiftModifier);
-        const QPointF left = m_window->exploration().view()->toPixel(under.x(), under.y(), area);
-        QVERIFY(std::abs(left.x() - (moved.x() + area.width() / 10)) < 1e-6);
+void ExploreWindowTest::thePictureIsToldToAScreenReader()
+{
+    QLocale::setDefault(QLocale(QStringLiteral("it_IT")));
+    open({ 200.0, 100.0, 50.0, 25.0, 7.5 }, QSize(960, 540));
+    QVERIFY(!view().accessibleName().isEmpty());
+    // The five values in the locale's words, how the plot ended, and the view's scale.
+    const QString whole = view().accessibleDescription();
+    for (const char *told : { "200", "100", "50", "25", "7,5", "tracciato per intero" })
+        QVERIFY2(whole.contains(QLatin1StringView(told)), qPrintable(whole));
+    QVERIFY2(whole.contains(label("scale")), qPrintable(whole));
 
-        // The zoom stops at ten million times.
-        for (int i = 0; i < 30; ++i)
-            QTest::keyClick(m_window, Qt::Key_Plus, Qt::ControlModifier);
-        QCOMPARE(*m_window->exploration().magnification(), Exploration::mostMagnification);
-    }
+    // Magnified, the scale told follows the picture's.
+    QTest::keyClick(m_window, Qt::Key_Plus, Qt::ControlModifier);
+    m_window->updateNow();
+    const QString magnified = view().accessibleDescription();
+    QVERIFY(magnified != whole);
+    QVERIFY2(magnified.contains(label("scale")), qPrintable(magnified));
 
-    void ExploreWindowTest::theReadoutNamesTheCurvePointUnderTheCursor()
-    {
-        open(sampleParameters, QSize(960, 540));
-        QVERIFY(label("scale").contains(QStringLiteral("unità")));
-        // Where the curve is at A1 = 90: straight above the centre, a semi-axis and a bit away.
-        const PlotView shownView = *m_window->exploration().view();
-        const CurveParameters &p = sampleParameters;
-        const double k = double(degreeToRadian), a2 = std::fmod(90.0 * p.PR, 360.0);
-        const QPointF point(p.AsseMag1 * std::cos(90.0 * k) + p.AsseMag2 * std::cos(a2 * k),
-                            p.AsseMin1 * std::sin(90.0 * k) + p.AsseMin2 * std::sin(a2 * k));
-        const QPointF pixel = shownView.toPixel(point.x(), point.y(), QSizeF(view().pictureArea().size()));
-        QTest::mouseMove(&view(), (pixel + QPointF(1, 1)).toPoint() + view().pictureArea().topLeft());
-        QTRY_VERIFY(label("cursor").startsWith(QStringLiteral("x = ")));
-        const QString named = label("point");
-        QVERIFY2(named.startsWith(QStringLiteral("α = ")), qPrintable(named));
-        const double alpha = QLocale().toDouble(named.section(u' ', 2, 2).chopped(1));
-        QVERIFY2(std::abs(alpha - 90.0) < 0.5, qPrintable(named));
-    }
+    // A refusal: the picture that stays is told, then why the new values did not draw.
+    type(QStringLiteral("value4"), QStringLiteral("0"));
+    const QString refused = view().accessibleDescription();
+    QVERIFY2(refused.contains(QStringLiteral("7,5")), qPrintable(refused));
+    QVERIFY2(refused.endsWith(messageFor(PlotOutcome::PeriodNotPositive)), qPrintable(refused));
+    QLocale::setDefault(QLocale::c());
+}
 
-    void ExploreWindowTest::f11ShowsTheWholeScreenAndEscLeavesItFirst()
-    {
-        open(sampleParameters, QSize(960, 540));
-        QVERIFY(QTest::qWaitForWindowActive(m_window));
-        const auto press = [this](Qt::Key key) {
-            QWidget *focus = QApplication::focusWidget();
-            QTest::keyClick(focus && focus->window() == m_window ? focus : m_window, key);
-        };
-        press(Qt::Key_F11);
-        QTRY_VERIFY(m_window->isFullScreen());
-        press(Qt::Key_Escape);
-        QTRY_VERIFY(!m_window->isFullScreen());
-        QVERIFY(m_window->isVisible());
-        press(Qt::Key_Escape);
-        QTRY_VERIFY(!m_window->isVisible());
-    }
+// Grown past the largest side an image may have, the picture keeps the last that drew, and
+// how its plot ended, instead of ending the program.
+void ExploreWindowTest::anAreaNoImageCanHoldKeepsTheLastPicture()
+{
+    Exploration exploration;
+    exploration.start(sampleParameters, 0.5625, QSize(320, 180));
+    ExplorePicture picture;
+    QCOMPARE(picture.update(exploration, QSize(320, 180)), PlotOutcome::Completed);
+    const QImage before = picture.surface().image();
+    QCOMPARE(picture.update(exploration, QSize(maximumImageSide + 1, 180)), PlotOutcome::Completed);
+    QCOMPARE(picture.surface().image(), before);
+    QCOMPARE(picture.shot()->area, QSize(320, 180));
+}
 
-    void ExploreWindowTest::thePictureIsToldToAScreenReader()
-    {
-        QLocale::setDefault(QLocale(QStringLiteral("it_IT")));
-        open({ 200.0, 100.0, 50.0, 25.0, 7.5 }, QSize(960, 540));
-        QVERIFY(!view().accessibleName().isEmpty());
-        // The five values in the locale's words, how the plot ended, and the view's scale.
-        const QString whole = view().accessibleDescription();
-        for (const char *told : { "200", "100", "50", "25", "7,5", "tracciato per intero" })
-            QVERIFY2(whole.contains(QLatin1StringView(told)), qPrintable(whole));
-        QVERIFY2(whole.contains(label("scale")), qPrintable(whole));
-
-        // Magnified, the scale told follows the picture's.
-        QTest::keyClick(m_window, Qt::Key_Plus, Qt::ControlModifier);
-        m_window->updateNow();
-        const QString magnified = view().accessibleDescription();
-        QVERIFY(magnified != whole);
-        QVERIFY2(magnified.contains(label("scale")), qPrintable(magnified));
-
-        // A refusal: the picture that stays is told, then why the new values did not draw.
-        type(QStringLiteral("value4"), QStringLiteral("0"));
-        const QString refused = view().accessibleDescription();
-        QVERIFY2(refused.contains(QStringLiteral("7,5")), qPrintable(refused));
-        QVERIFY2(refused.endsWith(messageFor(PlotOutcome::PeriodNotPositive)), qPrintable(refused));
-        QLocale::setDefault(QLocale::c());
-    }
-
-    // Grown past the largest side an image may have, the picture keeps the last that drew, and
-    // how its plot ended, instead of ending the program.
-    void ExploreWindowTest::anAreaNoImageCanHoldKeepsTheLastPicture()
-    {
-        Exploration exploration;
-        exploration.start(sampleParameters, 0.5625, QSize(320, 180));
-        ExplorePicture picture;
-        QCOMPARE(picture.update(exploration, QSize(320, 180)), PlotOutcome::Completed);
-        const QImage before = picture.surface().image();
-        QCOMPARE(picture.update(exploration, QSize(maximumImageSide + 1, 180)), PlotOutcome::Completed);
-        QCOMPARE(picture.surface().image(), before);
-        QCOMPARE(picture.shot()->area, QSize(320, 180));
-    }
-
-    ORVANTA_TEST_MAIN(ExploreWindowTest)
+ORVANTA_TEST_MAIN(ExploreWindowTest)
 
 #include "tst_explorewindow.moc"
