@@ -31,10 +31,15 @@ QString EnglishEndToEnd::read(const QImage &shot)
     if (!shot.scaled(shot.size() * 3, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(file))
         return {};
     QProcess ocr;
+    // One thread: tesseract's own, one a core, crawl on a machine that runs the other tests
+    // beside it, and a reading took minutes.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
+    ocr.setProcessEnvironment(environment);
     ocr.start(QStringLiteral("tesseract"),
               { file, QStringLiteral("stdout"), QStringLiteral("-l"), QStringLiteral("eng") });
     if (!ocr.waitForFinished(60000))
-        return {};
+        return QStringLiteral("(tesseract read nothing within a minute)");
     return QString::fromUtf8(ocr.readAllStandardOutput()).simplified();
 }
 
