@@ -9,7 +9,7 @@
 if(NOT EXISTS "${orvanta_cases_list}")
     set(orvanta_cases "")
     add_test("${orvanta_cases_target}" "${orvanta_cases_session}" "${orvanta_cases_scratch}/${orvanta_cases_target}"
-             "${orvanta_cases_executable}")
+             ${orvanta_cases_runner} "${orvanta_cases_executable}")
     set(orvanta_cases_names "${orvanta_cases_target}")
 else()
     file(STRINGS "${orvanta_cases_list}" orvanta_cases)
@@ -20,7 +20,7 @@ else()
         set(orvanta_case_name "${orvanta_cases_target}:${orvanta_case}")
         add_test("${orvanta_case_name}" "${orvanta_cases_session}"
                  "${orvanta_cases_scratch}/${orvanta_cases_target}.${orvanta_case_number}"
-                 "${orvanta_cases_executable}" "${orvanta_case}")
+                 ${orvanta_cases_runner} "${orvanta_cases_executable}" "${orvanta_case}")
         list(APPEND orvanta_cases_names "${orvanta_case_name}")
     endforeach()
 endif()

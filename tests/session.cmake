@@ -13,15 +13,17 @@ function(orvanta_add_session_test name)
     add_test(NAME ${name} COMMAND ${ORVANTA_TEST_SESSION} ${ORVANTA_TEST_SCRATCH}/${name} ${ARGN})
 endfunction()
 
-# orvanta_add_each_case(TARGET [ENVIRONMENT VAR=VALUE...] [TIMEOUT SECONDS] [LABELS LABEL...]):
+# orvanta_add_each_case(TARGET [RUNNER COMMAND...] [ENVIRONMENT VAR=VALUE...] [TIMEOUT SECONDS]
+#                       [LABELS LABEL...]):
 # every case of a QtTest executable as a CTest entry of its own, TARGET:FUNCTION:ROW (or
 # TARGET:FUNCTION for a function without rows), so that CTest shares out the cases of a long
 # executable among its jobs. Qt 6.4's QtTest has no discovery that CMake knows: after each build
 # list-cases.cmake writes the executable's cases (its -datatags) beside it, and add-cases.cmake
 # reads that list when CTest starts. A test added so takes its properties from these arguments:
-# set_tests_properties on TARGET finds no test.
+# set_tests_properties on TARGET finds no test. RUNNER comes before the executable on each
+# case's command line, as scripts/with-x-server.sh does for an end-to-end test.
 function(orvanta_add_each_case target)
-    cmake_parse_arguments(ARG "" "TIMEOUT" "ENVIRONMENT;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "" "TIMEOUT" "RUNNER;ENVIRONMENT;LABELS" ${ARGN})
     # One list and one set of tests a configuration, for a generator of several.
     set(base ${CMAKE_CURRENT_BINARY_DIR}/${target}-cases)
     set(list ${base}-$<CONFIG>.txt)
@@ -31,6 +33,7 @@ function(orvanta_add_each_case target)
         VERBATIM)
     file(GENERATE OUTPUT ${base}-$<CONFIG>.cmake CONTENT
 "set(orvanta_cases_target [==[${target}]==])
+set(orvanta_cases_runner [==[${ARG_RUNNER}]==])
 set(orvanta_cases_executable [==[$<TARGET_FILE:${target}>]==])
 set(orvanta_cases_list [==[${list}]==])
 set(orvanta_cases_session [==[${ORVANTA_TEST_SESSION}]==])
