@@ -36,20 +36,10 @@ bool says(const QString &systemReason, int code)
     return systemReason == qt_error_string(code) || systemReason == QString::fromLocal8Bit(std::strerror(code));
 }
 
-// What QSaveFile says, in its own words rather than the system's, for a folder in the place
-// of the file.
-bool saysFolderInPlace(const QString &systemReason)
-{
-    const char *words = "Filename refers to a directory";
-    return systemReason == QLatin1StringView(words) || systemReason == QCoreApplication::translate("QSaveFile", words);
-}
-
 } // namespace
 
 QString inWords(const QString &systemReason)
 {
-    if (saysFolderInPlace(systemReason))
-        return QCoreApplication::translate("FailureReason", "al suo posto c'è una cartella");
     for (const Reason &reason : reasons)
         if (says(systemReason, reason.code))
             return QCoreApplication::translate("FailureReason", reason.words);

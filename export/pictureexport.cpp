@@ -193,14 +193,9 @@ bool PictureExport::save(QWidget &window, const ExportPicture &picture)
 
 bool PictureExport::saveAs(QWidget &window, const ExportPicture &picture, const SaveFormats::Target &target)
 {
-    // A window's picture goes to a file: a FIFO or a device chosen in the dialog is refused,
-    // saying what it is, and a read-only file is replaced only when the user says so.
-    PictureFile::WriteRules rules;
-    if (PictureFile::targetKind(target.fileName) == PictureFile::TargetKind::ReadOnlyFile) {
-        if (!MsgBoxYesNo(tr("«%1» è in sola lettura. Sostituirlo?").arg(shortened(target.fileName))))
-            return false;
-        rules.replaceReadOnly = true;
-    }
+    const std::optional<WriteRules> rules = dialogRulesFor(target.fileName);
+    if (!rules)
+        return false;
     const std::optional<ExportProgress::Outcome> made = m_progress.run(
         window, tr("Salvataggio di «%1»…").arg(shortened(QFileInfo(target.fileName).fileName())),
         [picture, target] { return contents(picture, target); });
@@ -210,10 +205,21 @@ bool PictureExport::saveAs(QWidget &window, const ExportPicture &picture, const 
         MsgBox(PictureFile::notDrawn(pixelsOf(picture, target)));
         return false;
     }
-    const QString failure = PictureFile::write(target.fileName, made->file, rules);
+    const QString failure = FileWriter::write(target.fileName, made->file, *rules);
     if (!failure.isEmpty())
         MsgBox(failure);
     return failure.isEmpty();
+}
+
+std::optional<WriteRules> PictureExport::dialogRulesFor(const QString &fileName)
+{
+    WriteRules rules;
+    if (fileTargetOf(fileName) == FileTarget::ReadOnlyFile) {
+        if (!MsgBoxYesNo(tr("«%1» è in sola lettura. Sostituirlo?").arg(shortened(fileName))))
+            return std::nullopt;
+        rules.replaceReadOnly = true;
+    }
+    return rules;
 }
 
 void PictureExport::print(QWidget &window, const ExportPicture &picture)

@@ -6,12 +6,14 @@
 
 #include "export/exportpicture.h"
 #include "export/exportprogress.h"
+#include "export/filewriter.h"
 #include "export/saveformats.h"
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class PictureMenu;
 class QWidget;
@@ -48,6 +50,12 @@ public:
     /// or a folder. A read-only file is replaced only when the user answers Sì to MsgBoxYesNo;
     /// Annulla in the progress dialog writes nothing. Returns whether the file was written.
     bool saveAs(QWidget &window, const ExportPicture &picture, const SaveFormats::Target &target);
+
+    /// The rules a file named in one of the windows' save dialogs is written with, pictures and
+    /// films alike: a FIFO or a device is refused, saying what it is, since the dialog's user
+    /// meant a file; a read-only file is replaced only when the user answers Sì to
+    /// MsgBoxYesNo, asked here. Nothing when the answer is no.
+    [[nodiscard]] static std::optional<WriteRules> dialogRulesFor(const QString &fileName);
 
     /// Asks in the print dialog over `window` where and how to print, then prints the picture
     /// on one page (Printing::print); a failure is told with MsgBox.

@@ -35,6 +35,9 @@ class MovieEncoder
 public:
     virtual ~MovieEncoder() = default;
 
+    /// Whether the encoder seeks back over what it wrote, as a container that writes its index
+    /// last does: its device must then be seekable.
+    [[nodiscard]] virtual bool seeks() const { return false; }
     /// Starts the file on `device`, which stays open until finish(). `samples` are some of the
     /// film's frames, its last among them, for an encoder that chooses its colours up front.
     [[nodiscard]] virtual QString begin(QIODevice &device, const MovieSettings &settings,

@@ -4,6 +4,7 @@
 
 #include "movie/movieexport.h"
 
+#include "export/pictureexport.h"
 #include "export/saveformats.h"
 #include "forms/msgbox.h"
 #include "movie/moviefile.h"
@@ -18,6 +19,7 @@
 #include <QProgressDialog>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -51,6 +53,9 @@ bool askWhere(MovieSaveDialog &dialog)
 // Writes `film` as `dialog` was answered, a progress dialog captioned `title` counting the frames.
 bool writeWithProgress(QWidget &window, const Film &film, const MovieSaveDialog &dialog, const QString &title)
 {
+    const std::optional<WriteRules> rules = PictureExport::dialogRulesFor(dialog.fileName());
+    if (!rules)
+        return false;
     QProgressDialog progress(&window);
     progress.setObjectName(QStringLiteral("MovieProgress"));
     progress.setWindowTitle(title);
@@ -67,7 +72,7 @@ bool writeWithProgress(QWidget &window, const Film &film, const MovieSaveDialog 
     };
     counted(0, film.frameCount());
     const MovieFile::Outcome outcome = MovieFile::write(film, dialog.format(), dialog.framesPerSecond(), dialog.plays(),
-                                                        dialog.fileName(), counted);
+                                                        dialog.fileName(), *rules, counted);
     progress.reset();
     if (outcome.result == MovieFile::Result::Failed)
         MsgBox(outcome.message);

@@ -4,7 +4,7 @@
 
 #include "movie/moviefile.h"
 
-#include "export/failurereason.h"
+#include "export/filewriter.h"
 #include "export/picturefile.h"
 #include "movie/framepipeline.h"
 #include "runtime/modules.h"
@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QThread>
 
 #include <algorithm>
@@ -79,20 +78,23 @@ std::variant<std::unique_ptr<MovieEncoder>, QString> encoder(MovieFormat format)
 namespace {
 
 Outcome writeWhole(const Film &film, MovieFormat format, int framesPerSecond, int plays, const QString &fileName,
-                   const Progress &progress, int threads)
+                   WriteRules rules, const Progress &progress, int threads)
 {
     auto made = encoder(format);
     if (const QString *why = std::get_if<QString>(&made))
         return { Result::Failed, cannotSave(fileName, *why) };
     MovieEncoder &encoder = *std::get<std::unique_ptr<MovieEncoder>>(made);
 
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return { Result::Failed, cannotSave(fileName, FailureReason::inWords(file.errorString())) };
+    // Until it is committed, the file is nowhere: a cancel or a failure leaves what was there.
+    auto opened = FileWriter::open(fileName, rules,
+                                   encoder.seeks() ? FileWriter::Access::Seekable : FileWriter::Access::Sequential);
+    if (const QString *why = std::get_if<QString>(&opened))
+        return { Result::Failed, *why };
+    FileWriter &file = *std::get<std::unique_ptr<FileWriter>>(opened);
     const MovieSettings settings { film.size(), framesPerSecond, plays, film.frameCount() };
     const std::vector<QImage> samples = format == MovieFormat::Gif ? FramePipeline::samples(film, colourSamples)
                                                                    : std::vector<QImage>();
-    QString failure = encoder.begin(file, settings, samples);
+    QString failure = encoder.begin(file.stream(), settings, samples);
     bool cancelled = false;
     if (failure.isEmpty()) {
         // A frame of the motion costs a fraction of what the video codecs spend on it: more
@@ -106,43 +108,37 @@ Outcome writeWhole(const Film &film, MovieFormat format, int framesPerSecond, in
             return failure.isEmpty() && !cancelled;
         });
     }
-    if (failure.isEmpty() && !cancelled)
+    if (cancelled)
+        return { Result::Cancelled, {} };
+    if (failure.isEmpty())
         failure = encoder.finish();
-    // Flushed here, since QSaveFile::commit() writes out what it still holds without looking
-    // at whether that worked.
-    if (failure.isEmpty() && !cancelled && !file.flush())
-        failure = FailureReason::inWords(file.errorString());
-    if (!failure.isEmpty() || cancelled) {
-        file.cancelWriting();
-        if (cancelled)
-            return { Result::Cancelled, {} };
+    if (!failure.isEmpty())
         return { Result::Failed, cannotSave(fileName, failure) };
-    }
-    if (!file.commit())
-        return { Result::Failed, cannotSave(fileName, FailureReason::inWords(file.errorString())) };
+    if (const QString why = file.commit(); !why.isEmpty())
+        return { Result::Failed, why };
     return {};
 }
 
 } // namespace
 
 Outcome write(const Film &film, MovieFormat format, int framesPerSecond, int plays, const QString &fileName,
-              const Progress &progress, int threads)
+              WriteRules rules, const Progress &progress, int threads)
 {
     // A frame too large for the memory at hand: the file that is not whole is not put in place.
     try {
-        return writeWhole(film, format, framesPerSecond, plays, fileName, progress, threads);
+        return writeWhole(film, format, framesPerSecond, plays, fileName, rules, progress, threads);
     } catch (const std::bad_alloc &) {
         return { Result::Failed, PictureFile::notDrawn(film.size()) };
     }
 }
 
-Outcome writeFrames(const Film &film, const QString &pattern, const Progress &progress, int threads)
+Outcome writeFrames(const Film &film, const QString &pattern, WriteRules rules, const Progress &progress, int threads)
 {
     Outcome outcome;
     // The frames written so far stay, as after a cancel.
     try {
         FramePipeline::run(film, threads, [&](int index, const QImage &frame) {
-            const QString why = PictureFile::write(frameName(pattern, index), PictureFile::png(frame));
+            const QString why = FileWriter::write(frameName(pattern, index), PictureFile::png(frame), rules);
             if (!why.isEmpty()) {
                 outcome = { Result::Failed, why };
                 return false;

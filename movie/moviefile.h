@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "export/filewriter.h"
 #include "movie/film.h"
 #include "movie/movieencoder.h"
 
@@ -38,14 +39,16 @@ struct Outcome
 
 /// Writes `film` to `fileName` in `format`, playing `plays` times (0: for ever, for GIF and
 /// WebP), its frames drawn on `threads` threads (0: one a core, or for MP4 and WebM, whose
-/// codecs keep every core busy themselves, a quarter of them and at least two). The file appears only once it
-/// is whole: a cancel or a failure leaves whatever was there as it was.
+/// codecs keep every core busy themselves, a quarter of them and at least two). It goes through
+/// FileWriter, with its `rules`: the frames are encoded into the file as they come, and the
+/// file appears only once it is whole; a cancel or a failure leaves whatever was there as it
+/// was.
 [[nodiscard]] Outcome write(const Film &film, MovieFormat format, int framesPerSecond, int plays,
-                            const QString &fileName, const Progress &progress = {}, int threads = 0);
+                            const QString &fileName, WriteRules rules, const Progress &progress = {}, int threads = 0);
 
-/// Writes each frame of `film` as a PNG file named by `pattern` (frameName()). A cancel or a
-/// failure leaves the frames written so far.
-[[nodiscard]] Outcome writeFrames(const Film &film, const QString &pattern, const Progress &progress = {},
-                                  int threads = 0);
+/// Writes each frame of `film` as a PNG file named by `pattern` (frameName()), each through
+/// FileWriter with `rules`. A cancel or a failure leaves the frames written so far.
+[[nodiscard]] Outcome writeFrames(const Film &film, const QString &pattern, WriteRules rules,
+                                  const Progress &progress = {}, int threads = 0);
 
 } // namespace MovieFile

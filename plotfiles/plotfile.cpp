@@ -4,7 +4,7 @@
 
 #include "plotfiles/plotfile.h"
 
-#include "export/pictureformat.h"
+#include "export/filewriter.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -261,5 +261,5 @@ std::variant<PlotSet, QString> PlotFile::load(const QString &fileName)
 
 QString PlotFile::save(const QString &fileName, const PlotSet &set)
 {
-    return PictureFile::write(fileName, toJson(set));
+    return FileWriter::write(fileName, toJson(set));
 }

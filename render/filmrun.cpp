@@ -57,10 +57,13 @@ MovieFile::Outcome writeFilm(const Film &film, const RenderRequest &request, QIO
         }
         return true;
     };
+    // As for a still picture: a FIFO or a device named on the command line is written into, a
+    // read-only file stays.
+    const WriteRules rules { .intoStreams = true, .replaceReadOnly = false };
     if (MovieFile::isFramePattern(request.output))
-        return MovieFile::writeFrames(film, request.output, progress);
+        return MovieFile::writeFrames(film, request.output, rules, progress);
     return MovieFile::write(film, *MovieFile::formatOf(request.output), request.film->framesPerSecond,
-                            request.film->plays, request.output, progress);
+                            request.film->plays, request.output, rules, progress);
 }
 
 QString valuesText(const std::vector<double> &values)

@@ -4,6 +4,7 @@
 
 #include "render/renderarguments.h"
 
+#include "export/filewriter.h"
 #include "export/pictureformats.h"
 #include "movie/movieformat.h"
 #include "movie/plotnumber.h"
@@ -419,8 +420,8 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
     if (request.output != u"-") {
         std::optional<PictureFile::Format> format = PictureFile::formatOf(request.output);
         // A pipe or a device has no extension to tell the format: it gets a PNG, as "-" does.
-        const PictureFile::TargetKind kind = PictureFile::targetKind(request.output);
-        if (!format && (kind == PictureFile::TargetKind::Fifo || kind == PictureFile::TargetKind::CharacterDevice))
+        const FileTarget kind = fileTargetOf(request.output);
+        if (!format && (kind == FileTarget::Fifo || kind == FileTarget::CharacterDevice))
             format = PictureFile::Format::Png;
         if (!format)
             return refusal(QCoreApplication::translate("RenderArguments", "-o: «%1» non finisce in %2")

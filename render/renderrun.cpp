@@ -5,6 +5,7 @@
 #include "render/renderrun.h"
 
 #include "export/failurereason.h"
+#include "export/filewriter.h"
 #include "export/pictureformat.h"
 #include "params/colourcycle.h"
 #include "plotfiles/plotfile.h"
@@ -142,8 +143,8 @@ RenderStatus render(const RenderRequest &request, QIODevice &standardOutput, QIO
     } else {
         // A FIFO or a device named on the command line is where the user wants the picture to
         // go, as `-o /dev/stdout` or a pipe that a viewer reads; a read-only file stays.
-        const PictureFile::WriteRules rules { .intoStreams = true, .replaceReadOnly = false };
-        if (const QString why = PictureFile::write(request.output, file, rules); !why.isEmpty()) {
+        const WriteRules rules { .intoStreams = true, .replaceReadOnly = false };
+        if (const QString why = FileWriter::write(request.output, file, rules); !why.isEmpty()) {
             say(standardError, QStringLiteral("orvanta-render: %1\n").arg(why));
             return RenderStatus::NotWritten;
         }

@@ -4,7 +4,6 @@
 
 #include "runtime/modules.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
@@ -13,12 +12,9 @@ namespace Modules {
 
 QString folder()
 {
-    const QString chosen = qEnvironmentVariable("ORVANTA_MODULE_DIR");
-    if (!chosen.isEmpty())
-        return chosen;
-    // orvanta-render makes no application object; the system names the running binary anyway.
-    const QString binary = QCoreApplication::instance() ? QCoreApplication::applicationFilePath()
-                                                        : QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    // Only where the system says the running binary is: neither the environment nor the
+    // arguments (argv[0] is whatever the caller chose) may point the program at other code.
+    const QString binary = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
     return QDir::cleanPath(QFileInfo(binary).absolutePath() + QStringLiteral("/" ORVANTA_MODULE_RELATIVE_DIR));
 }
 

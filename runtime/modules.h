@@ -14,9 +14,10 @@ using QFunctionPointer = void (*)();
 /// what never needs them pays nothing for their libraries at start-up: the renderer's vector
 /// files and films, the films' encoders.
 ///
-/// A module is found in the folder named by the environment variable ORVANTA_MODULE_DIR where
-/// it is set (the tests set it), else in the program's module folder, found from the folder of
-/// its binary: `libexec/orvanta/` beside `bin/`, installed or in the build tree.
+/// A module is found only in the program's module folder, found from the folder of its binary:
+/// `../libexec/orvanta/` from it, installed or in the build tree. Nothing else names that
+/// folder, no environment variable either: a test that needs another one runs a copy of the
+/// program laid out beside it.
 namespace Modules {
 
 /// The folder modules are looked for in.

@@ -26,11 +26,6 @@ bool isWithin(QPointF a, QPointF b, double distance)
 
 VectorSurface::VectorSurface(QPainter &painter, QSize size) : Surface(size), m_painter(painter) { }
 
-VectorSurface::~VectorSurface()
-{
-    flush();
-}
-
 void VectorSurface::resize(QSize size)
 {
     flush();

@@ -29,7 +29,6 @@ class VectorSurface : public Surface
 {
 public:
     VectorSurface(QPainter &painter, QSize size);
-    ~VectorSurface() override;
 
     VectorSurface(const VectorSurface &) = delete;
     VectorSurface &operator=(const VectorSurface &) = delete;
@@ -42,7 +41,9 @@ public:
     void Line(float x1, float y1, float x2, float y2) override;
     void Cls() override;
 
-    /// Draws the polylines still being built; the destructor does it too.
+    /// Draws the polylines still being built: the last call before the painter is done. The
+    /// destructor draws nothing, since drawing allocates, and a destructor that runs while a
+    /// std::bad_alloc unwinds must not throw another; what is not flushed is not drawn.
     void flush();
 
     /// How far apart, in logical pixels, two dots of one colour may be and still be joined.

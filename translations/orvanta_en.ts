@@ -322,6 +322,33 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
     </message>
 </context>
 <context>
+    <name>FileWriter</name>
+    <message>
+        <source>è una cartella, non un file</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>è una FIFO (una pipe con nome), non un file</source>
+        <translation>it is a FIFO (a named pipe), not a file</translation>
+    </message>
+    <message>
+        <source>è un dispositivo, non un file</source>
+        <translation>it is a device, not a file</translation>
+    </message>
+    <message>
+        <source>è un socket, non un file</source>
+        <translation>it is a socket, not a file</translation>
+    </message>
+    <message>
+        <source>il file è in sola lettura e non viene sostituito</source>
+        <translation>the file is read-only and is not replaced</translation>
+    </message>
+    <message>
+        <source>Impossibile salvare «%1»: %2</source>
+        <translation>Cannot save “%1”: %2</translation>
+    </message>
+</context>
+<context>
     <name>FilmFile</name>
     <message>
         <source>impossibile caricare la libreria dei filmati: %1</source>
@@ -716,10 +743,6 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
 <context>
     <name>PictureFile</name>
     <message>
-        <source>Impossibile salvare «%1»: %2</source>
-        <translation>Cannot save “%1”: %2</translation>
-    </message>
-    <message>
         <source>Impossibile disegnare l&apos;immagine di %1 × %2 pixel: </source>
         <translation>Cannot draw the picture of %1 × %2 pixels: </translation>
     </message>
@@ -730,26 +753,6 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
     <message>
         <source>la memoria non basta</source>
         <translation>there is not enough memory</translation>
-    </message>
-    <message>
-        <source>è una cartella, non un file</source>
-        <translation>it is a folder, not a file</translation>
-    </message>
-    <message>
-        <source>è una FIFO (una pipe con nome), non un file</source>
-        <translation>it is a FIFO (a named pipe), not a file</translation>
-    </message>
-    <message>
-        <source>è un dispositivo, non un file</source>
-        <translation>it is a device, not a file</translation>
-    </message>
-    <message>
-        <source>è un socket, non un file</source>
-        <translation>it is a socket, not a file</translation>
-    </message>
-    <message>
-        <source>il file è in sola lettura e non viene sostituito</source>
-        <translation>the file is read-only and is not replaced</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,10 @@ public:
         }
     }
 
+    // MP4 writes its index after the frames, and WebM its duration and cues, where the header
+    // left room for them.
+    bool seeks() const override { return true; }
+
     QString begin(QIODevice &device, const MovieSettings &settings, std::span<const QImage>) override
     {
         m_device = &device;

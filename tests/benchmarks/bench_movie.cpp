@@ -53,7 +53,7 @@ void written(benchmark::State &state, MovieFormat format)
     QTemporaryDir folder;
     const QString name = folder.filePath(QStringLiteral("moto.") + MovieFile::extensionOf(format));
     for (auto _ : state) {
-        const MovieFile::Outcome outcome = MovieFile::write(film, format, 30, 0, name, {}, int(state.range(0)));
+        const MovieFile::Outcome outcome = MovieFile::write(film, format, 30, 0, name, {}, {}, int(state.range(0)));
         if (outcome.result != MovieFile::Result::Written)
             state.SkipWithError(outcome.message.toStdString().c_str());
     }
@@ -92,8 +92,5 @@ BENCHMARK_CAPTURE(written, webm, MovieFormat::Webm)
 
 int main(int argc, char **argv)
 {
-    // The encoders' module of the build tree, wherever the benchmark is run from.
-    if (qEnvironmentVariableIsEmpty("ORVANTA_MODULE_DIR"))
-        qputenv("ORVANTA_MODULE_DIR", ORVANTA_MODULE_DIR);
     return runBenchmarks(argc, argv, true);
 }

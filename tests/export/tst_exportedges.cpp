@@ -4,6 +4,7 @@
 
 #include "app/exportedpictures.h"
 #include "app/program.h"
+#include "export/filewriter.h"
 #include "export/pictureexport.h"
 #include "forms/msgbox.h"
 #include "tests/support/activation.h"
@@ -170,7 +171,7 @@ void ExportEdgesTest::aPictureTooLargeIsToldAndLosesNothing()
     QFETCH(QString, says);
     QTemporaryDir folder;
     const QString name = folder.filePath(QStringLiteral("curva.png"));
-    QVERIFY(PictureFile::write(name, "com'era").isEmpty());
+    QVERIFY(FileWriter::write(name, "com'era").isEmpty());
     auto *before = new QMimeData;
     before->setText(QStringLiteral("di prima"));
     QGuiApplication::clipboard()->setMimeData(before);
@@ -193,7 +194,7 @@ void ExportEdgesTest::aPictureTooLargeForTheMemoryIsToldAndLosesNothing()
         QSKIP("AddressSanitizer reserves address space of its own and aborts when memory runs out");
     QTemporaryDir folder;
     const QString name = folder.filePath(QStringLiteral("curva.png"));
-    QVERIFY(PictureFile::write(name, "com'era").isEmpty());
+    QVERIFY(FileWriter::write(name, "com'era").isEmpty());
     // In a child process, so that the memory runs short there and not on the machine.
     const pid_t child = fork();
     QVERIFY(child >= 0);
@@ -226,7 +227,7 @@ void ExportEdgesTest::aReadOnlyFileIsReplacedOnlyWhenTheUserSaysSo()
     m_reply = reply;
     QTemporaryDir folder;
     const QString name = folder.filePath(QStringLiteral("curva.svg"));
-    QVERIFY(PictureFile::write(name, "com'era").isEmpty());
+    QVERIFY(FileWriter::write(name, "com'era").isEmpty());
     QCOMPARE(::chmod(QFile::encodeName(name).constData(), 0444), 0);
 
     int drawn = 0;
@@ -276,7 +277,7 @@ void ExportEdgesTest::longWorkShowsProgressAndCanBeCancelled()
 {
     QTemporaryDir folder;
     const QString name = folder.filePath(QStringLiteral("curva.svg"));
-    QVERIFY(PictureFile::write(name, "com'era").isEmpty());
+    QVERIFY(FileWriter::write(name, "com'era").isEmpty());
     QSemaphore drawing;
     QSemaphore release;
     const QSize size(40, 20);

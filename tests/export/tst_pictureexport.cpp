@@ -4,6 +4,7 @@
 
 #include "app/exportedpictures.h"
 #include "app/program.h"
+#include "export/filewriter.h"
 #include "legend/legendview.h"
 #include "forms/drawingsurface.h"
 #include "forms/picturemenu.h"
@@ -382,7 +383,7 @@ void PictureExportTest::asksBeforeReplacingAFile()
     plotTheSample();
     QTemporaryDir folder;
     const QString kept = folder.filePath(QStringLiteral("curva.png"));
-    QVERIFY(PictureFile::write(kept, "com'era").isEmpty());
+    QVERIFY(FileWriter::write(kept, "com'era").isEmpty());
 
     for (const bool replace : { false, true }) {
         QString question;
@@ -457,7 +458,7 @@ void PictureExportTest::aFailedWriteKeepsTheFileAndSaysWhy()
     QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("cartella.png/dentro")));
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("chiusa")));
     const QString kept = folder.filePath(QStringLiteral("chiusa/curva.png"));
-    QVERIFY(PictureFile::write(kept, "com'era").isEmpty());
+    QVERIFY(FileWriter::write(kept, "com'era").isEmpty());
     const QString locked = folder.filePath(QStringLiteral("chiusa"));
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
     const auto unlock = qScopeGuard([&locked] {

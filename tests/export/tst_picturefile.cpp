@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "export/failurereason.h"
+#include "export/filewriter.h"
 #include "export/picturefile.h"
 #include "runtime/indexedsurface.h"
 #include "tests/support/indexedpixels.h"
@@ -22,6 +23,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(PictureFile::Format)
 Q_DECLARE_METATYPE(VbColor)
@@ -41,6 +44,7 @@ private slots:
     void indexedPngKeepsEveryPixel_data();
     void indexedPngKeepsEveryPixel();
     void svgAndPdfReadBack();
+    void writesTheWholeFile_data();
     void writesTheWholeFile();
     void aFailedWriteKeepsTheFileThatWasThere_data();
     void aFailedWriteKeepsTheFileThatWasThere();
@@ -49,6 +53,7 @@ private slots:
     void aWriteCutShortKeepsTheFileThatWasThere();
     void devicesAreWrittenIntoOnlyWhenAllowed_data();
     void devicesAreWrittenIntoOnlyWhenAllowed();
+    void aKilledWriteLeavesNothingBehind();
     void aReplacedFileKeepsItsPermissions_data();
     void aReplacedFileKeepsItsPermissions();
 };
@@ -137,7 +142,7 @@ void PictureFileTest::indexedPngKeepsEveryPixel()
 
     QTemporaryDir folder;
     const QString name = folder.filePath(QStringLiteral("curva.png"));
-    QCOMPARE(PictureFile::write(name, file), QString());
+    QCOMPARE(FileWriter::write(name, file), QString());
     QProcess pngcheck;
     pngcheck.start(QStringLiteral("pngcheck"), { name });
     QVERIFY2(pngcheck.waitForFinished(), "pngcheck is missing: scripts/setup.sh --tests installs it");
@@ -162,12 +167,21 @@ void PictureFileTest::svgAndPdfReadBack()
     QCOMPARE(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 1);
 }
 
+void PictureFileTest::writesTheWholeFile_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("a short name") << "curva.png";
+    // As long as a name may be: a hidden name beside it, made from it, could not be.
+    QTest::newRow("a name of 255 bytes") << QString(251, u'c') + QStringLiteral(".png");
+}
+
 void PictureFileTest::writesTheWholeFile()
 {
+    QFETCH(QString, fileName);
     QTemporaryDir folder;
-    const QString name = folder.filePath(QStringLiteral("curva.png"));
-    QCOMPARE(PictureFile::write(name, "prima"), QString());
-    QCOMPARE(PictureFile::write(name, "seconda versione"), QString());
+    const QString name = folder.filePath(fileName);
+    QCOMPARE(FileWriter::write(name, "prima"), QString());
+    QCOMPARE(FileWriter::write(name, "seconda versione"), QString());
     QFile file(name);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("seconda versione"));
@@ -206,7 +220,7 @@ void PictureFileTest::aFailedWriteKeepsTheFileThatWasThere()
     if (where.startsWith(u"chiusa") && QFileInfo(locked).isWritable())
         QSKIP("running as root, every folder can be written");
 
-    const QString why = PictureFile::write(folder.filePath(where), "nuovo");
+    const QString why = FileWriter::write(folder.filePath(where), "nuovo");
     QVERIFY(!why.isEmpty());
     QVERIFY2(why.startsWith(u"Impossibile salvare"), qPrintable(why));
     QVERIFY2(why.endsWith(QStringLiteral("»: ") + reason), qPrintable(why));
@@ -243,7 +257,7 @@ void PictureFileTest::aWriteCutShortKeepsTheFileThatWasThere()
 {
     QTemporaryDir folder;
     const QString name = folder.filePath(QStringLiteral("curva.png"));
-    QVERIFY(PictureFile::write(name, "com'era").isEmpty());
+    QVERIFY(FileWriter::write(name, "com'era").isEmpty());
 
     // Ignored, the signal that the limit raises lets the write fail instead of ending the test.
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -251,7 +265,7 @@ void PictureFileTest::aWriteCutShortKeepsTheFileThatWasThere()
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
     const rlimit limit { 1024, previous.rlim_max };
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    const QString why = PictureFile::write(name, QByteArray(8192, 'x'));
+    const QString why = FileWriter::write(name, QByteArray(8192, 'x'));
     setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousHandler);
 
@@ -266,40 +280,71 @@ void PictureFileTest::aWriteCutShortKeepsTheFileThatWasThere()
 
 void PictureFileTest::devicesAreWrittenIntoOnlyWhenAllowed_data()
 {
-    QTest::addColumn<QString>("device");
+    QTest::addColumn<int>("minor"); // of a memory device's node: 3 the null device, 7 the full one
+    QTest::addColumn<bool>("throughLink");
     QTest::addColumn<bool>("intoStreams");
     QTest::addColumn<QString>("says"); // empty: written
     const QString refused = QStringLiteral("è un dispositivo, non un file");
-    QTest::newRow("null, refused") << "/dev/null" << false << refused;
-    QTest::newRow("null, written into") << "/dev/null" << true << "";
-    QTest::newRow("full, refused") << "/dev/full" << false << refused;
-    QTest::newRow("full, out of space") << "/dev/full" << true << "non c'è più spazio sul disco";
-    // The null device's own numbers, in a node of the scratch folder rather than a link.
-    QTest::newRow("a node made here, refused") << "node" << false << refused;
-    QTest::newRow("a node made here, written into") << "node" << true << "";
+    QTest::newRow("null, refused") << 3 << false << false << refused;
+    QTest::newRow("null, written into") << 3 << false << true << "";
+    QTest::newRow("full, refused") << 7 << false << false << refused;
+    QTest::newRow("full, out of space") << 7 << false << true << "non c'è più spazio sul disco";
+    QTest::newRow("a link to null, refused") << 3 << true << false << refused;
+    QTest::newRow("a link to null, written into") << 3 << true << true << "";
+    QTest::newRow("a link to full, out of space") << 7 << true << true << "non c'è più spazio sul disco";
 }
 
-// A device named through a link in a scratch folder, or made there as a node: refused, or
-// written into when allowed, and never replaced: the link still leads to the device, the node
-// is still a device.
+// A device node made in the scratch folder with a memory device's numbers, named as it is or
+// through a link: refused, or written into when allowed, and never replaced: the link still
+// leads to the node, the node is still a device. Only the superuser may make the node.
 void PictureFileTest::devicesAreWrittenIntoOnlyWhenAllowed()
 {
-    QFETCH(QString, device);
+    QFETCH(int, minor);
+    QFETCH(bool, throughLink);
     QFETCH(bool, intoStreams);
     QFETCH(QString, says);
     QTemporaryDir folder;
-    const QString name = folder.filePath(QStringLiteral("curva.png"));
-    const bool node = device == u"node";
-    if (node && ::mknod(QFile::encodeName(name).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
-        QSKIP("no leave to make device nodes here");
-    if (!node)
-        QVERIFY(QFile::link(device, name));
-    QCOMPARE(PictureFile::targetKind(name), PictureFile::TargetKind::CharacterDevice);
+    const QString node = folder.filePath(QStringLiteral("nodo"));
+    if (::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0666, makedev(1, unsigned(minor))) != 0)
+        QSKIP("only the superuser may make device nodes, even in a scratch folder: this row needs root");
+    const QString name = throughLink ? folder.filePath(QStringLiteral("curva.png")) : node;
+    if (throughLink)
+        QVERIFY(QFile::link(QStringLiteral("nodo"), name));
+    QCOMPARE(fileTargetOf(name), FileTarget::CharacterDevice);
+    const QStringList entries = QDir(folder.path())
+                                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 
-    const QString why = PictureFile::write(name, "nuovo", { .intoStreams = intoStreams });
+    const QString why = FileWriter::write(name, "nuovo", { .intoStreams = intoStreams });
     QCOMPARE(why, says.isEmpty() ? QString() : QStringLiteral("Impossibile salvare «%1»: %2").arg(name, says));
-    QCOMPARE(QFileInfo(name).symLinkTarget(), node ? QString() : device);
-    QCOMPARE(PictureFile::targetKind(name), PictureFile::TargetKind::CharacterDevice);
+    QCOMPARE(QFileInfo(name).isSymLink(), throughLink);
+    QCOMPARE(fileTargetOf(node), FileTarget::CharacterDevice);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             entries);
+}
+
+// The process killed in the middle of a write, after its first megabyte: the file that was
+// there is whole and nothing else is left in the folder, no hidden temporary file either.
+void PictureFileTest::aKilledWriteLeavesNothingBehind()
+{
+    QTemporaryDir folder;
+    const QString name = folder.filePath(QStringLiteral("curva.png"));
+    QVERIFY(FileWriter::write(name, "com'era").isEmpty());
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        auto opened = FileWriter::open(name);
+        if (auto *writer = std::get_if<std::unique_ptr<FileWriter>>(&opened))
+            (void)(*writer)->stream().write(QByteArray(1 << 20, 'x'));
+        ::raise(SIGKILL);
+        ::_exit(0);
+    }
+    QVERIFY(child > 0);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("com'era"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              QStringList { "curva.png" });
 }
@@ -323,10 +368,10 @@ void PictureFileTest::aReplacedFileKeepsItsPermissions()
     QFETCH(bool, replaced);
     QTemporaryDir folder;
     const QString name = folder.filePath(QStringLiteral("curva.png"));
-    QVERIFY(PictureFile::write(name, "com'era").isEmpty());
+    QVERIFY(FileWriter::write(name, "com'era").isEmpty());
     QCOMPARE(::chmod(QFile::encodeName(name).constData(), mode_t(mode)), 0);
 
-    const QString why = PictureFile::write(name, "nuovo", { .replaceReadOnly = replaceReadOnly });
+    const QString why = FileWriter::write(name, "nuovo", { .replaceReadOnly = replaceReadOnly });
     QCOMPARE(why.isEmpty(), replaced);
     if (!replaced)
         QCOMPARE(

@@ -76,6 +76,7 @@ void VectorPathsTest::dotsAreOnePathAColour()
             surface.PSet(float(i % 20 * 20), float(100 + i / 20 * 10), 0xff00);
             surface.PSet(float(i % 20 * 20 + 1), float(100 + i / 20 * 10), 0xff00);
         }
+        surface.flush();
     });
     QCOMPARE(svg.count("<path"), qsizetype(2));
     QCOMPARE(svg.count("<polyline"), qsizetype(0));

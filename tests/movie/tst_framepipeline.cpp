@@ -119,10 +119,11 @@ void FramePipelineTest::cancellingKeepsTheFileThatWasThere()
 
     const NumberedFilm film(100);
     int told = 0;
-    const MovieFile::Outcome outcome = MovieFile::write(film, MovieFormat::Gif, 30, 0, name, [&](int done, int total) {
-        told = done;
-        return !(done == 3 && total == 100);
-    });
+    const MovieFile::Outcome outcome = MovieFile::write(film, MovieFormat::Gif, 30, 0, name, {},
+                                                        [&](int done, int total) {
+                                                            told = done;
+                                                            return !(done == 3 && total == 100);
+                                                        });
     QCOMPARE(outcome.result, MovieFile::Result::Cancelled);
     QCOMPARE(told, 3);
     QVERIFY(old.open(QIODevice::ReadOnly));
@@ -147,7 +148,7 @@ void FramePipelineTest::aPlaceThatCannotBeWrittenSaysWhy()
     plain.close();
 
     const QString name = folder.filePath(place);
-    const MovieFile::Outcome outcome = MovieFile::write(NumberedFilm(10), *MovieFile::formatOf(name), 30, 0, name);
+    const MovieFile::Outcome outcome = MovieFile::write(NumberedFilm(10), *MovieFile::formatOf(name), 30, 0, name, {});
     QCOMPARE(outcome.result, MovieFile::Result::Failed);
     QVERIFY2(outcome.message.startsWith(QStringLiteral("Impossibile salvare «%1»: ").arg(name)),
              qPrintable(outcome.message));

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "export/filewriter.h"
 #include "export/picturefile.h"
 #include "plot/form4.h"
 #include "plotfiles/examples.h"
@@ -14,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -514,7 +516,7 @@ void OrvantaRenderTest::aFileThatWasThereStaysWhenNothingIsWritten()
     const QString out = file("plot.png");
     const QByteArray before = PictureFile::png(windowPicture(QSize(20, 10), { sample }, { 12 }).image(1));
     QVERIFY(before.size() < 1000);
-    QVERIFY(PictureFile::write(out, before).isEmpty());
+    QVERIFY(FileWriter::write(out, before).isEmpty());
 
     const auto limitFileSize = [fileSizeLimit] {
         // Ignored, the signal that the limit raises lets the write fail instead of ending the program.
@@ -593,7 +595,7 @@ void OrvantaRenderTest::runsWithoutADisplayAndLoadsNoPlatform()
     QFETCH(QStringList, loads);
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *variable : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "ORVANTA_MODULE_DIR" })
+    for (const char *variable : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
         environment.remove(QLatin1StringView(variable));
     environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
     const Run cli = run(QStringList { "--sample" } + options + QStringList { "-o", file(name) }, environment);
@@ -619,15 +621,29 @@ void OrvantaRenderTest::runsWithoutADisplayAndLoadsNoPlatform()
         QVERIFY(bytes.size() > 10000);
 }
 
-// A copy of the program alone, without the library it opens for vector files: PNG files as
-// ever, and for SVG and PDF a message that names what is missing, with nothing written.
+// A copy of the program alone, laid out as installed (bin/ beside an empty libexec/orvanta/),
+// without the library it opens for vector files: PNG files as ever, and for SVG and PDF a
+// message that names what is missing there, with nothing written. That library lying in the
+// working folder, and the environment naming that folder as the one for modules, change
+// nothing: the program loads code only from its own module folder.
 void OrvantaRenderTest::withoutItsVectorLibraryOnlyPngIsWritten()
 {
     QTemporaryDir alone;
-    const QString program = alone.filePath(QStringLiteral("orvanta-render"));
+    QVERIFY(QDir(alone.path()).mkpath(QStringLiteral("bin")));
+    QVERIFY(QDir(alone.path()).mkpath(QStringLiteral("libexec/orvanta")));
+    QVERIFY(QDir(alone.path()).mkpath(QStringLiteral("working")));
+    const QString program = alone.filePath(QStringLiteral("bin/orvanta-render"));
     QVERIFY(QFile::copy(QStringLiteral(ORVANTA_RENDER), program));
-    const auto runAlone = [&program](const QString &output) {
+    const QString module = QStringLiteral("orvanta-render-vectors.so");
+    const QString built = QFileInfo(QStringLiteral(ORVANTA_RENDER)).absolutePath()
+        + QStringLiteral("/../libexec/orvanta/");
+    QVERIFY(QFile::copy(built + module, alone.filePath(QStringLiteral("working/")) + module));
+    const auto runAlone = [&program, &alone](const QString &output) {
         QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("ORVANTA_MODULE_DIR"), QStringLiteral("."));
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(alone.filePath(QStringLiteral("working")));
         process.start(program, { QStringLiteral("--sample"), QStringLiteral("-o"), output });
         process.waitForFinished(60000);
         return Run { process.exitCode(), {}, QString::fromUtf8(process.readAllStandardError()) };
@@ -642,7 +658,8 @@ void OrvantaRenderTest::withoutItsVectorLibraryOnlyPngIsWritten()
         QVERIFY2(vectors.error.startsWith(
                      QStringLiteral("orvanta-render: impossibile caricare la libreria dei file vettoriali: ")),
                  qPrintable(vectors.error));
-        QVERIFY2(vectors.error.contains(QStringLiteral("orvanta-render-vectors.so")), qPrintable(vectors.error));
+        QVERIFY2(vectors.error.contains(alone.filePath(QStringLiteral("libexec/orvanta/")) + module),
+                 qPrintable(vectors.error));
         QVERIFY(vectors.error.endsWith(u'\n'));
         QVERIFY(!QFile::exists(file(QLatin1StringView(name))));
     }

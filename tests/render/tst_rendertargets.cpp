@@ -27,6 +27,7 @@ private slots:
     void whatCannotBeReplacedIsRefused_data();
     void whatCannotBeReplacedIsRefused();
     void aNameTooLongIsRefusedAsSuch();
+    void aReplacedFileIsOnTheDiskBeforeItTakesTheName();
     void aPictureTooLargeForTheMemoryIsNotWritten_data();
     void aPictureTooLargeForTheMemoryIsNotWritten();
     void aFilmTooLargeForTheMemoryIsNotWritten_data();
@@ -184,6 +185,48 @@ void RenderTargetsTest::aNameTooLongIsRefusedAsSuch()
     QVERIFY(cli.error.size() < 1000);
 }
 
+// Traced by strace: a file that replaces another is synced before the rename that gives it
+// the other's name, so that a crash leaves the old picture or the new one, never an empty
+// file; a new file, which replaces nothing, is not synced. Nothing is renamed over the name
+// but the one file, and only once.
+void RenderTargetsTest::aReplacedFileIsOnTheDiskBeforeItTakesTheName()
+{
+    QTemporaryDir folder;
+    const QString name = folder.filePath(QStringLiteral("curva.png"));
+    const QString log = folder.filePath(QStringLiteral("strace.log"));
+    for (const bool replacing : { false, true }) {
+        QProcess strace;
+        strace.start(QStringLiteral("strace"),
+                     QStringList { "-f", "-qq", "-o", log, "-e",
+                                   "trace=fsync,fdatasync,sync_file_range,rename,renameat,"
+                                   "renameat2",
+                                   ORVANTA_RENDER }
+                         + small + QStringList { "-o", name });
+        QVERIFY2(strace.waitForFinished(60000), "strace is missing: scripts/setup.sh --tests installs it");
+        if (strace.exitCode() != 0 && strace.readAllStandardError().contains("ptrace"))
+            QSKIP("this machine does not let strace trace the renderer");
+        QCOMPARE(strace.exitCode(), 0);
+        QFile traced(log);
+        QVERIFY(traced.open(QIODevice::ReadOnly));
+        const QList<QByteArray> calls = traced.readAll().split('\n');
+        qsizetype synced = -1, renamed = -1, renames = 0;
+        for (qsizetype i = 0; i < calls.size(); ++i) {
+            if (calls[i].contains("sync") && synced < 0)
+                synced = i;
+            if (calls[i].contains("rename") && calls[i].contains(QFile::encodeName(name) + '"')) {
+                renamed = i;
+                ++renames;
+            }
+        }
+        QVERIFY2(renames == 1, traced.fileName().toUtf8().constData());
+        QCOMPARE(synced >= 0, replacing);
+        if (replacing)
+            QVERIFY(synced < renamed);
+        QVERIFY(QFile::remove(log));
+    }
+    QVERIFY(contentsOf(name).startsWith("\x89PNG"));
+}
+
 void RenderTargetsTest::aPictureTooLargeForTheMemoryIsNotWritten_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -202,6 +245,17 @@ void RenderTargetsTest::aPictureTooLargeForTheMemoryIsNotWritten_data()
     for (int i = 0; i < 60; ++i)
         plots << "--plot" << QStringLiteral("200,%1,50,25,%2").arg(100 + i).arg(3 + i % 7);
     QTest::newRow("an SVG of sixty plots at 8000 a side") << plots << "8000 × 8000" << 200;
+    // A hundred plots run out of memory while their dots are being joined into paths, where
+    // the drawing surface's end used to draw again, and abort, as the first failure unwound.
+    QStringList hundred { "--size", "16384x16384" };
+    for (int i = 0; i < 100; ++i)
+        hundred << "--plot" << QStringLiteral("200,%1,50,25,%2").arg(100 + i).arg(3 + i % 7);
+    QTest::newRow("an SVG of a hundred plots at 16384 a side") << (QStringList(hundred) << "-o"
+                                                                                        << "y.svg")
+                                                               << "16384 × 16384" << 146;
+    QTest::newRow("a PDF of a hundred plots at 16384 a side") << (QStringList(hundred) << "-o"
+                                                                                       << "y.pdf")
+                                                              << "16384 × 16384" << 146;
 }
 
 // Under a limit of address space the picture's pixels, or the SVG file, cannot be

@@ -11,6 +11,7 @@
 #include "app/commandline.h"
 #include "calibration/form2.h"
 #include "explore/explorewindow.h"
+#include "export/filewriter.h"
 #include "forms/msgbox.h"
 #include "legend/form1.h"
 #include "legend/legenddocument.h"
@@ -151,8 +152,8 @@ Texts messages()
         addText(texts, QStringLiteral("save filter"), filter);
     static const QTemporaryDir folder;
     addText(texts, QStringLiteral("no such folder"),
-            PictureFile::write(folder.filePath(QStringLiteral("manca/x.png")), "x"));
-    addText(texts, QStringLiteral("a folder in place"), PictureFile::write(folder.path(), "x"));
+            FileWriter::write(folder.filePath(QStringLiteral("manca/x.png")), "x"));
+    addText(texts, QStringLiteral("a folder in place"), FileWriter::write(folder.path(), "x"));
     return texts;
 }
 
