@@ -15,9 +15,9 @@ endfunction()
 
 # orvanta_add_each_case(TARGET [RUNNER COMMAND...] [ENVIRONMENT VAR=VALUE...] [TIMEOUT SECONDS]
 #                       [LABELS LABEL...]):
-# every case of a QtTest executable as a CTest entry of its own, TARGET:FUNCTION:ROW (or
-# TARGET:FUNCTION for a function without rows), so that CTest shares out the cases of a long
-# executable among its jobs. Qt 6.4's QtTest has no discovery that CMake knows: after each build
+# the cases of a QtTest executable as CTest entries of their own, at most 16: one a case,
+# TARGET:FUNCTION:ROW (or TARGET:FUNCTION for a function without rows), or several cases each,
+# "TARGET:part N of M", so that CTest shares out the cases of a long executable among its jobs. Qt 6.4's QtTest has no discovery that CMake knows: after each build
 # list-cases.cmake writes the executable's cases (its -datatags) beside it, and add-cases.cmake
 # reads that list when CTest starts. A test added so takes its properties from these arguments:
 # set_tests_properties on TARGET finds no test. RUNNER comes before the executable on each
