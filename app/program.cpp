@@ -7,6 +7,7 @@
 #include "app/exportedpictures.h"
 #include "app/plotfiledialog.h"
 #include "forms/drawingsurface.h"
+#include "forms/layoutscale.h"
 #include "forms/msgbox.h"
 #include "plotfiles/examples.h"
 #include "plotfiles/plotfile.h"
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace {
@@ -229,6 +231,22 @@ void Program::restoreSettings()
         m_animation.useSpeed(*speed);
     connect(&m_animation, &AnimationWindow::speedChanged, this,
             [this](int degreesPerSecond) { m_settings.setAnimationSpeed(degreesPerSecond); });
+
+    // One scale for the four windows: the one the user last chose in any of them, each window
+    // showing it as far as it fits the screen. The settings keep no more than a thousand per
+    // cent, far beyond any screen's.
+    const std::array<FormWindow *, 4> forms { &m_form1, &m_form2, &m_form3, &m_form4 };
+    const auto scaleAll = [forms](int percent) {
+        for (FormWindow *form : forms)
+            form->setLayoutScale(percent);
+    };
+    if (const auto percent = m_settings.layoutScale(LayoutScale::smallest, 10 * LayoutScale::natural))
+        scaleAll(*percent);
+    for (FormWindow *form : forms)
+        connect(form, &FormWindow::layoutScaleChosen, this, [this, scaleAll](int percent) {
+            m_settings.setLayoutScale(percent);
+            scaleAll(percent);
+        });
 }
 
 void Program::showRecentFiles()

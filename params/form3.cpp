@@ -94,7 +94,7 @@ Form3::Form3(QWidget *parent)
 {
     // Liberation Sans is wider than the MS Sans Serif it stands in for: at the program's 8.25 pt
     // the note's first phrase overflows its label by a fraction of a pixel and breaks in two.
-    setFont(Fonts::font(QStringLiteral("MS Sans Serif"), 7.5));
+    setDesignFont(Fonts::font(QStringLiteral("MS Sans Serif"), 7.5));
 
     // The runs of spaces in the note push each of its three phrases onto a line of its own;
     // the window's font is chosen so that the first, the longest, fits the label's width.

@@ -7,8 +7,9 @@
 # Sets up, checks the sources' layout (.clang-format), builds and runs every test, in stages:
 # short runs of the fuzzers of the two readers; the unit, widget and end-to-end tests and a
 # minute of the monkey (a random user of the real program) under AddressSanitizer and
-# UndefinedBehaviorSanitizer; the same tests but the monkey in a normal build.
-# `--quick` runs only the set-up, the layout and the normal build's tests.
+# UndefinedBehaviorSanitizer; the same tests but the monkey in a normal build; and last the
+# Debian package, built from a copy of the sources and checked (skipped, saying why, without its
+# tools). `--quick` runs only the set-up, the layout and the normal build's tests.
 # Each stage says when it starts; the first that fails stops the run, and the output ends with
 # what became of every stage. A stage whose build holds no test fails.
 # Every stage runs with a home of its own, build-home, empty at the start: the tests keep theirs
@@ -45,6 +46,8 @@ tests() {
     (cd "$root/build" && ctest --no-tests=error --output-on-failure -j "$jobs" -LE monkey)
 }
 
+package() { "$root/tests/packaging/debian-package.sh" "$root" "$root/build-package" "$jobs"; }
+
 # The stages in the order they run: the function, then what the output calls it. A new stage
 # is a function and a line here.
 stages=(setup "Set-up: the Debian packages"
@@ -54,6 +57,7 @@ if [ $quick = no ]; then
              sanitize "Tests under AddressSanitizer and UndefinedBehaviorSanitizer")
 fi
 stages+=(tests "Tests")
+[ $quick = yes ] || stages+=(package "The Debian package")
 
 home=$root/build-home
 rm -rf "$home"
