@@ -9,7 +9,6 @@
 #include "forms/msgbox.h"
 #include "movie/moviefile.h"
 #include "movie/moviesavedialog.h"
-#include "movie/motionfilm.h"
 #include "movie/sweepfilm.h"
 
 #include <QCoreApplication>
@@ -101,14 +100,13 @@ QString refusals(const SweepFilm &film)
 
 } // namespace
 
-bool saveMotion(QWidget &window, const PlotRecord &record, int degreesPerSecond, QSize area, VbColor background,
-                const QFont &letters)
+bool saveMotion(QWidget &window, const MotionFilmOf &filmOf, QSize area)
 {
     MovieSaveDialog dialog(window, startFolder(), suggestedName("orvanta-moto-"), area);
     if (!askWhere(dialog))
         return false;
-    const MotionFilm film(record, dialog.frameSize(), dialog.framesPerSecond(), degreesPerSecond, background, letters);
-    return writeWithProgress(window, film, dialog, QCoreApplication::translate("MovieExport", "Salva animazione"));
+    const std::unique_ptr<Film> film = filmOf(dialog.frameSize(), dialog.framesPerSecond());
+    return writeWithProgress(window, *film, dialog, QCoreApplication::translate("MovieExport", "Salva animazione"));
 }
 
 bool saveSweep(QWidget &window, const SweepRequest &sweep, QSize area)
