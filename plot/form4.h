@@ -13,6 +13,7 @@
 #include <vector>
 
 class PictureMenu;
+class ViewMenu;
 class PlotInputs;
 class QAction;
 class QMenu;
@@ -43,6 +44,10 @@ public:
 
     [[nodiscard]] PictureMenu &pictureMenu() const { return *m_pictureMenu; }
 
+    /// The view the plots are drawn in; changing it draws them all again in the new one.
+    [[nodiscard]] const ViewOptions &viewOptions() const { return m_options; }
+    void setViewOptions(const ViewOptions &options);
+
     /// The titles of the "Esempi" menu, in order; choosing one emits exampleRequested.
     void setExamples(const QStringList &titles);
     /// The files of the "Grafici recenti" menu, the newest first.
@@ -66,6 +71,8 @@ signals:
     void exampleRequested(int index);
     /// "Esplora i parametri…", or F6: the last plot's values are to be explored on sliders.
     void exploreRequested();
+    /// The user chose another view in the picture's menu, which the window shows.
+    void viewOptionsChosen(const ViewOptions &options);
 
 protected:
     void Form_Activate() override;
@@ -73,6 +80,8 @@ protected:
 private:
     void Command2_Click();
     void showChange(PlotSession::PlotChange change);
+    /// Clears the picture and draws every plot again, each at the area it had.
+    void drawAgain();
     /// Tells a screen reader what the picture holds now, and offers the motion when there is one.
     void describePicture();
 
@@ -83,4 +92,8 @@ private:
     QAction *const m_explore;
     QMenu *const m_examples;
     QMenu *const m_recent;
+    ViewMenu *m_viewMenu = nullptr;
+    ViewOptions m_options;
+    /// The drawing area's own background, which the projector view puts black over.
+    VbColor m_windowBackground = 0;
 };

@@ -111,7 +111,8 @@ public:
     /// the cleared surface, each plot at this area and factor, and nothing is returned: a set is
     /// drawn without a message for a plot refused or stopped. Otherwise one plot of the current
     /// values in `MioColor` is drawn over the picture and added; returns how it ended.
-    std::optional<PlotReport> plot(Surface &surface, QSize area, double incr);
+    /// The plots are drawn in the view `options` ask for.
+    std::optional<PlotReport> plot(Surface &surface, QSize area, double incr, const ViewOptions &options = {});
 
     /// What "CONTINUA" does with the five values it read from `texts`: keeps them all, even
     /// when one is zero, and whether none is is returned; only then the colour moves on

@@ -1074,6 +1074,10 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
         <translation>-o: &quot;%1&quot; does not end in %2</translation>
     </message>
     <message>
+        <source>-o: il nome del file è troppo lungo: %1 caratteri, al più %2</source>
+        <translation>-o: the file name is too long: %1 characters, at most %2</translation>
+    </message>
+    <message>
         <source>Uso: orvanta-render [OPZIONE]... --plot MAG1,MIN1,MAG2,MIN2,PR [--plot …] -o FILE
 Disegna la curva composta come la disegna la finestra del grafico di Orvanta e la scrive
 in un file PNG, SVG o PDF, senza schermo.
@@ -1093,6 +1097,9 @@ in un file PNG, SVG o PDF, senza schermo.
   --incr F              il fattore d&apos;aspetto, un numero maggiore di 0 (altezza /
                         larghezza; senza, quello dell&apos;immagine: i cerchi restano tondi)
   --scale K             pixel del PNG per pixel logico: 1, 2 o 4 (1)
+  --projector           la vista per proiettore: i grafici su fondo nero, gli assi e la
+                        prima ellisse in grigio chiaro
+  --line-width N        lo spessore di punti e linee in pixel logici: 1, 2 o 3 (1)
   -o, --output FILE     il file da scrivere: .png, .svg o .pdf; «-» scrive un PNG sullo
                         standard output; una FIFO o un dispositivo (/dev/stdout) si
                         scrivono così come sono, in PNG se il nome non ha estensione;
@@ -1142,6 +1149,9 @@ PNG, SVG or PDF file, with no screen.
   --incr F              the aspect factor, a number greater than 0 (height / width;
                         without it, the picture&apos;s: circles stay round)
   --scale K             PNG pixels per logical pixel: 1, 2 or 4 (1)
+  --projector           the projector view: the plots on black, the axes and the
+                        first ellipse in light grey
+  --line-width N        the width of dots and lines in logical pixels: 1, 2 or 3 (1)
   -o, --output FILE     the file to write: .png, .svg or .pdf; &quot;-&quot; writes a PNG to
                         standard output; a FIFO or a device (/dev/stdout) is written
                         into as it is, as PNG when the name has no extension; a
@@ -1174,8 +1184,8 @@ value can be drawn, 2.
 </translation>
     </message>
     <message>
-        <source>-o: il nome del file è troppo lungo: %1 caratteri, al più %2</source>
-        <translation>-o: the file name is too long: %1 characters, at most %2</translation>
+        <source>--projector e --line-width non valgono con --animate</source>
+        <translation>--projector and --line-width do not apply to --animate</translation>
     </message>
 </context>
 <context>
@@ -1286,6 +1296,32 @@ value can be drawn, 2.
     <message>
         <source>la conversione dei colori non si avvia</source>
         <translation>the colour conversion does not start</translation>
+    </message>
+</context>
+<context>
+    <name>ViewMenu</name>
+    <message>
+        <source>Vista per proiettore</source>
+        <translation>Projector view</translation>
+    </message>
+    <message>
+        <source>Spessore</source>
+        <translation>Line width</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pixel</source>
+        <translation>
+            <numerusform>%n pixel wide</numerusform>
+            <numerusform>%n pixels wide</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scala</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Didascalia dei grafici</source>
+        <translation>Caption of the plots</translation>
     </message>
 </context>
 <context>
