@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "export/exportprogress.h"
 #include "plot/plotpicture.h"
 #include "forms/formwindow.h"
 #include "session/plotsession.h"
@@ -17,6 +18,7 @@ class ViewMenu;
 class PlotInputs;
 class QAction;
 class QMenu;
+class QPushButton;
 
 /// The plot window, a view of the PlotSession: each activation plots the compound curve from the
 /// session's values over the window's persistent picture, which keeps every plot until it is
@@ -28,7 +30,8 @@ class QMenu;
 /// A right click on the picture offers to copy, save and print it, and to animate the motion
 /// behind the last plot, to save the plots as a file and open a file of plots, offers the
 /// examples, and shows the window on the whole screen (F11) and back; the window's shortcuts do
-/// the same.
+/// the same. A set opened of more points than a moment's drawing is drawn away from the window
+/// (drawOpenedAside).
 class Form4 : public FormWindow
 {
     Q_OBJECT
@@ -73,6 +76,9 @@ signals:
     void exploreRequested();
     /// The user chose another view in the picture's menu, which the window shows.
     void viewOptionsChosen(const ViewOptions &options);
+    /// The drawing of a set just opened was cancelled with "Annulla": the picture is as it was,
+    /// and the session is still the set's, to be put back by whoever opened it.
+    void openingCancelled();
 
 protected:
     void Form_Activate() override;
@@ -82,11 +88,17 @@ private:
     void showChange(PlotSession::PlotChange change);
     /// Clears the picture and draws every plot again, each at the area it had.
     void drawAgain();
+    /// A set opened too long to draw at once: drawn into a picture of its own on a thread,
+    /// under a progress dialog with "Annulla", and shown only once every plot is drawn.
+    void drawOpenedAside();
     /// Tells a screen reader what the picture holds now, and offers the motion when there is one.
     void describePicture();
 
     PlotSession &m_session;
     PlotInputs &m_inputs;
+    /// "RIPRENDI", where the focus goes whenever the window is shown.
+    QPushButton *m_resume = nullptr;
+    ExportProgress m_progress;
     PictureMenu *const m_pictureMenu;
     QAction *const m_animate;
     QAction *const m_explore;

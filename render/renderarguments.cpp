@@ -10,7 +10,7 @@
 #include "movie/plotnumber.h"
 #include "plotfiles/examples.h"
 #include "runtime/numbers.h"
-#include "runtime/shortening.h"
+#include "runtime/quoting.h"
 #include "runtime/version.h"
 
 #include <QCommandLineParser>
@@ -136,7 +136,7 @@ QString grammarError(const QCommandLineParser &parser, const Options &options, c
     if (!parser.unknownOptionNames().isEmpty()) {
         const QString name = parser.unknownOptionNames().constFirst();
         return QCoreApplication::translate("RenderArguments", "opzione sconosciuta: %1%2")
-            .arg(name.size() == 1 ? u"-" : u"--", shortened(name));
+            .arg(name.size() == 1 ? u"-" : u"--", quoted(name));
     }
     const auto isFlag = [&options](const QString &name) {
         const QList<QCommandLineOption> all = options.all();
@@ -147,9 +147,8 @@ QString grammarError(const QCommandLineParser &parser, const Options &options, c
     for (const QString &argument : arguments.sliced(1))
         if (argument.startsWith(u'-') && argument.contains(u'=') && isFlag(nameIn(argument)))
             return QCoreApplication::translate("RenderArguments", "%1 non vuole un valore")
-                .arg(shortened(argument.left(argument.indexOf(u'='))));
-    return QCoreApplication::translate("RenderArguments", "manca il valore di %1")
-        .arg(shortened(arguments.constLast()));
+                .arg(quoted(argument.left(argument.indexOf(u'='))));
+    return QCoreApplication::translate("RenderArguments", "manca il valore di %1").arg(quoted(arguments.constLast()));
 }
 
 // A whole number of ASCII digits only, from `least` to `most`.
@@ -177,7 +176,7 @@ QString readSweep(const QString &text, FilmRequest &film)
 {
     const QString why = QCoreApplication::translate(
                             "RenderArguments", "--sweep vuole NOME=A:B, NOME tra MAG1, MIN1, MAG2, MIN2 e PR: «%1»")
-                            .arg(text);
+                            .arg(quoted(text));
     const qsizetype equals = text.indexOf(u'=');
     if (equals < 0)
         return why;
@@ -216,16 +215,16 @@ std::variant<CurveParameters, QString> plotOf(const QString &text)
         return QCoreApplication::translate("RenderArguments",
                                            "--plot vuole cinque numeri separati da virgole, con il punto come "
                                            "separatore decimale (7.2, non 7,2): «%1»")
-            .arg(shortened(text));
+            .arg(quoted(text));
     if (fields.size() != 5)
         return QCoreApplication::translate("RenderArguments", "--plot vuole cinque numeri separati da virgole: «%1»")
-            .arg(shortened(text));
+            .arg(quoted(text));
     double values[5] {};
     for (qsizetype i = 0; i < 5; ++i) {
         const std::optional<double> value = Numbers::read(fields[i], QLocale::c());
         if (!value)
             return QCoreApplication::translate("RenderArguments", "--plot: «%1» non è un numero")
-                .arg(shortened(fields[i]));
+                .arg(quoted(fields[i]));
         values[i] = *value;
     }
     return CurveParameters { values[0], values[1], values[2], values[3], values[4] };
@@ -246,13 +245,13 @@ std::optional<QString> aspectProblem(double incr, const std::vector<CurveParamet
 {
     if (!(std::isfinite(incr) && incr > 0.0))
         return QCoreApplication::translate("RenderArguments", "--incr vuole un numero maggiore di 0: «%1»")
-            .arg(shortened(text));
+            .arg(quoted(text));
     for (std::size_t i = 0; i < plots.size(); ++i)
         if (checkPlot(plots[i], incr) == PlotOutcome::NotCalibrated)
             return QCoreApplication::translate("RenderArguments",
                                                "--incr: con il fattore d'aspetto %1 il grafico %2 ha un'altezza "
                                                "che non si può disegnare")
-                .arg(shortened(text))
+                .arg(quoted(text))
                 .arg(i + 1);
     return std::nullopt;
 }
@@ -286,7 +285,7 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
         return ArgumentsAnswer { exampleList(), 0 };
     if (parser.positionalArguments().size() > 1)
         return refusal(QCoreApplication::translate("RenderArguments", "argomento inatteso: %1")
-                           .arg(shortened(parser.positionalArguments().at(1))));
+                           .arg(quoted(parser.positionalArguments().at(1))));
     if (const auto name = repeated(parser, options))
         return refusal(QCoreApplication::translate("RenderArguments", "%1%2 si dà una volta sola")
                            .arg(name->size() == 1 ? u"-" : u"--", *name));
@@ -323,7 +322,7 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
                                    .arg(whole.option.names().constFirst())
                                    .arg(whole.least)
                                    .arg(whole.most)
-                                   .arg(text));
+                                   .arg(quoted(text)));
             whole.value = *value;
         }
         request.film = film;
@@ -341,7 +340,7 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
             return refusal(QCoreApplication::translate("RenderArguments",
                                                        "--size vuole LARGHEZZAxALTEZZA, da 1 a %1 pixel per lato: «%2»")
                                .arg(maximumSide)
-                               .arg(shortened(text)));
+                               .arg(quoted(text)));
         request.size = *size;
     }
     request.incr = double(request.size.height()) / request.size.width();
@@ -350,14 +349,14 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
         const std::optional<double> incr = Numbers::read(text, QLocale::c());
         if (!incr)
             return refusal(
-                QCoreApplication::translate("RenderArguments", "--incr: «%1» non è un numero").arg(shortened(text)));
+                QCoreApplication::translate("RenderArguments", "--incr: «%1» non è un numero").arg(quoted(text)));
         request.incr = *incr;
     }
     if (parser.isSet(options.scale)) {
         const QString text = parser.value(options.scale);
         if (text != u"1" && text != u"2" && text != u"4")
             return refusal(
-                QCoreApplication::translate("RenderArguments", "--scale vuole 1, 2 o 4: «%1»").arg(shortened(text)));
+                QCoreApplication::translate("RenderArguments", "--scale vuole 1, 2 o 4: «%1»").arg(quoted(text)));
         request.scale = text.toInt();
     }
 
@@ -371,7 +370,7 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
                                .arg(options.lineWidth.names().constFirst())
                                .arg(1)
                                .arg(ViewOptions::widest)
-                               .arg(shortened(text)));
+                               .arg(quoted(text)));
         request.view.lineWidth = *width;
     }
     // The motion is the animation window's, which draws in the window's own view.
@@ -393,7 +392,7 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
                 return refusal(QCoreApplication::translate("RenderArguments",
                                                            "--example: «%1» non è un esempio (--list-examples li "
                                                            "elenca)")
-                                   .arg(shortened(exampleName)));
+                                   .arg(quoted(exampleName)));
             request.plots.push_back(Examples::values(*example));
         } else if (options.plot.names().contains(name)) {
             const auto plot = plotOf(plotTexts[nextPlot++]);
@@ -428,18 +427,27 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
                                                    "-o: il nome del file è troppo lungo: %1 caratteri, al più %2")
                            .arg(request.output.size())
                            .arg(longestFileName));
+    // A folder is told as what it is, whether its name looks like a picture's ("d.png") or
+    // not ("pictures"), before a frame or a picture is drawn for it.
+    if (request.output != u"-" && fileTargetOf(request.output) == FileTarget::Folder)
+        return ArgumentsAnswer {
+            QCoreApplication::translate("RenderArguments", "orvanta-render: %1\n")
+                .arg(FileWriter::notSaved(request.output,
+                                          QCoreApplication::translate("FileWriter", "è una cartella, non un file"))),
+            4
+        };
     if (request.film) {
         if (!MovieFile::formatOf(request.output) && !MovieFile::isFramePattern(request.output))
             return refusal(QCoreApplication::translate(
                                "RenderArguments", "-o: «%1» non finisce in %2 e non è un nome di fotogrammi come %3")
-                               .arg(shortened(request.output), PictureFormats::listed(PictureFormats::Medium::Film),
+                               .arg(quoted(request.output), PictureFormats::listed(PictureFormats::Medium::Film),
                                     QStringLiteral("fotogramma-%04d.png")));
         return request;
     }
     if (MovieFile::formatOf(request.output))
         return refusal(QCoreApplication::translate("RenderArguments",
                                                    "-o: «%1» è un filmato: serve --animate o --sweep")
-                           .arg(shortened(request.output)));
+                           .arg(quoted(request.output)));
     if (request.output != u"-") {
         std::optional<PictureFile::Format> format = PictureFile::formatOf(request.output);
         // A pipe or a device has no extension to tell the format: it gets a PNG, as "-" does.
@@ -448,7 +456,7 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
             format = PictureFile::Format::Png;
         if (!format)
             return refusal(QCoreApplication::translate("RenderArguments", "-o: «%1» non finisce in %2")
-                               .arg(shortened(request.output), PictureFormats::listed(PictureFormats::Medium::Still)));
+                               .arg(quoted(request.output), PictureFormats::listed(PictureFormats::Medium::Still)));
         request.format = *format;
     }
     if (request.format == PictureFile::Format::Png

@@ -17,7 +17,9 @@ struct ArgumentsAnswer
 {
     QString text;
     /// 0 for the help, the version and the list of examples, for standard output; 1 for a
-    /// refusal, for standard error, whose text ends with the usage line.
+    /// refusal, for standard error, whose text ends with the usage line; 4 for a file to write
+    /// that is a folder, for standard error, as the writing would say it, but before anything
+    /// is drawn.
     int exitStatus = 0;
 };
 
@@ -37,7 +39,8 @@ inline constexpr int maximumSide = maximumImageSide;
 ///   --scale K                       1, 2 or 4 device pixels a logical pixel, for PNG (1)
 ///   -o, --output FILE               .png, .svg or .pdf, or "-" for PNG on standard output;
 ///                                   a FIFO or a character device without an extension takes
-///                                   PNG; a name over 64,000 characters is refused
+///                                   PNG; a name over 64,000 characters is refused, and a
+///                                   folder, whatever its name ends in
 ///   -h, --help; --version
 /// An option takes one dash or two, and its value as the next argument, whatever it looks
 /// like, or after "="; "--plot", "--sample" and "--example" may be repeated and mixed, and the

@@ -114,6 +114,13 @@ public:
     /// The plots are drawn in the view `options` ask for.
     std::optional<PlotReport> plot(Surface &surface, QSize area, double incr, const ViewOptions &options = {});
 
+    /// After replaceAll: the set opened, each plot at `area` and `incr`, as plot() would draw
+    /// it, to be drawn elsewhere (a long set, on a thread of its own, into a picture of its own).
+    [[nodiscard]] std::vector<PlotRecord> openedToDraw(QSize area, double incr) const;
+    /// After replaceAll: the set opened, drawn elsewhere, each with its report: what plot() does
+    /// for it, but for the drawing.
+    void openedDrawn(std::vector<PlotRecord> drawn);
+
     /// What "CONTINUA" does with the five values it read from `texts`: keeps them all, even
     /// when one is zero, and whether none is is returned; only then the colour moves on
     /// (ColourCycle::next), before the plot window is shown, since showing it plots.
