@@ -48,6 +48,8 @@ const char *const help = QT_TRANSLATE_NOOP(
     "  --sample              un grafico con i dati di esempio Terra–Luna\n"
     "  --example NOME        un grafico di un esempio (--list-examples li elenca)\n"
     "  --list-examples       elenca gli esempi ed esce\n"
+    "  --turns N             i giri del primo angolo che coprono i grafici di --plot, --sample\n"
+    "                        ed --example, da 1 a 100 (1; per un esempio, i suoi)\n"
     "  GRAFICI.orvanta       un file di grafici di Orvanta, disegnati per primi, ciascuno nel\n"
     "                        suo colore, con il fattore d'aspetto di --incr\n"
     "  --size LxA            l'immagine in pixel logici, da 1 a 16384 per lato (1920x1080)\n"
@@ -93,6 +95,7 @@ struct Options
     QCommandLineOption sample { QStringLiteral("sample") };
     QCommandLineOption example { QStringLiteral("example"), {}, QStringLiteral("NOME") };
     QCommandLineOption listExamples { QStringLiteral("list-examples") };
+    QCommandLineOption turns { QStringLiteral("turns"), {}, QStringLiteral("N") };
     QCommandLineOption size { QStringLiteral("size"), {}, QStringLiteral("LxA") };
     QCommandLineOption incr { QStringLiteral("incr"), {}, QStringLiteral("F") };
     QCommandLineOption scale { QStringLiteral("scale"), {}, QStringLiteral("K") };
@@ -110,8 +113,8 @@ struct Options
 
     [[nodiscard]] QList<QCommandLineOption> all() const
     {
-        return { plot,  sample, example, listExamples, size, incr,      scale,     output, animate,
-                 sweep, frames, fps,     speed,        loop, projector, lineWidth, help,   version };
+        return { plot,  sample, example, listExamples, turns, size,      incr,      scale, output, animate,
+                 sweep, frames, fps,     speed,        loop,  projector, lineWidth, help,  version };
     }
 };
 
@@ -233,7 +236,8 @@ std::variant<CurveParameters, QString> plotOf(const QString &text)
 // The first option other than the plots' that is given more than once.
 std::optional<QString> repeated(const QCommandLineParser &parser, const Options &options)
 {
-    for (const QCommandLineOption &option : { options.size, options.incr, options.scale, options.output })
+    for (const QCommandLineOption &option :
+         { options.size, options.incr, options.scale, options.output, options.turns })
         if (parser.values(option).size() > 1)
             return option.names().constLast();
     return std::nullopt;
@@ -377,6 +381,21 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
     if (request.film && request.film->kind == FilmRequest::Kind::Motion && request.view != ViewOptions {})
         return refusal(QCoreApplication::translate("RenderArguments",
                                                    "--projector e --line-width non valgono con --animate"));
+    std::optional<int> turns;
+    if (parser.isSet(options.turns)) {
+        const QString text = parser.value(options.turns);
+        turns = wholeIn(text, minimumTurns, maximumTurns);
+        if (!turns)
+            return refusal(QCoreApplication::translate("RenderArguments",
+                                                       "--turns vuole un numero intero da %1 a %2: «%3»")
+                               .arg(minimumTurns)
+                               .arg(maximumTurns)
+                               .arg(quoted(text)));
+    }
+    const auto withTurns = [&turns](CurveParameters p) {
+        p.turns = turns.value_or(p.turns);
+        return p;
+    };
 
     // The plots in the order of their options, "--sample" among "--plot"s.
     const QStringList plotTexts = parser.values(options.plot);
@@ -384,7 +403,7 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
     qsizetype nextPlot = 0, nextExample = 0;
     for (const QString &name : parser.optionNames()) {
         if (options.sample.names().contains(name)) {
-            request.plots.push_back(sampleParameters);
+            request.plots.push_back(withTurns(sampleParameters));
         } else if (options.example.names().contains(name)) {
             const QString exampleName = exampleNames[nextExample++];
             const Examples::Example *example = Examples::named(exampleName);
@@ -393,12 +412,12 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
                                                            "--example: «%1» non è un esempio (--list-examples li "
                                                            "elenca)")
                                    .arg(quoted(exampleName)));
-            request.plots.push_back(Examples::values(*example));
+            request.plots.push_back(withTurns(Examples::values(*example)));
         } else if (options.plot.names().contains(name)) {
             const auto plot = plotOf(plotTexts[nextPlot++]);
             if (const QString *why = std::get_if<QString>(&plot))
                 return refusal(*why);
-            request.plots.push_back(std::get<CurveParameters>(plot));
+            request.plots.push_back(withTurns(std::get<CurveParameters>(plot)));
         }
     }
     if (request.plots.empty() && request.plotFile.isEmpty())

@@ -221,6 +221,14 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
         <source>In milioni di km: l&apos;orbita apparente del Sole intorno alla Terra e quella di Saturno intorno al Sole. In un anno Saturno percorre un trentesimo della sua orbita, con un anello del moto retrogrado.</source>
         <translation>In millions of km: the Sun&apos;s apparent orbit around the Earth and Saturn&apos;s orbit around the Sun. In a year Saturn goes a thirtieth of the way round its orbit, with one loop of retrograde motion.</translation>
     </message>
+    <message>
+        <source>Marte visto dalla Terra, in tre anni</source>
+        <translation>Mars seen from the Earth, over three years</translation>
+    </message>
+    <message>
+        <source>Lo stesso Marte per tre giri del primo angolo, tre anni: l&apos;anello del suo moto retrogrado, vicino all&apos;opposizione, ora è nella figura.</source>
+        <translation>The same Mars over three turns of the first angle, three years: the loop of its retrograde motion, near opposition, is now in the picture.</translation>
+    </message>
 </context>
 <context>
     <name>ExploreRows</name>
@@ -235,6 +243,14 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
     <message>
         <source>L&apos;inizio dell&apos;intervallo deve essere minore della fine</source>
         <translation>The start of the range must be less than its end</translation>
+    </message>
+    <message>
+        <source>I giri del primo angolo che la curva copre</source>
+        <translation>The turns of the first angle that the curve covers</translation>
+    </message>
+    <message>
+        <source>Giri</source>
+        <translation>Turns</translation>
     </message>
 </context>
 <context>
@@ -1103,6 +1119,8 @@ in un file PNG, SVG o PDF, senza schermo.
   --sample              un grafico con i dati di esempio Terra–Luna
   --example NOME        un grafico di un esempio (--list-examples li elenca)
   --list-examples       elenca gli esempi ed esce
+  --turns N             i giri del primo angolo che coprono i grafici di --plot, --sample
+                        ed --example, da 1 a 100 (1; per un esempio, i suoi)
   GRAFICI.orvanta       un file di grafici di Orvanta, disegnati per primi, ciascuno nel
                         suo colore, con il fattore d&apos;aspetto di --incr
   --size LxA            l&apos;immagine in pixel logici, da 1 a 16384 per lato (1920x1080)
@@ -1155,6 +1173,8 @@ PNG, SVG or PDF file, with no screen.
   --sample              one plot with the Earth–Moon sample data
   --example NAME        one plot of an example (--list-examples lists them)
   --list-examples       list the examples and exit
+  --turns N             the turns of the first angle that the plots of --plot, --sample
+                        and --example cover, 1 to 100 (1; for an example, its own)
   PLOTS.orvanta         an Orvanta file of plots, drawn first, each in its own
                         colour, with the aspect factor of --incr
   --size WxH            the picture in logical pixels, 1 to 16384 a side (1920x1080)
@@ -1198,6 +1218,10 @@ value can be drawn, 2.
     <message>
         <source>--projector e --line-width non valgono con --animate</source>
         <translation>--projector and --line-width do not apply to --animate</translation>
+    </message>
+    <message>
+        <source>--turns vuole un numero intero da %1 a %2: «%3»</source>
+        <translation>--turns takes a whole number from %1 to %2: “%3”</translation>
     </message>
 </context>
 <context>
