@@ -48,12 +48,17 @@ const char *const help = QT_TRANSLATE_NOOP(
     "  --sample              un grafico con i dati di esempio Terra–Luna\n"
     "  --example NOME        un grafico di un esempio (--list-examples li elenca)\n"
     "  --list-examples       elenca gli esempi ed esce\n"
+    "  --turns N             i giri del primo angolo che coprono i grafici di --plot, --sample\n"
+    "                        ed --example, da 1 a 100 (1; per un esempio, i suoi)\n"
     "  GRAFICI.orvanta       un file di grafici di Orvanta, disegnati per primi, ciascuno nel\n"
     "                        suo colore, con il fattore d'aspetto di --incr\n"
     "  --size LxA            l'immagine in pixel logici, da 1 a 16384 per lato (1920x1080)\n"
     "  --incr F              il fattore d'aspetto, un numero maggiore di 0 (altezza /\n"
     "                        larghezza; senza, quello dell'immagine: i cerchi restano tondi)\n"
     "  --scale K             pixel del PNG per pixel logico: 1, 2 o 4 (1)\n"
+    "  --projector           la vista per proiettore: i grafici su fondo nero, gli assi e la\n"
+    "                        prima ellisse in grigio chiaro\n"
+    "  --line-width N        lo spessore di punti e linee in pixel logici: 1, 2 o 3 (1)\n"
     "  -o, --output FILE     il file da scrivere: .png, .svg o .pdf; «-» scrive un PNG sullo\n"
     "                        standard output; una FIFO o un dispositivo (/dev/stdout) si\n"
     "                        scrivono così come sono, in PNG se il nome non ha estensione;\n"
@@ -90,6 +95,7 @@ struct Options
     QCommandLineOption sample { QStringLiteral("sample") };
     QCommandLineOption example { QStringLiteral("example"), {}, QStringLiteral("NOME") };
     QCommandLineOption listExamples { QStringLiteral("list-examples") };
+    QCommandLineOption turns { QStringLiteral("turns"), {}, QStringLiteral("N") };
     QCommandLineOption size { QStringLiteral("size"), {}, QStringLiteral("LxA") };
     QCommandLineOption incr { QStringLiteral("incr"), {}, QStringLiteral("F") };
     QCommandLineOption scale { QStringLiteral("scale"), {}, QStringLiteral("K") };
@@ -100,13 +106,15 @@ struct Options
     QCommandLineOption fps { QStringLiteral("fps"), {}, QStringLiteral("N") };
     QCommandLineOption speed { QStringLiteral("speed"), {}, QStringLiteral("G") };
     QCommandLineOption loop { QStringLiteral("loop"), {}, QStringLiteral("N") };
+    QCommandLineOption projector { QStringLiteral("projector") };
+    QCommandLineOption lineWidth { QStringLiteral("line-width"), {}, QStringLiteral("N") };
     QCommandLineOption help { { QStringLiteral("h"), QStringLiteral("help") } };
     QCommandLineOption version { QStringLiteral("version") };
 
     [[nodiscard]] QList<QCommandLineOption> all() const
     {
-        return { plot,    sample, example, listExamples, size,  incr, scale, output,
-                 animate, sweep,  frames,  fps,          speed, loop, help,  version };
+        return { plot,  sample, example, listExamples, turns, size,      incr,      scale, output, animate,
+                 sweep, frames, fps,     speed,        loop,  projector, lineWidth, help,  version };
     }
 };
 
@@ -228,7 +236,8 @@ std::variant<CurveParameters, QString> plotOf(const QString &text)
 // The first option other than the plots' that is given more than once.
 std::optional<QString> repeated(const QCommandLineParser &parser, const Options &options)
 {
-    for (const QCommandLineOption &option : { options.size, options.incr, options.scale, options.output })
+    for (const QCommandLineOption &option :
+         { options.size, options.incr, options.scale, options.output, options.turns })
         if (parser.values(option).size() > 1)
             return option.names().constLast();
     return std::nullopt;
@@ -355,13 +364,46 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
         request.scale = text.toInt();
     }
 
+    request.view.projector = parser.isSet(options.projector);
+    if (parser.isSet(options.lineWidth)) {
+        const QString text = parser.value(options.lineWidth);
+        const std::optional<int> width = wholeIn(text, 1, ViewOptions::widest);
+        if (!width)
+            return refusal(QCoreApplication::translate("RenderArguments",
+                                                       "--%1 vuole un numero intero da %2 a %3: «%4»")
+                               .arg(options.lineWidth.names().constFirst())
+                               .arg(1)
+                               .arg(ViewOptions::widest)
+                               .arg(quoted(text)));
+        request.view.lineWidth = *width;
+    }
+    // The motion is the animation window's, which draws in the window's own view.
+    if (request.film && request.film->kind == FilmRequest::Kind::Motion && request.view != ViewOptions {})
+        return refusal(QCoreApplication::translate("RenderArguments",
+                                                   "--projector e --line-width non valgono con --animate"));
+    std::optional<int> turns;
+    if (parser.isSet(options.turns)) {
+        const QString text = parser.value(options.turns);
+        turns = wholeIn(text, minimumTurns, maximumTurns);
+        if (!turns)
+            return refusal(QCoreApplication::translate("RenderArguments",
+                                                       "--turns vuole un numero intero da %1 a %2: «%3»")
+                               .arg(minimumTurns)
+                               .arg(maximumTurns)
+                               .arg(quoted(text)));
+    }
+    const auto withTurns = [&turns](CurveParameters p) {
+        p.turns = turns.value_or(p.turns);
+        return p;
+    };
+
     // The plots in the order of their options, "--sample" among "--plot"s.
     const QStringList plotTexts = parser.values(options.plot);
     const QStringList exampleNames = parser.values(options.example);
     qsizetype nextPlot = 0, nextExample = 0;
     for (const QString &name : parser.optionNames()) {
         if (options.sample.names().contains(name)) {
-            request.plots.push_back(sampleParameters);
+            request.plots.push_back(withTurns(sampleParameters));
         } else if (options.example.names().contains(name)) {
             const QString exampleName = exampleNames[nextExample++];
             const Examples::Example *example = Examples::named(exampleName);
@@ -370,12 +412,12 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
                                                            "--example: «%1» non è un esempio (--list-examples li "
                                                            "elenca)")
                                    .arg(quoted(exampleName)));
-            request.plots.push_back(Examples::values(*example));
+            request.plots.push_back(withTurns(Examples::values(*example)));
         } else if (options.plot.names().contains(name)) {
             const auto plot = plotOf(plotTexts[nextPlot++]);
             if (const QString *why = std::get_if<QString>(&plot))
                 return refusal(*why);
-            request.plots.push_back(std::get<CurveParameters>(plot));
+            request.plots.push_back(withTurns(std::get<CurveParameters>(plot)));
         }
     }
     if (request.plots.empty() && request.plotFile.isEmpty())

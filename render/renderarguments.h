@@ -32,6 +32,8 @@ inline constexpr int maximumSide = maximumImageSide;
 ///   --sample                        one plot of the Earth–Moon data
 ///   --example NAME                  one plot of an example (Examples)
 ///   --list-examples                 the examples' names, titles and descriptions
+///   --turns N                       the turns, 1 to 100, of the plots given here (not a
+///                                   file's): without it one, or an example's own
 ///   FILE                            at most one file of plots (.orvanta), drawn first
 ///   --size WxH                      1 to 16384 logical pixels a side (1920x1080)
 ///   --incr F                        the aspect factor (height / width), a finite number above

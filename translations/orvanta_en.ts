@@ -221,6 +221,14 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
         <source>In milioni di km: l&apos;orbita apparente del Sole intorno alla Terra e quella di Saturno intorno al Sole. In un anno Saturno percorre un trentesimo della sua orbita, con un anello del moto retrogrado.</source>
         <translation>In millions of km: the Sun&apos;s apparent orbit around the Earth and Saturn&apos;s orbit around the Sun. In a year Saturn goes a thirtieth of the way round its orbit, with one loop of retrograde motion.</translation>
     </message>
+    <message>
+        <source>Marte visto dalla Terra, in tre anni</source>
+        <translation>Mars seen from the Earth, over three years</translation>
+    </message>
+    <message>
+        <source>Lo stesso Marte per tre giri del primo angolo, tre anni: l&apos;anello del suo moto retrogrado, vicino all&apos;opposizione, ora è nella figura.</source>
+        <translation>The same Mars over three turns of the first angle, three years: the loop of its retrograde motion, near opposition, is now in the picture.</translation>
+    </message>
 </context>
 <context>
     <name>ExploreRows</name>
@@ -235,6 +243,14 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
     <message>
         <source>L&apos;inizio dell&apos;intervallo deve essere minore della fine</source>
         <translation>The start of the range must be less than its end</translation>
+    </message>
+    <message>
+        <source>I giri del primo angolo che la curva copre</source>
+        <translation>The turns of the first angle that the curve covers</translation>
+    </message>
+    <message>
+        <source>Giri</source>
+        <translation>Turns</translation>
     </message>
 </context>
 <context>
@@ -1086,6 +1102,10 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
         <translation>-o: &quot;%1&quot; does not end in %2</translation>
     </message>
     <message>
+        <source>-o: il nome del file è troppo lungo: %1 caratteri, al più %2</source>
+        <translation>-o: the file name is too long: %1 characters, at most %2</translation>
+    </message>
+    <message>
         <source>Uso: orvanta-render [OPZIONE]... --plot MAG1,MIN1,MAG2,MIN2,PR [--plot …] -o FILE
 Disegna la curva composta come la disegna la finestra del grafico di Orvanta e la scrive
 in un file PNG, SVG o PDF, senza schermo.
@@ -1099,12 +1119,17 @@ in un file PNG, SVG o PDF, senza schermo.
   --sample              un grafico con i dati di esempio Terra–Luna
   --example NOME        un grafico di un esempio (--list-examples li elenca)
   --list-examples       elenca gli esempi ed esce
+  --turns N             i giri del primo angolo che coprono i grafici di --plot, --sample
+                        ed --example, da 1 a 100 (1; per un esempio, i suoi)
   GRAFICI.orvanta       un file di grafici di Orvanta, disegnati per primi, ciascuno nel
                         suo colore, con il fattore d&apos;aspetto di --incr
   --size LxA            l&apos;immagine in pixel logici, da 1 a 16384 per lato (1920x1080)
   --incr F              il fattore d&apos;aspetto, un numero maggiore di 0 (altezza /
                         larghezza; senza, quello dell&apos;immagine: i cerchi restano tondi)
   --scale K             pixel del PNG per pixel logico: 1, 2 o 4 (1)
+  --projector           la vista per proiettore: i grafici su fondo nero, gli assi e la
+                        prima ellisse in grigio chiaro
+  --line-width N        lo spessore di punti e linee in pixel logici: 1, 2 o 3 (1)
   -o, --output FILE     il file da scrivere: .png, .svg o .pdf; «-» scrive un PNG sullo
                         standard output; una FIFO o un dispositivo (/dev/stdout) si
                         scrivono così come sono, in PNG se il nome non ha estensione;
@@ -1148,12 +1173,17 @@ PNG, SVG or PDF file, with no screen.
   --sample              one plot with the Earth–Moon sample data
   --example NAME        one plot of an example (--list-examples lists them)
   --list-examples       list the examples and exit
+  --turns N             the turns of the first angle that the plots of --plot, --sample
+                        and --example cover, 1 to 100 (1; for an example, its own)
   PLOTS.orvanta         an Orvanta file of plots, drawn first, each in its own
                         colour, with the aspect factor of --incr
   --size WxH            the picture in logical pixels, 1 to 16384 a side (1920x1080)
   --incr F              the aspect factor, a number greater than 0 (height / width;
                         without it, the picture&apos;s: circles stay round)
   --scale K             PNG pixels per logical pixel: 1, 2 or 4 (1)
+  --projector           the projector view: the plots on black, the axes and the
+                        first ellipse in light grey
+  --line-width N        the width of dots and lines in logical pixels: 1, 2 or 3 (1)
   -o, --output FILE     the file to write: .png, .svg or .pdf; &quot;-&quot; writes a PNG to
                         standard output; a FIFO or a device (/dev/stdout) is written
                         into as it is, as PNG when the name has no extension; a
@@ -1186,8 +1216,12 @@ value can be drawn, 2.
 </translation>
     </message>
     <message>
-        <source>-o: il nome del file è troppo lungo: %1 caratteri, al più %2</source>
-        <translation>-o: the file name is too long: %1 characters, at most %2</translation>
+        <source>--projector e --line-width non valgono con --animate</source>
+        <translation>--projector and --line-width do not apply to --animate</translation>
+    </message>
+    <message>
+        <source>--turns vuole un numero intero da %1 a %2: «%3»</source>
+        <translation>--turns takes a whole number from %1 to %2: “%3”</translation>
     </message>
 </context>
 <context>
@@ -1327,6 +1361,32 @@ value can be drawn, 2.
     <message>
         <source>il codificatore %1 non si avvia: probabilmente la memoria non basta</source>
         <translation>the %1 encoder does not start: most likely there is not enough memory</translation>
+    </message>
+</context>
+<context>
+    <name>ViewMenu</name>
+    <message>
+        <source>Vista per proiettore</source>
+        <translation>Projector view</translation>
+    </message>
+    <message>
+        <source>Spessore</source>
+        <translation>Line width</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pixel</source>
+        <translation>
+            <numerusform>%n pixel wide</numerusform>
+            <numerusform>%n pixels wide</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scala</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Didascalia dei grafici</source>
+        <translation>Caption of the plots</translation>
     </message>
 </context>
 <context>

@@ -7,12 +7,17 @@
 #include "explore/explorewindow.h"
 #include "runtime/colors.h"
 #include "runtime/numbers.h"
+#include "tests/support/pixelcount.h"
 #include "tests/support/testmain.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QSlider>
+#include <QAction>
+#include <QSpinBox>
 #include <QTest>
 
 #include <cmath>
@@ -39,6 +44,7 @@ private slots:
     void refusalsShowUnderThePictureWhichKeepsTheLastThatDrew();
     void keysMoveTheFocusedSliderAndTabMovesOn();
     void aTypedValueBeyondTheRangeWidensIt();
+    void theTurnsRowDrawsMoreTurnsAndIsTraced();
     void aSliderStepLandsOnTheShortestValueOfItsPosition_data();
     void aSliderStepLandsOnTheShortestValueOfItsPosition();
     void theValueShownAfterStepsIsWholeAndShort();
@@ -47,6 +53,7 @@ private slots:
     void f11ShowsTheWholeScreenAndEscLeavesItFirst();
     void thePictureIsToldToAScreenReader();
     void anAreaNoImageCanHoldKeepsTheLastPicture();
+    void theProjectorViewRecoloursThePlotWindowsPixels();
 
 private:
     void open(const CurveParameters &values, QSize pictureWidget, double incr = 0.5625,
@@ -131,6 +138,31 @@ void ExploreWindowTest::atThePlotsOwnScaleThePictureIsThePlotWindows()
                 expected.setPixel(x, y, background);
     QCOMPARE(shown(), expected);
     QCOMPARE(label("message"), message);
+}
+
+// "Vista per proiettore" in the picture's menu: the recorded plot's very pixels, on black, the
+// axes and the first ellipse light grey, and the file made of the picture the same.
+void ExploreWindowTest::theProjectorViewRecoloursThePlotWindowsPixels()
+{
+    open(sampleParameters, QSize(1100, 540));
+    auto *projector = m_window->findChild<QAction *>(QStringLiteral("projectorView"));
+    QVERIFY(projector);
+    QSignalSpy chosen(m_window, &ExploreWindow::viewOptionsChosen);
+    projector->trigger();
+    QCOMPARE(chosen.size(), 1);
+    m_window->updateNow();
+    QImage expected = QImage(QStringLiteral(PLOT_PICTURES_DIR "/sample.png")).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!expected.isNull());
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x) {
+            const QRgb pixel = expected.pixel(x, y);
+            if (pixel == qRgb(255, 255, 255))
+                expected.setPixel(x, y, qRgb(0, 0, 0));
+            else if (pixel == qRgb(0, 0, 0))
+                expected.setPixel(x, y, qRgb(192, 192, 192));
+        }
+    QCOMPARE(shown(), expected);
+    QCOMPARE(m_window->shown().picture().image().convertToFormat(QImage::Format_RGB32), expected);
 }
 
 void ExploreWindowTest::aCircleStaysRoundAtAnyWindowShape_data()
@@ -295,6 +327,46 @@ void ExploreWindowTest::theValueShownAfterStepsIsWholeAndShort()
     const QString longest = Numbers::shortestText(-2.2250738585072014e-308);
     value->setText(longest);
     QVERIFY(value->fontMetrics().horizontalAdvance(longest) <= value->contentsRect().width() - 4);
+}
+
+// The sixth row, "Giri": typed into, the picture carries the curve on for the turns asked,
+// the plot window's own picture of those turns, and "Traccia nel grafico" hands them on.
+void ExploreWindowTest::theTurnsRowDrawsMoreTurnsAndIsTraced()
+{
+    const CurveParameters mars { 149.596, 149.575, 227.923, 226.9245, 0.5316836 };
+    open(mars, QSize(960, 540));
+    auto *turns = m_window->findChild<QSpinBox *>(QStringLiteral("turns"));
+    QVERIFY(turns);
+    QCOMPARE(turns->value(), 1);
+    const QImage oneTurn = shown();
+    turns->setFocus();
+    turns->selectAll();
+    QTest::keyClicks(turns, QStringLiteral("3"));
+    QTest::keyClick(turns, Qt::Key_Return);
+    m_window->updateNow();
+    QCOMPARE(m_window->exploration().values().turns, 3);
+    // The loop, near opposition, adds to the curve what one turn does not reach.
+    const auto curvePixels = [](const QImage &image) {
+        return countPixels(image, toQRgb(QBColor(ExploreShot::colourIndex)));
+    };
+    QVERIFY2(curvePixels(shown()) > curvePixels(oneTurn) + 100,
+             qPrintable(QStringLiteral("%1 %2").arg(curvePixels(shown())).arg(curvePixels(oneTurn))));
+
+    CurveParameters threeTurns = mars;
+    threeTurns.turns = 3;
+    QSignalSpy traced(m_window, &ExploreWindow::plotRequested);
+    QPushButton *trace = nullptr;
+    for (QPushButton *button : m_window->findChildren<QPushButton *>())
+        if (button->text() == QStringLiteral("Traccia nel grafico"))
+            trace = button;
+    QVERIFY(trace);
+    trace->click();
+    QCOMPARE(traced.size(), 1);
+    QCOMPARE(traced[0][0].value<CurveParameters>(), threeTurns);
+
+    // A hundred at most, one at least.
+    turns->setValue(250);
+    QCOMPARE(m_window->exploration().values().turns, 100);
 }
 
 void ExploreWindowTest::aTypedValueBeyondTheRangeWidensIt()
