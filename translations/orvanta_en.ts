@@ -1135,6 +1135,9 @@ in un file PNG, SVG o PDF, senza schermo.
   --incr F              il fattore d&apos;aspetto, un numero maggiore di 0 (altezza /
                         larghezza; senza, quello dell&apos;immagine: i cerchi restano tondi)
   --scale K             pixel del PNG per pixel logico: 1, 2 o 4 (1)
+  --projector           la vista per proiettore: i grafici su fondo nero, gli assi e la
+                        prima ellisse in grigio chiaro
+  --line-width N        lo spessore di punti e linee in pixel logici: 1, 2 o 3 (1)
   -o, --output FILE     il file da scrivere: .png, .svg o .pdf; «-» scrive un PNG sullo
                         standard output; una FIFO o un dispositivo (/dev/stdout) si
                         scrivono così come sono, in PNG se il nome non ha estensione;
@@ -1186,6 +1189,9 @@ PNG, SVG or PDF file, with no screen.
   --incr F              the aspect factor, a number greater than 0 (height / width;
                         without it, the picture&apos;s: circles stay round)
   --scale K             PNG pixels per logical pixel: 1, 2 or 4 (1)
+  --projector           the projector view: the plots on black, the axes and the
+                        first ellipse in light grey
+  --line-width N        the width of dots and lines in logical pixels: 1, 2 or 3 (1)
   -o, --output FILE     the file to write: .png, .svg or .pdf; &quot;-&quot; writes a PNG to
                         standard output; a FIFO or a device (/dev/stdout) is written
                         into as it is, as PNG when the name has no extension; a
@@ -1216,6 +1222,10 @@ memory does not suffice to draw the picture.
 In a sweep the refused values are skipped and listed, and the status is 3; if no
 value can be drawn, 2.
 </translation>
+    </message>
+    <message>
+        <source>--projector e --line-width non valgono con --animate</source>
+        <translation>--projector and --line-width do not apply to --animate</translation>
     </message>
     <message>
         <source>--turns vuole un numero intero da %1 a %2: «%3»</source>
@@ -1359,6 +1369,32 @@ value can be drawn, 2.
     <message>
         <source>il codificatore %1 non si avvia: probabilmente la memoria non basta</source>
         <translation>the %1 encoder does not start: most likely there is not enough memory</translation>
+    </message>
+</context>
+<context>
+    <name>ViewMenu</name>
+    <message>
+        <source>Vista per proiettore</source>
+        <translation>Projector view</translation>
+    </message>
+    <message>
+        <source>Spessore</source>
+        <translation>Line width</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pixel</source>
+        <translation>
+            <numerusform>%n pixel wide</numerusform>
+            <numerusform>%n pixels wide</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scala</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Didascalia dei grafici</source>
+        <translation>Caption of the plots</translation>
     </message>
 </context>
 <context>
