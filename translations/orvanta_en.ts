@@ -1392,10 +1392,6 @@ value can be drawn, 2.
         <source>Scala</source>
         <translation>Scale</translation>
     </message>
-    <message>
-        <source>Didascalia dei grafici</source>
-        <translation>Caption of the plots</translation>
-    </message>
 </context>
 <context>
     <name>WebpEncoder</name>
