@@ -61,8 +61,7 @@ struct TurningRate
     {
         const double u = firstAngle(alpha), v = secondAngle(alpha);
         const double cu = std::cos(u), su = std::sin(u), cv = std::cos(v), sv = std::sin(v);
-        return double(KR)
-            * (cosines * (-su * cv - pr * cu * sv) + sines * (cu * sv + pr * su * cv));
+        return double(KR) * (cosines * (-su * cv - pr * cu * sv) + sines * (cu * sv + pr * su * cv));
     }
 };
 
@@ -247,8 +246,7 @@ SightLines sightLines(const CurveParameters &p, std::span<const CurvePoint> poin
             sight.lambda = passed ? track.restart(theta) : track.advance(theta, forward);
             atO = false;
             if (elongation && std::hypot(point.secondCentreX, point.secondCentreY) > reach)
-                sight.elongation
-                    = std::abs(wrapped(theta - directionOf(point.secondCentreX, point.secondCentreY)));
+                sight.elongation = std::abs(wrapped(theta - directionOf(point.secondCentreX, point.secondCentreY)));
         }
         if (i == 0 && open)
             open->beginLambda = sight.lambda;
