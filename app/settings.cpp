@@ -17,6 +17,10 @@ const QString speedKey = QStringLiteral("animation/speed");
 const QString kindKey = QStringLiteral("pictures/kind");
 const QString recentKey = QStringLiteral("plots/recent");
 const QString layoutScaleKey = QStringLiteral("windows/scale");
+const QString projectorKey = QStringLiteral("view/projector");
+const QString lineWidthKey = QStringLiteral("view/lineWidth");
+const QString ticksKey = QStringLiteral("view/ticks");
+const QString captionKey = QStringLiteral("view/caption");
 
 QString folderKey(const QString &dialog)
 {
@@ -108,6 +112,29 @@ std::optional<int> Settings::layoutScale(int low, int high) const
 void Settings::setLayoutScale(int percent)
 {
     store(layoutScaleKey, percent);
+}
+
+bool Settings::truth(const QString &key) const
+{
+    return whole(key, 0, 1).value_or(0) == 1;
+}
+
+ViewOptions Settings::viewOptions() const
+{
+    ViewOptions options;
+    options.projector = truth(projectorKey);
+    options.lineWidth = whole(lineWidthKey, 1, ViewOptions::widest).value_or(1);
+    options.ticks = truth(ticksKey);
+    options.caption = truth(captionKey);
+    return options;
+}
+
+void Settings::setViewOptions(const ViewOptions &options)
+{
+    store(projectorKey, int(options.projector));
+    store(lineWidthKey, options.lineWidth);
+    store(ticksKey, int(options.ticks));
+    store(captionKey, int(options.caption));
 }
 
 QStringList Settings::recentPlotFiles() const

@@ -10,6 +10,7 @@
 #include "sight/synodictext.h"
 #include "forms/picturemenu.h"
 #include "movie/movieexport.h"
+#include "plot/viewmenu.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -140,6 +141,11 @@ void ExploreWindow::addKeys()
         buttons->addWidget(button);
     }
     static_cast<QVBoxLayout *>(layout())->addLayout(buttons);
+    m_viewMenu = new ViewMenu(*m_pictureMenu->menu(), ViewMenu::Overlays::Without);
+    connect(m_viewMenu, &ViewMenu::optionsChosen, this, [this](const ViewOptions &options) {
+        setViewOptions(options);
+        emit viewOptionsChosen(options);
+    });
     m_examples->setObjectName(QStringLiteral("examples"));
     m_pictureMenu->menu()->addMenu(m_examples);
 }
@@ -235,7 +241,8 @@ void ExploreWindow::updateNow()
         showReadout();
         return;
     }
-    const PlotOutcome outcome = m_picture.update(m_exploration, area.size(), m_view->devicePixelRatioF(), background());
+    const PlotOutcome outcome = m_picture.update(m_exploration, area.size(), m_view->devicePixelRatioF(), background(),
+                                                 m_options);
     if (drawsCurve(outcome) || !m_picture.shot())
         m_view->setPicture(m_picture.shot() ? &m_picture.surface() : nullptr, area);
     showMessage(outcome == PlotOutcome::Completed ? m_rows.inputMessage() : messageFor(outcome));
@@ -244,6 +251,15 @@ void ExploreWindow::updateNow()
     const CurveParameters &values = m_exploration.values();
     const std::vector<CurvePoint> points = sightedPoints(values, m_exploration.incr());
     m_period->setText(points.empty() ? QString() : synodicPeriodText(values, sightLines(values, points, false), 0.0));
+}
+
+void ExploreWindow::setViewOptions(const ViewOptions &options)
+{
+    m_options = options;
+    m_viewMenu->setOptions(options);
+    // A window not yet open draws when it opens.
+    if (isVisible())
+        scheduleUpdate();
 }
 
 VbColor ExploreWindow::background() const
@@ -282,10 +298,11 @@ void ExploreWindow::saveVariation()
     const SliderRange &range = m_exploration.range(parameter);
     // Each frame is the plot window's picture of one plot, so the film is at the plot's scale
     // (the widest of its values'), whatever the view zoomed to here.
-    saveSweep(*this,
-              { m_exploration.values(), sweptNumber[int(parameter)], range.low, range.high, m_exploration.incr(),
-                ExploreShot::colourIndex, background() },
-              m_view->pictureArea().size());
+    SweepRequest sweep { m_exploration.values(), sweptNumber[int(parameter)], range.low,   range.high,
+                         m_exploration.incr(),   ExploreShot::colourIndex,    background() };
+    // In the view shown, as every picture that leaves the window.
+    sweep.options = m_options;
+    saveSweep(*this, sweep, m_view->pictureArea().size());
 }
 
 void ExploreWindow::toggleFullScreen()

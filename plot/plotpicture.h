@@ -5,6 +5,7 @@
 #pragma once
 
 #include "plot/curvetracer.h"
+#include "plot/viewoptions.h"
 #include "plot/plotview.h"
 #include "runtime/colors.h"
 #include "runtime/indexedsurface.h"
@@ -47,14 +48,16 @@ struct PlotRecord
 };
 
 /// Draws `record` on `surface` over whatever it holds, as it was drawn: traceCurve at the plot's
-/// own scale, traceView through its view. The surface's drawing area is to be the record's.
-PlotReport replay(const PlotRecord &record, Surface &surface);
+/// own scale, traceView through its view, in the view `options` ask for (the axes and the first
+/// ellipse in their base colour, every line and dot their width). The surface's drawing area is
+/// to be the record's, its background the options' (ViewOptions::background).
+PlotReport replay(const PlotRecord &record, Surface &surface, const ViewOptions &options = {});
 
 /// The one loop that draws plots again, on any surface: each of `records` replayed in order over
 /// what the surface holds, `resizeTo` first making the surface's area the record's. With
 /// `reports`, how each plot ended, in order.
-void replay(std::span<const PlotRecord> records, Surface &surface, const std::function<void(QSize)> &resizeTo,
-            std::vector<PlotReport> *reports = nullptr);
+void replay(std::span<const PlotRecord> records, Surface &surface, const ViewOptions &options,
+            const std::function<void(QSize)> &resizeTo, std::vector<PlotReport> *reports = nullptr);
 
 /// The plot window's picture, as its plots draw it again: the plots since the picture was last
 /// cleared, in order, each at the area's size when it was drawn, on the window's background,
@@ -66,8 +69,11 @@ struct PlotPicture
 {
     /// The area now, in logical pixels.
     QSize area;
+    /// The window's own background, which the projector view replaces with black.
     VbColor background = RGB(255, 255, 255);
     std::vector<PlotRecord> records;
+    /// The view the window shows them in.
+    ViewOptions options {};
 
     /// The picture at `scale` device pixels a logical pixel, dots and lines `scale` pixels wide:
     /// at 1 (or at the screen's ratio) the very pixels of the window's picture.

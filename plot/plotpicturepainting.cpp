@@ -23,10 +23,10 @@ void PlotPicture::paint(QPainter &painter, std::vector<PlotReport> *reports) con
     painter.setClipRect(QRect(QPoint(0, 0), area), Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing);
     VectorSurface surface(painter, area);
-    surface.setBackColor(background);
+    surface.setBackColor(options.background(background));
     surface.Cls();
     replay(
-        records, surface, [&](QSize size) { surface.resize(size); }, reports);
+        records, surface, options, [&](QSize size) { surface.resize(size); }, reports);
     surface.flush();
     painter.restore();
 }

@@ -60,6 +60,9 @@ const char *const help = QT_TRANSLATE_NOOP(
     "  --incr F              il fattore d'aspetto, un numero maggiore di 0 (altezza /\n"
     "                        larghezza; senza, quello dell'immagine: i cerchi restano tondi)\n"
     "  --scale K             pixel del PNG per pixel logico: 1, 2 o 4 (1)\n"
+    "  --projector           la vista per proiettore: i grafici su fondo nero, gli assi e la\n"
+    "                        prima ellisse in grigio chiaro\n"
+    "  --line-width N        lo spessore di punti e linee in pixel logici: 1, 2 o 3 (1)\n"
     "  -o, --output FILE     il file da scrivere: .png, .svg o .pdf; «-» scrive un PNG sullo\n"
     "                        standard output; una FIFO o un dispositivo (/dev/stdout) si\n"
     "                        scrivono così come sono, in PNG se il nome non ha estensione;\n"
@@ -108,13 +111,15 @@ struct Options
     QCommandLineOption fps { QStringLiteral("fps"), {}, QStringLiteral("N") };
     QCommandLineOption speed { QStringLiteral("speed"), {}, QStringLiteral("G") };
     QCommandLineOption loop { QStringLiteral("loop"), {}, QStringLiteral("N") };
+    QCommandLineOption projector { QStringLiteral("projector") };
+    QCommandLineOption lineWidth { QStringLiteral("line-width"), {}, QStringLiteral("N") };
     QCommandLineOption help { { QStringLiteral("h"), QStringLiteral("help") } };
     QCommandLineOption version { QStringLiteral("version") };
 
     [[nodiscard]] QList<QCommandLineOption> all() const
     {
-        return { plot,   sample,  example, listExamples, turns, view,  size, incr, scale,
-                 output, animate, sweep,   frames,       fps,   speed, loop, help, version };
+        return { plot,    sample, example, listExamples, turns, view, size,      incr,      scale, output,
+                 animate, sweep,  frames,  fps,          speed, loop, projector, lineWidth, help,  version };
     }
 };
 
@@ -364,6 +369,23 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
         request.scale = text.toInt();
     }
 
+    request.view.projector = parser.isSet(options.projector);
+    if (parser.isSet(options.lineWidth)) {
+        const QString text = parser.value(options.lineWidth);
+        const std::optional<int> width = wholeIn(text, 1, ViewOptions::widest);
+        if (!width)
+            return refusal(QCoreApplication::translate("RenderArguments",
+                                                       "--%1 vuole un numero intero da %2 a %3: «%4»")
+                               .arg(options.lineWidth.names().constFirst())
+                               .arg(1)
+                               .arg(ViewOptions::widest)
+                               .arg(quoted(text)));
+        request.view.lineWidth = *width;
+    }
+    // The motion is the animation window's, which draws in the window's own view.
+    if (request.film && request.film->kind == FilmRequest::Kind::Motion && request.view != ViewOptions {})
+        return refusal(QCoreApplication::translate("RenderArguments",
+                                                   "--projector e --line-width non valgono con --animate"));
     std::optional<int> turns;
     if (parser.isSet(options.turns)) {
         const QString text = parser.value(options.turns);

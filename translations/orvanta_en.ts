@@ -1135,6 +1135,9 @@ in un file PNG, SVG o PDF, senza schermo.
   --incr F              il fattore d&apos;aspetto, un numero maggiore di 0 (altezza /
                         larghezza; senza, quello dell&apos;immagine: i cerchi restano tondi)
   --scale K             pixel del PNG per pixel logico: 1, 2 o 4 (1)
+  --projector           la vista per proiettore: i grafici su fondo nero, gli assi e la
+                        prima ellisse in grigio chiaro
+  --line-width N        lo spessore di punti e linee in pixel logici: 1, 2 o 3 (1)
   -o, --output FILE     il file da scrivere: .png, .svg o .pdf; «-» scrive un PNG sullo
                         standard output; una FIFO o un dispositivo (/dev/stdout) si
                         scrivono così come sono, in PNG se il nome non ha estensione;
@@ -1190,6 +1193,9 @@ PNG, SVG or PDF file, with no screen.
   --incr F              the aspect factor, a number greater than 0 (height / width;
                         without it, the picture&apos;s: circles stay round)
   --scale K             PNG pixels per logical pixel: 1, 2 or 4 (1)
+  --projector           the projector view: the plots on black, the axes and the
+                        first ellipse in light grey
+  --line-width N        the width of dots and lines in logical pixels: 1, 2 or 3 (1)
   -o, --output FILE     the file to write: .png, .svg or .pdf; &quot;-&quot; writes a PNG to
                         standard output; a FIFO or a device (/dev/stdout) is written
                         into as it is, as PNG when the name has no extension; a
@@ -1236,6 +1242,10 @@ value can be drawn, 2.
     <message>
         <source>-o: con --view direction il file è un .csv: «%1»</source>
         <translation>-o: with --view direction the file is a .csv: “%1”</translation>
+    </message>
+    <message>
+        <source>--projector e --line-width non valgono con --animate</source>
+        <translation>--projector and --line-width do not apply to --animate</translation>
     </message>
 </context>
 <context>
@@ -1421,6 +1431,32 @@ value can be drawn, 2.
     <message>
         <source>il codificatore %1 non si avvia: probabilmente la memoria non basta</source>
         <translation>the %1 encoder does not start: most likely there is not enough memory</translation>
+    </message>
+</context>
+<context>
+    <name>ViewMenu</name>
+    <message>
+        <source>Vista per proiettore</source>
+        <translation>Projector view</translation>
+    </message>
+    <message>
+        <source>Spessore</source>
+        <translation>Line width</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pixel</source>
+        <translation>
+            <numerusform>%n pixel wide</numerusform>
+            <numerusform>%n pixels wide</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scala</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Didascalia dei grafici</source>
+        <translation>Caption of the plots</translation>
     </message>
 </context>
 <context>
