@@ -61,7 +61,7 @@ Form4::Form4(PlotSession &session, PlotInputs &inputs, QWidget *parent)
     m_examples->setObjectName(QStringLiteral("examples"));
     m_pictureMenu->menu()->addMenu(m_examples);
 
-    m_viewMenu = new ViewMenu(*m_pictureMenu->menu(), ViewMenu::Overlays::Without);
+    m_viewMenu = new ViewMenu(*m_pictureMenu->menu(), ViewMenu::Overlays::With);
     connect(m_viewMenu, &ViewMenu::optionsChosen, this, [this](const ViewOptions &options) {
         setViewOptions(options);
         emit viewOptionsChosen(options);
@@ -162,7 +162,11 @@ void Form4::drawOpenedAside()
 
 PlotPicture Form4::picture() const
 {
-    return { drawingSurface()->size(), m_windowBackground, m_session.plots(), m_options };
+    std::vector<QRect> controls;
+    for (const QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (control != drawingSurface() && !control->isWindow())
+            controls.push_back(control->geometry());
+    return { drawingSurface()->size(), m_windowBackground, m_session.plots(), m_options, controls };
 }
 
 void Form4::setViewOptions(const ViewOptions &options)
@@ -176,7 +180,11 @@ void Form4::setViewOptions(const ViewOptions &options)
         drawingSurface()->surface().setBackColor(options.background(m_windowBackground));
         drawAgain();
     }
-    drawingSurface()->update();
+    // The scale lies over the picture, which stays as the plots drew it.
+    if (options.ticks)
+        drawingSurface()->setOverlay([this](QPainter &painter) { picture().paintOverlays(painter); });
+    else
+        drawingSurface()->setOverlay({});
 }
 
 void Form4::Command2_Click()
@@ -221,6 +229,8 @@ void Form4::drawAgain()
 
 void Form4::describePicture()
 {
+    // The scale follows the last plot.
+    drawingSurface()->update();
     const std::vector<PlotRecord> &plots = m_session.plots();
     drawingSurface()->setAccessibleDescription(describePlots(plots));
     // Only a plot that drew its curve has a motion to show.

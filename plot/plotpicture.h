@@ -10,6 +10,7 @@
 #include "runtime/colors.h"
 #include "runtime/indexedsurface.h"
 
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -74,6 +75,32 @@ struct PlotPicture
     std::vector<PlotRecord> records;
     /// The view the window shows them in.
     ViewOptions options {};
+    /// Where the window's controls lie over the area, which the scale's labels keep clear of.
+    std::vector<QRect> keepClear {};
+
+    /// A label of the scale ("Scala"): the value it names, where its tick lies (a column of the
+    /// area for the horizontal axis, a row for the vertical one), its text and its rectangle.
+    struct ScaleLabel
+    {
+        Qt::Orientation axis = Qt::Horizontal;
+        double value = 0.0;
+        int pixel = 0;
+        QString text;
+        QRect rectangle;
+    };
+
+    /// The scale's ticks, when options.ticks asks for them: along both axes at the round values
+    /// of ScaleTicks for the last plot that drew, at the pixel the plot's own mapping gives each
+    /// value (Surface::toPixelX, toPixelY of XC + v and YC + v: the plot's own coordinates, in
+    /// which y grows downward as the program computes them), with their numbers in the locale's
+    /// format. The labels go under the horizontal axis and left of the vertical one, 0 once, left
+    /// of and under the crossing; a label that would cross another, a control of keepClear or
+    /// the area's edge is left out, its tick kept. Empty without a plot that drew. Needs QtGui.
+    [[nodiscard]] std::vector<ScaleLabel> scaleLabels() const;
+
+    /// Draws what the options lay over the plots (the scale), with `painter` in logical pixels
+    /// from the area's origin: over the window's picture, never into it. Needs QtGui.
+    void paintOverlays(QPainter &painter) const;
 
     /// The picture at `scale` device pixels a logical pixel, dots and lines `scale` pixels wide:
     /// at 1 (or at the screen's ratio) the very pixels of the window's picture.

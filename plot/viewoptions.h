@@ -23,10 +23,8 @@ struct ViewOptions
 
     bool projector = false;
     int lineWidth = 1;
-    /// Round values along both axes, at the last plot's scale.
+    /// Round values along both axes, at the last plot's scale, drawn over the picture.
     bool ticks = false;
-    /// A box naming each plot by its colour and its values, or its example's name.
-    bool caption = false;
 
     /// The background the plots are drawn on, for a window whose own is `window`.
     [[nodiscard]] constexpr VbColor background(VbColor window) const { return projector ? RGB(0, 0, 0) : window; }

@@ -1454,10 +1454,6 @@ value can be drawn, 2.
         <source>Scala</source>
         <translation>Scale</translation>
     </message>
-    <message>
-        <source>Didascalia dei grafici</source>
-        <translation>Caption of the plots</translation>
-    </message>
 </context>
 <context>
     <name>WebpEncoder</name>

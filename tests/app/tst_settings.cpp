@@ -47,7 +47,7 @@ void SettingsTest::nonsenseIsPassedOver_data()
                                                             "[plots]\nrecent=relative/file.orvanta\n"
                                                             "[folders]\nplots=/no/such/folder\npictures=\n");
     QTest::newRow("values out of range") << QByteArray("[animation]\nspeed=100000\n[pictures]\nkind=-1\n"
-                                                       "[view]\nprojector=2\nlineWidth=4\nticks=-1\ncaption=yes\n");
+                                                       "[view]\nprojector=2\nlineWidth=4\nticks=-1\n");
     QTest::newRow("a half line") << QByteArray("[animation");
 }
 
