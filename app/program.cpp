@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <utility>
 
 namespace {
@@ -40,6 +41,8 @@ PlotView viewOf(const QRectF &rectangle)
 
 Program::Program(const QString &settingsFile, const std::optional<QString> &sessionFolder) : m_settings(settingsFile)
 {
+    if (!m_settings.whyNotRead().isEmpty())
+        std::fputs(m_settings.whyNotRead().toLocal8Bit().constData(), stderr);
     if (sessionFolder) {
         m_sessionStore.emplace(*sessionFolder);
         if (const QString file = m_sessionStore->fileName(); !file.isEmpty())
@@ -123,6 +126,21 @@ void Program::enterAndPlot(const CurveParameters &values, const ParameterTexts &
 
 void Program::connectPlotFiles()
 {
+    // A file's explore window opens once its plots are shown; an opening cancelled puts every
+    // window back as it was before it.
+    connect(&m_session, &PlotSession::plotsChanged, this, [this](PlotSession::PlotChange change) {
+        if (change == PlotSession::PlotChange::OpenedDrawn)
+            m_beforeOpening.reset();
+        if (change == PlotSession::PlotChange::OpenedDrawn && m_openedExplore) {
+            const ExploreState state = *std::exchange(m_openedExplore, std::nullopt);
+            explore(state.values, state.view ? std::optional(viewOf(*state.view)) : std::nullopt);
+        }
+    });
+    connect(&m_form4, &Form4::openingCancelled, this, [this] {
+        m_openedExplore.reset();
+        if (m_beforeOpening)
+            m_session.restore(*std::exchange(m_beforeOpening, std::nullopt));
+    });
     connect(&m_form3, &Form3::plotsOpenRequested, this, [this] { askToOpenPlots(m_form3); });
     connect(&m_form4, &Form4::plotsSaveRequested, this, &Program::askToSavePlots);
     connect(&m_form4, &Form4::plotsOpenRequested, this, [this] { askToOpenPlots(m_form4); });
@@ -192,16 +210,16 @@ bool Program::openPlotFile(const QString &fileName, bool recent)
     // The parameter window stands where the last plot's "CONTINUA" would have left it; its
     // Form_Load must not empty it afterwards.
     m_forms.Load(m_form3);
+    m_beforeOpening = m_session.snapshot();
+    m_openedExplore = set.explore;
     m_session.replaceAll(PlotSets::recordsOf(set, m_values.Incr(), {}));
     if (recent) {
         m_settings.addRecentPlotFile(fileName);
         showRecentFiles();
     }
+    // Saved with the explore window open, the file opens it again in front once its plots are
+    // shown; a file without it leaves the explore window as it is.
     m_forms.Show(m_form4, Forms::Activation::Always);
-    // Saved with the explore window open, the file opens it again in front; a file without it
-    // leaves the explore window as it is.
-    if (set.explore)
-        explore(set.explore->values, set.explore->view ? std::optional(viewOf(*set.explore->view)) : std::nullopt);
     return true;
 }
 
@@ -273,6 +291,14 @@ void Program::restoreSettings()
         for (FormWindow *form : forms)
             form->setLayoutScale(percent);
     };
+    showViewOptions(m_settings.viewOptions());
+    const auto keepViewOptions = [this](const ViewOptions &options) {
+        m_settings.setViewOptions(options);
+        showViewOptions(options);
+    };
+    connect(&m_form4, &Form4::viewOptionsChosen, this, keepViewOptions);
+    connect(&m_explore, &ExploreWindow::viewOptionsChosen, this, keepViewOptions);
+
     if (const auto percent = m_settings.layoutScale(LayoutScale::smallest, 10 * LayoutScale::natural))
         scaleAll(*percent);
     for (FormWindow *form : forms)
@@ -280,6 +306,12 @@ void Program::restoreSettings()
             m_settings.setLayoutScale(percent);
             scaleAll(percent);
         });
+}
+
+void Program::showViewOptions(const ViewOptions &options)
+{
+    m_form4.setViewOptions(options);
+    m_explore.setViewOptions(options);
 }
 
 void Program::showRecentFiles()

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include "session/plothistory.h"
+#include "plotfiles/plotset.h"
 #include "session/plotsession.h"
 #include "session/sessionrecorder.h"
 #include "session/sessionstore.h"
@@ -113,11 +114,17 @@ private:
     /// What the last run left: the pictures' folder and kind, the animation's speed; and their
     /// changes kept from now on.
     void restoreSettings();
+    /// The view chosen in any window, shown by every window that shows plots.
+    void showViewOptions(const ViewOptions &options);
 
     Settings m_settings;
     QString m_startFile;
     PlotSession m_session;
     PlotHistory m_history { m_session };
+    /// While a file's plots are drawn: the session before it, put back if the drawing is
+    /// cancelled, and the explore window it opens once they are shown.
+    std::optional<PlotSnapshot> m_beforeOpening;
+    std::optional<ExploreState> m_openedExplore;
     std::optional<SessionStore> m_sessionStore;
     std::unique_ptr<SessionRecorder> m_sessionRecorder;
     Forms m_forms;

@@ -40,6 +40,9 @@ struct SliderRange
     /// ends are not finite or not in order.
     [[nodiscard]] static std::optional<SliderRange> between(Parameter parameter, double low, double high);
 
+    /// The value that `position` stands for: the ends at the ends; between them, of all the
+    /// values whose position is `position`, the one with the fewest significant digits,
+    /// nearest to the exact share of the range where two have as few.
     [[nodiscard]] double valueAt(int position) const;
     /// The position nearest to `value`, within 0 to steps.
     [[nodiscard]] int positionOf(double value) const;
@@ -75,6 +78,8 @@ public:
     [[nodiscard]] const SliderRange &range(Parameter parameter) const { return m_ranges[int(parameter)]; }
     /// A new range; a value outside it moves to its nearer end.
     void setRange(Parameter parameter, const SliderRange &range);
+    /// The turns the curve covers, held within minimumTurns and maximumTurns.
+    void setTurns(int turns);
 
     /// The view shown: the one zoomed or panned to, or the plot's own scale. Nothing when the
     /// plot's scale is refused and no view was set.

@@ -12,6 +12,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace {
+
+// The room QLineEdit leaves on each side of its text, within its frame.
+constexpr int lineEditSideMargin = 2;
+
+} // namespace
 
 ExploreRows::ExploreRows(Exploration &exploration, QWidget &window)
     : m_exploration(exploration), m_grid(new QGridLayout)
@@ -54,7 +64,16 @@ ExploreRows::ExploreRows(Exploration &exploration, QWidget &window)
         row.high->setToolTip(tr("Fine dell'intervallo del cursore"));
         for (QLineEdit *field : { row.low, row.high })
             field->setMaximumWidth(110);
-        row.value->setMaximumWidth(160);
+        // Wide enough for the longest text a value can have, so that no digit is cut off.
+        QStyleOptionFrame frame;
+        frame.initFrom(row.value);
+        const QString longest = Numbers::shortestText(-2.2250738585072014e-308);
+        const QMargins margins = row.value->textMargins();
+        const QSize text(row.value->fontMetrics().horizontalAdvance(longest) + margins.left() + margins.right()
+                             + 2 * lineEditSideMargin,
+                         row.value->fontMetrics().height());
+        row.value->setMinimumWidth(
+            row.value->style()->sizeFromContents(QStyle::CT_LineEdit, &frame, text, row.value).width());
         auto *name = new QLabel(QCoreApplication::translate("Form3", names[i]), &window);
         name->setBuddy(row.slider);
         m_grid->addWidget(name, line, 0);
@@ -75,6 +94,20 @@ ExploreRows::ExploreRows(Exploration &exploration, QWidget &window)
         connect(row.low, &QLineEdit::editingFinished, this, [this, parameter] { rangeTyped(parameter); });
         connect(row.high, &QLineEdit::editingFinished, this, [this, parameter] { rangeTyped(parameter); });
     }
+    m_turns = new QSpinBox(&window);
+    m_turns->setObjectName(QStringLiteral("turns"));
+    m_turns->setRange(minimumTurns, maximumTurns);
+    m_turns->setToolTip(tr("I giri del primo angolo che la curva copre"));
+    auto *turnsName = new QLabel(tr("Giri"), &window);
+    turnsName->setBuddy(m_turns);
+    m_grid->addWidget(turnsName, line, 0);
+    m_grid->addWidget(m_turns, line, 1);
+    QWidget::setTabOrder(previous, m_turns);
+    connect(m_turns, &QSpinBox::valueChanged, this, [this](int turns) {
+        m_exploration.setTurns(turns);
+        m_inputMessage.clear();
+        emit changed();
+    });
 }
 
 void ExploreRows::showAll()
@@ -82,6 +115,8 @@ void ExploreRows::showAll()
     m_inputMessage.clear();
     for (int i = 0; i < parameterCount; ++i)
         showRow(Parameter(i));
+    const QSignalBlocker blocker(m_turns);
+    m_turns->setValue(m_exploration.values().turns);
 }
 
 void ExploreRows::takeTyped()

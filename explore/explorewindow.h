@@ -14,6 +14,7 @@
 
 class ExploreView;
 class PictureMenu;
+class ViewMenu;
 class QLabel;
 class QMenu;
 class QTimer;
@@ -64,6 +65,8 @@ public:
     [[nodiscard]] std::optional<Parameter> focusedParameter() const { return m_rows.focused(); }
     /// Sets the view shown, as zooming and panning would.
     void setView(const PlotView &view);
+    /// Draws the plot in the view `options` ask for ("Vista per proiettore", "Spessore").
+    void setViewOptions(const ViewOptions &options);
 
     /// Draws now whatever changed since the last picture; normally the event loop's next pass does.
     void updateNow();
@@ -75,6 +78,8 @@ signals:
     void animationRequested(const CurveParameters &values, const PlotView &view);
     /// The example at `index` of the titles given to setExamples is to be explored.
     void exampleRequested(int index);
+    /// The user chose another view in the picture's menu, which the window shows.
+    void viewOptionsChosen(const ViewOptions &options);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -100,9 +105,13 @@ private:
     QLabel *const m_cursor;
     QLabel *const m_scale;
     QLabel *const m_point;
+    /// The synodic period of the values explored, the model's and as measured along the curve.
+    QLabel *const m_period;
     QTimer *const m_update;
     PictureMenu *const m_pictureMenu;
     QMenu *const m_examples;
+    ViewMenu *m_viewMenu = nullptr;
+    ViewOptions m_options;
     // Last of the members, so first to go: the fields it connects lose the focus as they go.
     ExploreRows m_rows;
     std::optional<QPointF> m_hover;

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,7 +19,8 @@ class QWidget;
 
 /// Long work for a window, such as drawing a file of hundreds of plots, done away from the
 /// window's thread so that the window keeps being drawn. A progress dialog over the window,
-/// with "Annulla", shows when the work lasts beyond a moment.
+/// with "Annulla", shows when the work lasts beyond a moment; until the work ends, no click or
+/// key reaches any window but that dialog, so that nothing the windows do runs meanwhile.
 class ExportProgress : public QObject
 {
     Q_OBJECT
@@ -42,6 +44,12 @@ public:
     /// `window`. Returns what it gave, or nothing when the user pressed Annulla: the work then
     /// ends unseen and what it made is thrown away. `work` must own everything it reads.
     [[nodiscard]] std::optional<Outcome> run(QWidget &window, const QString &label, std::function<QByteArray()> work);
+
+    /// The same for work that gives its result through what it owns: true when it ran to its
+    /// end, false when the user pressed Annulla, which sets `cancelled` for the work to stop
+    /// early. `work` must not throw.
+    [[nodiscard]] bool run(QWidget &window, const QString &label,
+                           std::function<void(const std::atomic<bool> &cancelled)> work);
 
 private:
     std::vector<std::unique_ptr<QThread>> m_cancelled;

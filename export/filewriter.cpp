@@ -5,7 +5,7 @@
 #include "export/filewriter.h"
 
 #include "export/failurereason.h"
-#include "runtime/shortening.h"
+#include "runtime/quoting.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -399,5 +399,5 @@ QString FileWriter::write(const QString &fileName, const QByteArray &contents, W
 
 QString FileWriter::notSaved(const QString &fileName, const QString &why)
 {
-    return QCoreApplication::translate("FileWriter", "Impossibile salvare «%1»: %2").arg(shortened(fileName), why);
+    return QCoreApplication::translate("FileWriter", "Impossibile salvare «%1»: %2").arg(quoted(fileName), why);
 }

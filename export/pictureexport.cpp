@@ -9,7 +9,7 @@
 #include "forms/msgbox.h"
 #include "forms/picturemenu.h"
 #include "forms/qtsettingsnowhere.h"
-#include "runtime/shortening.h"
+#include "runtime/quoting.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -197,7 +197,7 @@ bool PictureExport::saveAs(QWidget &window, const ExportPicture &picture, const 
     if (!rules)
         return false;
     const std::optional<ExportProgress::Outcome> made = m_progress.run(
-        window, tr("Salvataggio di «%1»…").arg(shortened(QFileInfo(target.fileName).fileName())),
+        window, tr("Salvataggio di «%1»…").arg(quoted(QFileInfo(target.fileName).fileName())),
         [picture, target] { return contents(picture, target); });
     if (!made)
         return false;
@@ -215,7 +215,7 @@ std::optional<WriteRules> PictureExport::dialogRulesFor(const QString &fileName)
 {
     WriteRules rules;
     if (fileTargetOf(fileName) == FileTarget::ReadOnlyFile) {
-        if (!MsgBoxYesNo(tr("«%1» è in sola lettura. Sostituirlo?").arg(shortened(fileName))))
+        if (!MsgBoxYesNo(tr("«%1» è in sola lettura. Sostituirlo?").arg(quoted(fileName))))
             return std::nullopt;
         rules.replaceReadOnly = true;
     }

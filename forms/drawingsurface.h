@@ -8,6 +8,10 @@
 
 #include <QWidget>
 
+#include <functional>
+
+class QPainter;
+
 /// The drawing area of a window: a widget that shows an ImageSurface.
 ///
 /// With autoRedraw on, the picture is persistent: it repaints the window whenever needed and
@@ -25,16 +29,29 @@ public:
 
     void setAutoRedraw(bool on) { m_autoRedraw = on; }
 
+    /// A cleared picture of the size, the pixel ratio and the background of the one shown, to
+    /// be drawn away from the window's thread and shown whole with showPicture(). Throws
+    /// std::bad_alloc when it cannot be had.
+    [[nodiscard]] ImageSurface blankPicture() const;
+    /// Shows `picture` in place of the picture shown, which is dropped.
+    void showPicture(ImageSurface &&picture);
+
     /// Another window now lies over `area` (this widget's coordinates).
     void forgetCovered(const QRect &area);
+
+    /// What is painted over the picture at every repaint, in logical pixels, without ever
+    /// touching the picture itself; none by default.
+    void setOverlay(std::function<void(QPainter &)> overlay);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void listenForChanges();
     void repaintChanged();
 
     ImageSurface m_surface;
     bool m_autoRedraw = false;
+    std::function<void(QPainter &)> m_overlay;
 };

@@ -117,7 +117,7 @@ bool saveSweep(QWidget &window, const SweepRequest &sweep, QSize area)
     if (!askWhere(dialog))
         return false;
     const SweepFilm film(sweep.values, sweep.number, sweep.from, sweep.to, sweep.frames, sweep.incr, sweep.colourIndex,
-                         dialog.frameSize(), sweep.background);
+                         dialog.frameSize(), sweep.background, sweep.options);
     if (film.frameCount() == 0) {
         MsgBox(QCoreApplication::translate("MovieExport",
                                            "Nessun valore della variazione si può disegnare: nessun "

@@ -8,6 +8,7 @@
 #include "movie/plotnumber.h"
 #include "plot/curve.h"
 #include "plot/curvetracer.h"
+#include "plot/viewoptions.h"
 #include "runtime/colors.h"
 
 #include <QString>
@@ -24,9 +25,9 @@ class SweepFilm : public Film
 {
 public:
     /// `values` frames from `from` to `to`, both included, of the plot `base` with `number` set
-    /// to each in turn, in the palette colour `colourIndex`.
+    /// to each in turn, in the palette colour `colourIndex`, in the view `options` ask for.
     SweepFilm(const CurveParameters &base, PlotNumber number, double from, double to, int values, double incr,
-              int colourIndex, QSize size, VbColor background);
+              int colourIndex, QSize size, VbColor background, const ViewOptions &options = {});
 
     [[nodiscard]] int frameCount() const override { return int(m_drawn.size()); }
     [[nodiscard]] QSize size() const override { return m_size; }
@@ -36,6 +37,16 @@ public:
     [[nodiscard]] const std::vector<double> &values() const { return m_drawn; }
     /// The values whose plots the checks refused, in order, with why.
     [[nodiscard]] const std::vector<std::pair<double, PlotOutcome>> &refused() const { return m_refused; }
+    /// The refused values told once for each reason, in the order the reasons first come: a
+    /// sweep of thousands of values that one check refuses is one line, not thousands.
+    struct Refusal
+    {
+        PlotOutcome outcome = PlotOutcome::Completed;
+        int frames = 0;
+        double least = 0.0;
+        double greatest = 0.0;
+    };
+    [[nodiscard]] std::vector<Refusal> refusals() const;
     /// The values of the frames drawn so far whose plot the second range check stopped.
     [[nodiscard]] std::vector<double> stopped() const;
     /// The one scale of every frame.
@@ -53,6 +64,7 @@ private:
     int m_colourIndex;
     QSize m_size;
     VbColor m_background;
+    ViewOptions m_options;
     PlotScale m_scale;
     std::vector<double> m_drawn;
     std::vector<std::pair<double, PlotOutcome>> m_refused;

@@ -4,9 +4,12 @@
 
 #include "plot/form4.h"
 
+#include "export/pictureformat.h"
+
 #include "plot/curvetracer.h"
 #include "plot/plotdescription.h"
 #include "plot/plotinputs.h"
+#include "plot/viewmenu.h"
 #include "forms/commandbutton.h"
 #include "forms/controls.h"
 #include "forms/drawingsurface.h"
@@ -20,9 +23,15 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <atomic>
+#include <memory>
 #include <new>
 
 namespace {
+
+// The points of an opening drawn at once, on the window's thread: a few tenths of a second,
+// as a plot of the most points takes. Beyond, the drawing goes to a thread of its own.
+constexpr qint64 quickOpening = 4'000'000;
 
 // In tab order: the controls are created, and so take the focus, in this order.
 constexpr ControlDesign design[] = {
@@ -60,6 +69,13 @@ Form4::Form4(PlotSession &session, PlotInputs &inputs, QWidget *parent)
     m_examples->setObjectName(QStringLiteral("examples"));
     m_pictureMenu->menu()->addMenu(m_examples);
 
+    m_viewMenu = new ViewMenu(*m_pictureMenu->menu(), ViewMenu::Overlays::With);
+    connect(m_viewMenu, &ViewMenu::optionsChosen, this, [this](const ViewOptions &options) {
+        setViewOptions(options);
+        emit viewOptionsChosen(options);
+    });
+    m_windowBackground = drawingSurface()->surface().backColor();
+
     const Controls controls(*this, design);
     connect(m_animate, &QAction::triggered, this, &Form4::animationRequested);
     connect(m_explore, &QAction::triggered, this, &Form4::exploreRequested);
@@ -72,7 +88,8 @@ Form4::Form4(PlotSession &session, PlotInputs &inputs, QWidget *parent)
     labelColours.setColor(QPalette::WindowText, Qt::black);
     label1->setPalette(labelColours);
 
-    connect(controls.button("Command1"), &QPushButton::clicked, this, &Form4::form3Requested);
+    m_resume = controls.button("Command1");
+    connect(m_resume, &QPushButton::clicked, this, &Form4::form3Requested);
     connect(controls.button("Command2"), &QPushButton::clicked, this, &Form4::Command2_Click);
     connect(controls.button("Command3"), &QPushButton::clicked, this, &Form4::endRequested);
     drawingSurface()->setAccessibleName(tr("Grafico"));
@@ -105,15 +122,84 @@ void Form4::setUndoAvailable(bool undo, bool redo)
 
 void Form4::Form_Activate()
 {
+    // The first control in the tab order is "ESCI": a second key press after the one that
+    // plotted would end the program and lose every plot. "RIPRENDI" is the harmless way on.
+    m_resume->setFocus(Qt::OtherFocusReason);
+    if (m_session.awaitsDrawing()) {
+        qint64 points = 0;
+        for (const PlotRecord &record : m_session.plots())
+            points += plotPointBound(record.parameters.PR, record.parameters.turns);
+        if (points > quickOpening) {
+            drawOpenedAside();
+            return;
+        }
+    }
     const std::optional<PlotReport> report = m_session.plot(drawingSurface()->surface(), drawingSurface()->size(),
-                                                            m_inputs.Incr());
+                                                            m_inputs.Incr(), m_options);
     if (report && report->outcome != PlotOutcome::Completed)
         MsgBox(messageFor(report->outcome));
 }
 
+void Form4::drawOpenedAside()
+{
+    // What the drawing thread owns: it may outlive this call when the user cancels.
+    struct Opening
+    {
+        std::vector<PlotRecord> plots;
+        ImageSurface picture;
+        bool whole = false;
+    };
+    auto opening = std::make_shared<Opening>();
+    opening->plots = m_session.openedToDraw(drawingSurface()->size(), m_inputs.Incr());
+    try {
+        opening->picture = drawingSurface()->blankPicture();
+    } catch (const std::bad_alloc &) {
+        MsgBox(PictureFile::notDrawn(drawingSurface()->size() * devicePixelRatioF()));
+        emit openingCancelled();
+        return;
+    }
+    const bool ended = m_progress.run(*this, tr("Apertura dei grafici…"),
+                                      [opening, options = m_options](const std::atomic<bool> &cancelled) {
+                                          for (PlotRecord &record : opening->plots) {
+                                              if (cancelled)
+                                                  return;
+                                              record.report = replay(record, opening->picture, options);
+                                          }
+                                          opening->whole = true;
+                                      });
+    if (!ended || !opening->whole) {
+        emit openingCancelled();
+        return;
+    }
+    drawingSurface()->showPicture(std::move(opening->picture));
+    m_session.openedDrawn(std::move(opening->plots));
+}
+
 PlotPicture Form4::picture() const
 {
-    return { drawingSurface()->size(), drawingSurface()->surface().backColor(), m_session.plots() };
+    std::vector<QRect> controls;
+    for (const QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (control != drawingSurface() && !control->isWindow())
+            controls.push_back(control->geometry());
+    return { drawingSurface()->size(), m_windowBackground, m_session.plots(), m_options, controls };
+}
+
+void Form4::setViewOptions(const ViewOptions &options)
+{
+    if (options == m_options)
+        return;
+    const bool redraw = options.projector != m_options.projector || options.lineWidth != m_options.lineWidth;
+    m_options = options;
+    m_viewMenu->setOptions(options);
+    if (redraw) {
+        drawingSurface()->surface().setBackColor(options.background(m_windowBackground));
+        drawAgain();
+    }
+    // The scale lies over the picture, which stays as the plots drew it.
+    if (options.ticks)
+        drawingSurface()->setOverlay([this](QPainter &painter) { picture().paintOverlays(painter); });
+    else
+        drawingSurface()->setOverlay({});
 }
 
 void Form4::Command2_Click()
@@ -132,28 +218,34 @@ void Form4::showChange(PlotSession::PlotChange change)
     case PlotSession::PlotChange::Opened:
         // Drawn at the next activation, at the area and aspect factor of that moment.
         return;
-    case PlotSession::PlotChange::Replaced: {
-        // Each plot at the area it had, as the picture for a file draws them (PlotPicture::draw).
-        ImageSurface &surface = drawingSurface()->surface();
-        surface.Cls();
-        if (!m_session.plots().empty()) {
-            const qreal ratio = drawingSurface()->devicePixelRatioF();
-            // An area no image can hold keeps what was drawn, as a window grown past it does.
-            try {
-                replay(m_session.plots(), surface, [&](QSize size) { surface.resize(size * ratio, ratio); });
-            } catch (const std::bad_alloc &) {
-            }
-            // The storage already holds the area the window has: this one cannot fail.
-            surface.resize(drawingSurface()->size() * ratio, ratio);
-        }
+    case PlotSession::PlotChange::Replaced:
+        drawAgain();
         break;
-    }
     }
     describePicture();
 }
 
+void Form4::drawAgain()
+{
+    // Each plot at the area it had, as the picture for a file draws them (PlotPicture::draw).
+    ImageSurface &surface = drawingSurface()->surface();
+    surface.Cls();
+    if (m_session.plots().empty())
+        return;
+    const qreal ratio = drawingSurface()->devicePixelRatioF();
+    // An area no image can hold keeps what was drawn, as a window grown past it does.
+    try {
+        replay(m_session.plots(), surface, m_options, [&](QSize size) { surface.resize(size * ratio, ratio); });
+    } catch (const std::bad_alloc &) {
+    }
+    // The storage already holds the area the window has: this one cannot fail.
+    surface.resize(drawingSurface()->size() * ratio, ratio);
+}
+
 void Form4::describePicture()
 {
+    // The scale follows the last plot.
+    drawingSurface()->update();
     const std::vector<PlotRecord> &plots = m_session.plots();
     drawingSurface()->setAccessibleDescription(describePlots(plots));
     // Only a plot that drew its curve has a motion to show.

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "export/exportprogress.h"
 #include "plot/plotpicture.h"
 #include "forms/formwindow.h"
 #include "session/plotsession.h"
@@ -13,10 +14,12 @@
 #include <vector>
 
 class PictureMenu;
+class ViewMenu;
 class PlotInputs;
 class QAction;
 class QMenu;
 class RecentPlotsMenu;
+class QPushButton;
 
 /// The plot window, a view of the PlotSession: each activation plots the compound curve from the
 /// session's values over the window's persistent picture, which keeps every plot until it is
@@ -29,7 +32,8 @@ class RecentPlotsMenu;
 /// of the picture, to animate the motion
 /// behind the last plot, to save the plots as a file and open a file of plots, offers the
 /// examples, and shows the window on the whole screen (F11) and back; the window's shortcuts do
-/// the same.
+/// the same. A set opened of more points than a moment's drawing is drawn away from the window
+/// (drawOpenedAside).
 class Form4 : public FormWindow
 {
     Q_OBJECT
@@ -44,6 +48,10 @@ public:
     [[nodiscard]] PlotPicture picture() const;
 
     [[nodiscard]] PictureMenu &pictureMenu() const { return *m_pictureMenu; }
+
+    /// The view the plots are drawn in; changing it draws them all again in the new one.
+    [[nodiscard]] const ViewOptions &viewOptions() const { return m_options; }
+    void setViewOptions(const ViewOptions &options);
 
     /// The titles of the "Esempi" menu, in order; choosing one emits exampleRequested.
     void setExamples(const QStringList &titles);
@@ -78,6 +86,11 @@ signals:
     void undoRequested();
     /// "Ripeti" (Ctrl+Shift+Z, Ctrl+Y): the change the last undo took back is to be made again.
     void redoRequested();
+    /// The user chose another view in the picture's menu, which the window shows.
+    void viewOptionsChosen(const ViewOptions &options);
+    /// The drawing of a set just opened was cancelled with "Annulla": the picture is as it was,
+    /// and the session is still the set's, to be put back by whoever opened it.
+    void openingCancelled();
 
 protected:
     void Form_Activate() override;
@@ -85,11 +98,19 @@ protected:
 private:
     void Command2_Click();
     void showChange(PlotSession::PlotChange change);
+    /// Clears the picture and draws every plot again, each at the area it had.
+    void drawAgain();
+    /// A set opened too long to draw at once: drawn into a picture of its own on a thread,
+    /// under a progress dialog with "Annulla", and shown only once every plot is drawn.
+    void drawOpenedAside();
     /// Tells a screen reader what the picture holds now, and offers the motion when there is one.
     void describePicture();
 
     PlotSession &m_session;
     PlotInputs &m_inputs;
+    /// "RIPRENDI", where the focus goes whenever the window is shown.
+    QPushButton *m_resume = nullptr;
+    ExportProgress m_progress;
     PictureMenu *const m_pictureMenu;
     QAction *const m_undo;
     QAction *const m_redo;
@@ -97,4 +118,8 @@ private:
     QAction *const m_explore;
     QMenu *const m_examples;
     RecentPlotsMenu *const m_recent;
+    ViewMenu *m_viewMenu = nullptr;
+    ViewOptions m_options;
+    /// The drawing area's own background, which the projector view puts black over.
+    VbColor m_windowBackground = 0;
 };

@@ -5,14 +5,16 @@
 #include "plotfiles/plotfile.h"
 
 #include "export/filewriter.h"
+#include "runtime/quoting.h"
+#include "runtime/regularfile.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <algorithm>
+#include <cerrno>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -23,6 +25,8 @@ namespace {
 const std::array<QString, 5> valueNames { QStringLiteral("AsseMag1"), QStringLiteral("AsseMin1"),
                                           QStringLiteral("AsseMag2"), QStringLiteral("AsseMin2"),
                                           QStringLiteral("PR") };
+
+const QString turnsName = QStringLiteral("turns");
 
 const std::array<QString, 3> endingNames { QStringLiteral("whole"), QStringLiteral("refused"),
                                            QStringLiteral("stopped") };
@@ -39,6 +43,24 @@ QJsonObject numbersObject(CurveParameters p)
     for (std::size_t i = 0; i < valueNames.size(); ++i)
         object.insert(valueNames[i], *numbers[i]);
     return object;
+}
+
+// The turns beside the values, for a plot of more than one: a reader of the first version,
+// which would draw one turn of it, is to refuse the file instead.
+void insertTurns(QJsonObject &object, const CurveParameters &p)
+{
+    if (p.turns != minimumTurns)
+        object.insert(turnsName, p.turns);
+}
+
+// The first version for a file of plots of one turn each, which any reader draws as it was.
+int versionFor(const PlotSet &set)
+{
+    const auto manyTurns = [](const CurveParameters &p) { return p.turns != minimumTurns; };
+    const bool needsTurns = std::ranges::any_of(set.plots,
+                                                [&](const SavedPlot &plot) { return manyTurns(plot.values); })
+        || (set.explore && manyTurns(set.explore->values));
+    return needsTurns ? PlotFile::version : 1;
 }
 
 // A file that does not read, and where: the member's path ("plots[2].values.PR").
@@ -101,10 +123,19 @@ public:
         return p;
     }
 
+    // A plot of one turn has no member for it, as a file of the first version.
+    static int turns(const QJsonObject &object, const QString &where)
+    {
+        if (!object.contains(turnsName))
+            return minimumTurns;
+        return int(whole(object, turnsName, where, minimumTurns, maximumTurns));
+    }
+
     static SavedPlot plot(const QJsonObject &object, const QString &where)
     {
         SavedPlot plot;
         plot.values = numbers(object, where);
+        plot.values.turns = turns(object, where);
         const QJsonObject texts = Reader::object(object, QStringLiteral("texts"), where);
         for (std::size_t i = 0; i < valueNames.size(); ++i) {
             plot.texts[i] = text(texts, valueNames[i], where + QStringLiteral("texts."));
@@ -129,6 +160,7 @@ public:
         const QString where = QStringLiteral("explore.");
         ExploreState state;
         state.values = numbers(object, where);
+        state.values.turns = turns(object, where);
         if (!object.contains(QStringLiteral("view")))
             return state;
         const QJsonObject view = Reader::object(object, QStringLiteral("view"), where);
@@ -146,6 +178,25 @@ public:
         return state;
     }
 };
+
+// The file's plots' cost, read from their periods and turns alone before anything else of
+// them, so that a file beyond the limit is refused before its plots are read; a plot whose
+// period does not read costs its base, and turns that do not read count as one, and either is
+// refused with its place afterwards.
+qint64 pointsOfPlots(const QJsonArray &plots)
+{
+    qint64 points = 0;
+    for (const QJsonValue &plot : plots) {
+        const QJsonObject object = plot.toObject();
+        const std::optional<double> pr = finiteNumber(
+            object.value(QStringLiteral("values")).toObject().value(QStringLiteral("PR")));
+        const std::optional<double> turns = finiteNumber(object.value(turnsName));
+        const bool turnsRead = turns && *turns == std::floor(*turns) && *turns >= minimumTurns
+            && *turns <= maximumTurns;
+        points += plotPointBound(pr.value_or(0.0), turnsRead ? int(*turns) : minimumTurns);
+    }
+    return points;
+}
 
 // One character that no number's text holds otherwise.
 bool isSeparator(const QString &text)
@@ -170,16 +221,18 @@ QByteArray PlotFile::toJson(const PlotSet &set)
                              { QStringLiteral("Incr"), plot.incr },
                              { QStringLiteral("MioColor"), plot.colourIndex },
                              { QStringLiteral("ending"), endingNames[std::size_t(plot.ending)] } };
+        insertTurns(object, plot.values);
         if (plot.ending == SavedPlot::Ending::Stopped)
             object.insert(QStringLiteral("points"), double(plot.points));
         plots.append(object);
     }
     QJsonObject file { { QStringLiteral("format"), formatName },
-                       { QStringLiteral("version"), version },
+                       { QStringLiteral("version"), versionFor(set) },
                        { QStringLiteral("decimalSeparator"), set.decimalSeparator },
                        { QStringLiteral("plots"), plots } };
     if (set.explore) {
         QJsonObject explore { { QStringLiteral("values"), numbersObject(set.explore->values) } };
+        insertTurns(explore, set.explore->values);
         if (const std::optional<QRectF> &view = set.explore->view)
             explore.insert(QStringLiteral("view"),
                            QJsonObject { { QStringLiteral("x"), view->x() },
@@ -196,27 +249,31 @@ std::variant<PlotSet, QString> PlotFile::fromJson(const QByteArray &contents, co
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(contents, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
-        return tr("«%1» non è un file di grafici di Orvanta: non è un testo JSON.").arg(fileName);
+        return tr("«%1» non è un file di grafici di Orvanta: non è un testo JSON.").arg(quoted(fileName));
     const QJsonObject file = document.object();
     const QJsonValue format = file.value(QStringLiteral("format"));
     if (!format.isString())
-        return tr("«%1» non è un file di grafici di Orvanta: non dice il suo formato.").arg(fileName);
+        return tr("«%1» non è un file di grafici di Orvanta: non dice il suo formato.").arg(quoted(fileName));
     if (format.toString() != formatName)
-        return tr("«%1» non è un file di grafici di Orvanta: è del formato «%2».").arg(fileName, format.toString());
+        return tr("«%1» non è un file di grafici di Orvanta: è del formato «%2».")
+            .arg(quoted(fileName), quoted(format.toString()));
     const std::optional<double> fileVersion = finiteNumber(file.value(QStringLiteral("version")));
     if (!fileVersion || *fileVersion != std::floor(*fileVersion) || *fileVersion < 1)
-        return tr("In «%1» la versione del formato non si legge.").arg(fileName);
+        return tr("In «%1» la versione del formato non si legge.").arg(quoted(fileName));
     if (*fileVersion > version)
         return tr("«%1» è un file di grafici della versione %2, più recente della %3 che questo programma sa "
                   "leggere: serve un Orvanta più nuovo.")
-            .arg(fileName, QString::number(*fileVersion, 'f', 0), QString::number(version));
+            .arg(quoted(fileName), QString::number(*fileVersion, 'f', 0), QString::number(version));
 
     const QJsonValue plots = file.value(QStringLiteral("plots"));
-    if (plots.isArray() && plots.toArray().size() > maximumPlots)
-        return tr("«%1» ha %2 grafici: se ne aprono al massimo %3.")
-            .arg(fileName)
-            .arg(plots.toArray().size())
-            .arg(maximumPlots);
+    if (plots.isArray()) {
+        if (const qint64 points = pointsOfPlots(plots.toArray()); points > maximumPoints)
+            return tr("«%1» ha %2 grafici di %3 punti in tutto: se ne aprono fino a %4 punti.")
+                .arg(quoted(fileName))
+                .arg(plots.toArray().size())
+                .arg(points)
+                .arg(maximumPoints);
+    }
     try {
         PlotSet set;
         set.decimalSeparator = Reader::text(file, QStringLiteral("decimalSeparator"), {});
@@ -235,31 +292,52 @@ std::variant<PlotSet, QString> PlotFile::fromJson(const QByteArray &contents, co
             set.explore = Reader::explore(Reader::object(file, QStringLiteral("explore"), {}));
         return set;
     } catch (const Unreadable &unreadable) {
-        return tr("In «%1» un valore non si legge: %2.").arg(fileName, unreadable.where);
+        return tr("In «%1» un valore non si legge: %2.").arg(quoted(fileName), unreadable.where);
     }
 }
 
 std::variant<PlotSet, QString> PlotFile::load(const QString &fileName)
 {
-    QFile file(fileName);
+    QFile file;
+    QString why;
     // A folder, a pipe or a device is no file of plots, and a pipe would keep the reader waiting.
-    if (const QFileInfo info(fileName); info.exists() && !info.isFile())
-        return tr("«%1» non è un file di grafici di Orvanta: non è un file.").arg(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return tr("Impossibile aprire «%1»: %2").arg(fileName, file.errorString());
-    // Read one byte beyond the limit, so that a file too large is told whatever its size says
-    // (a pipe or a device has none).
+    switch (RegularFile::open(file, fileName, why)) {
+    case RegularFile::Opened::File:
+        break;
+    case RegularFile::Opened::NotAFile:
+        return tr("«%1» non è un file di grafici di Orvanta: non è un file.").arg(quoted(fileName));
+    case RegularFile::Opened::Missing:
+        return tr("Impossibile aprire «%1»: %2").arg(quoted(fileName), qt_error_string(ENOENT));
+    case RegularFile::Opened::Failed:
+        return tr("Impossibile aprire «%1»: %2").arg(quoted(fileName), why);
+    }
+    // Read one byte beyond the limit, so that a file too large is told whatever its size says.
     const QByteArray contents = file.read(maximumBytes + 1);
     if (contents.size() > maximumBytes)
         return tr("«%1» è troppo grande per un file di grafici: se ne aprono fino a %2 byte.")
-            .arg(fileName)
+            .arg(quoted(fileName))
             .arg(maximumBytes);
     if (file.error() != QFileDevice::NoError)
-        return tr("Impossibile leggere «%1»: %2").arg(fileName, file.errorString());
+        return tr("Impossibile leggere «%1»: %2").arg(quoted(fileName), file.errorString());
     return fromJson(contents, fileName);
+}
+
+qint64 PlotFile::pointsOf(const PlotSet &set)
+{
+    qint64 points = 0;
+    for (const SavedPlot &plot : set.plots)
+        points += plotPointBound(plot.values.PR, plot.values.turns);
+    return points;
 }
 
 QString PlotFile::save(const QString &fileName, const PlotSet &set)
 {
+    if (const qint64 points = pointsOf(set); points > maximumPoints)
+        return FileWriter::notSaved(fileName,
+                                    tr("i %1 grafici hanno %2 punti in tutto, e un file di grafici ne "
+                                       "tiene fino a %3")
+                                        .arg(set.plots.size())
+                                        .arg(points)
+                                        .arg(maximumPoints));
     return FileWriter::write(fileName, toJson(set));
 }

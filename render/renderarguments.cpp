@@ -10,7 +10,7 @@
 #include "movie/plotnumber.h"
 #include "plotfiles/examples.h"
 #include "runtime/numbers.h"
-#include "runtime/shortening.h"
+#include "runtime/quoting.h"
 #include "runtime/version.h"
 
 #include <QCommandLineParser>
@@ -48,12 +48,21 @@ const char *const help = QT_TRANSLATE_NOOP(
     "  --sample              un grafico con i dati di esempio Terra–Luna\n"
     "  --example NOME        un grafico di un esempio (--list-examples li elenca)\n"
     "  --list-examples       elenca gli esempi ed esce\n"
+    "  --view direction      invece dell'immagine, la direzione di P vista da O lungo l'ultimo\n"
+    "                        grafico, in un file .csv (α, λ ed elongazione, in gradi, una riga\n"
+    "                        per punto della curva); i moti retrogradi, i punti stazionari e il\n"
+    "                        periodo sinodico sullo standard output\n"
+    "  --turns N             i giri del primo angolo che coprono i grafici di --plot, --sample\n"
+    "                        ed --example, da 1 a 100 (1; per un esempio, i suoi)\n"
     "  GRAFICI.orvanta       un file di grafici di Orvanta, disegnati per primi, ciascuno nel\n"
     "                        suo colore, con il fattore d'aspetto di --incr\n"
     "  --size LxA            l'immagine in pixel logici, da 1 a 16384 per lato (1920x1080)\n"
     "  --incr F              il fattore d'aspetto, un numero maggiore di 0 (altezza /\n"
     "                        larghezza; senza, quello dell'immagine: i cerchi restano tondi)\n"
     "  --scale K             pixel del PNG per pixel logico: 1, 2 o 4 (1)\n"
+    "  --projector           la vista per proiettore: i grafici su fondo nero, gli assi e la\n"
+    "                        prima ellisse in grigio chiaro\n"
+    "  --line-width N        lo spessore di punti e linee in pixel logici: 1, 2 o 3 (1)\n"
     "  -o, --output FILE     il file da scrivere: .png, .svg o .pdf; «-» scrive un PNG sullo\n"
     "                        standard output; una FIFO o un dispositivo (/dev/stdout) si\n"
     "                        scrivono così come sono, in PNG se il nome non ha estensione;\n"
@@ -90,6 +99,8 @@ struct Options
     QCommandLineOption sample { QStringLiteral("sample") };
     QCommandLineOption example { QStringLiteral("example"), {}, QStringLiteral("NOME") };
     QCommandLineOption listExamples { QStringLiteral("list-examples") };
+    QCommandLineOption turns { QStringLiteral("turns"), {}, QStringLiteral("N") };
+    QCommandLineOption view { QStringLiteral("view"), {}, QStringLiteral("VISTA") };
     QCommandLineOption size { QStringLiteral("size"), {}, QStringLiteral("LxA") };
     QCommandLineOption incr { QStringLiteral("incr"), {}, QStringLiteral("F") };
     QCommandLineOption scale { QStringLiteral("scale"), {}, QStringLiteral("K") };
@@ -100,13 +111,15 @@ struct Options
     QCommandLineOption fps { QStringLiteral("fps"), {}, QStringLiteral("N") };
     QCommandLineOption speed { QStringLiteral("speed"), {}, QStringLiteral("G") };
     QCommandLineOption loop { QStringLiteral("loop"), {}, QStringLiteral("N") };
+    QCommandLineOption projector { QStringLiteral("projector") };
+    QCommandLineOption lineWidth { QStringLiteral("line-width"), {}, QStringLiteral("N") };
     QCommandLineOption help { { QStringLiteral("h"), QStringLiteral("help") } };
     QCommandLineOption version { QStringLiteral("version") };
 
     [[nodiscard]] QList<QCommandLineOption> all() const
     {
-        return { plot,    sample, example, listExamples, size,  incr, scale, output,
-                 animate, sweep,  frames,  fps,          speed, loop, help,  version };
+        return { plot,    sample, example, listExamples, turns, view, size,      incr,      scale, output,
+                 animate, sweep,  frames,  fps,          speed, loop, projector, lineWidth, help,  version };
     }
 };
 
@@ -131,7 +144,7 @@ QString grammarError(const QCommandLineParser &parser, const Options &options, c
     if (!parser.unknownOptionNames().isEmpty()) {
         const QString name = parser.unknownOptionNames().constFirst();
         return QCoreApplication::translate("RenderArguments", "opzione sconosciuta: %1%2")
-            .arg(name.size() == 1 ? u"-" : u"--", shortened(name));
+            .arg(name.size() == 1 ? u"-" : u"--", quoted(name));
     }
     const auto isFlag = [&options](const QString &name) {
         const QList<QCommandLineOption> all = options.all();
@@ -142,9 +155,8 @@ QString grammarError(const QCommandLineParser &parser, const Options &options, c
     for (const QString &argument : arguments.sliced(1))
         if (argument.startsWith(u'-') && argument.contains(u'=') && isFlag(nameIn(argument)))
             return QCoreApplication::translate("RenderArguments", "%1 non vuole un valore")
-                .arg(shortened(argument.left(argument.indexOf(u'='))));
-    return QCoreApplication::translate("RenderArguments", "manca il valore di %1")
-        .arg(shortened(arguments.constLast()));
+                .arg(quoted(argument.left(argument.indexOf(u'='))));
+    return QCoreApplication::translate("RenderArguments", "manca il valore di %1").arg(quoted(arguments.constLast()));
 }
 
 // A whole number of ASCII digits only, from `least` to `most`.
@@ -172,7 +184,7 @@ QString readSweep(const QString &text, FilmRequest &film)
 {
     const QString why = QCoreApplication::translate(
                             "RenderArguments", "--sweep vuole NOME=A:B, NOME tra MAG1, MIN1, MAG2, MIN2 e PR: «%1»")
-                            .arg(text);
+                            .arg(quoted(text));
     const qsizetype equals = text.indexOf(u'=');
     if (equals < 0)
         return why;
@@ -211,16 +223,16 @@ std::variant<CurveParameters, QString> plotOf(const QString &text)
         return QCoreApplication::translate("RenderArguments",
                                            "--plot vuole cinque numeri separati da virgole, con il punto come "
                                            "separatore decimale (7.2, non 7,2): «%1»")
-            .arg(shortened(text));
+            .arg(quoted(text));
     if (fields.size() != 5)
         return QCoreApplication::translate("RenderArguments", "--plot vuole cinque numeri separati da virgole: «%1»")
-            .arg(shortened(text));
+            .arg(quoted(text));
     double values[5] {};
     for (qsizetype i = 0; i < 5; ++i) {
         const std::optional<double> value = Numbers::read(fields[i], QLocale::c());
         if (!value)
             return QCoreApplication::translate("RenderArguments", "--plot: «%1» non è un numero")
-                .arg(shortened(fields[i]));
+                .arg(quoted(fields[i]));
         values[i] = *value;
     }
     return CurveParameters { values[0], values[1], values[2], values[3], values[4] };
@@ -229,7 +241,8 @@ std::variant<CurveParameters, QString> plotOf(const QString &text)
 // The first option other than the plots' that is given more than once.
 std::optional<QString> repeated(const QCommandLineParser &parser, const Options &options)
 {
-    for (const QCommandLineOption &option : { options.size, options.incr, options.scale, options.output })
+    for (const QCommandLineOption &option :
+         { options.size, options.incr, options.scale, options.output, options.turns, options.view })
         if (parser.values(option).size() > 1)
             return option.names().constLast();
     return std::nullopt;
@@ -241,13 +254,13 @@ std::optional<QString> aspectProblem(double incr, const std::vector<CurveParamet
 {
     if (!(std::isfinite(incr) && incr > 0.0))
         return QCoreApplication::translate("RenderArguments", "--incr vuole un numero maggiore di 0: «%1»")
-            .arg(shortened(text));
+            .arg(quoted(text));
     for (std::size_t i = 0; i < plots.size(); ++i)
         if (checkPlot(plots[i], incr) == PlotOutcome::NotCalibrated)
             return QCoreApplication::translate("RenderArguments",
                                                "--incr: con il fattore d'aspetto %1 il grafico %2 ha un'altezza "
                                                "che non si può disegnare")
-                .arg(shortened(text))
+                .arg(quoted(text))
                 .arg(i + 1);
     return std::nullopt;
 }
@@ -281,7 +294,7 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
         return ArgumentsAnswer { exampleList(), 0 };
     if (parser.positionalArguments().size() > 1)
         return refusal(QCoreApplication::translate("RenderArguments", "argomento inatteso: %1")
-                           .arg(shortened(parser.positionalArguments().at(1))));
+                           .arg(quoted(parser.positionalArguments().at(1))));
     if (const auto name = repeated(parser, options))
         return refusal(QCoreApplication::translate("RenderArguments", "%1%2 si dà una volta sola")
                            .arg(name->size() == 1 ? u"-" : u"--", *name));
@@ -318,7 +331,7 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
                                    .arg(whole.option.names().constFirst())
                                    .arg(whole.least)
                                    .arg(whole.most)
-                                   .arg(text));
+                                   .arg(quoted(text)));
             whole.value = *value;
         }
         request.film = film;
@@ -336,7 +349,7 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
             return refusal(QCoreApplication::translate("RenderArguments",
                                                        "--size vuole LARGHEZZAxALTEZZA, da 1 a %1 pixel per lato: «%2»")
                                .arg(maximumSide)
-                               .arg(shortened(text)));
+                               .arg(quoted(text)));
         request.size = *size;
     }
     request.incr = double(request.size.height()) / request.size.width();
@@ -345,24 +358,60 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
         const std::optional<double> incr = Numbers::read(text, QLocale::c());
         if (!incr)
             return refusal(
-                QCoreApplication::translate("RenderArguments", "--incr: «%1» non è un numero").arg(shortened(text)));
+                QCoreApplication::translate("RenderArguments", "--incr: «%1» non è un numero").arg(quoted(text)));
         request.incr = *incr;
     }
     if (parser.isSet(options.scale)) {
         const QString text = parser.value(options.scale);
         if (text != u"1" && text != u"2" && text != u"4")
             return refusal(
-                QCoreApplication::translate("RenderArguments", "--scale vuole 1, 2 o 4: «%1»").arg(shortened(text)));
+                QCoreApplication::translate("RenderArguments", "--scale vuole 1, 2 o 4: «%1»").arg(quoted(text)));
         request.scale = text.toInt();
     }
+
+    request.view.projector = parser.isSet(options.projector);
+    if (parser.isSet(options.lineWidth)) {
+        const QString text = parser.value(options.lineWidth);
+        const std::optional<int> width = wholeIn(text, 1, ViewOptions::widest);
+        if (!width)
+            return refusal(QCoreApplication::translate("RenderArguments",
+                                                       "--%1 vuole un numero intero da %2 a %3: «%4»")
+                               .arg(options.lineWidth.names().constFirst())
+                               .arg(1)
+                               .arg(ViewOptions::widest)
+                               .arg(quoted(text)));
+        request.view.lineWidth = *width;
+    }
+    // The motion is the animation window's, which draws in the window's own view.
+    if (request.film && request.film->kind == FilmRequest::Kind::Motion && request.view != ViewOptions {})
+        return refusal(QCoreApplication::translate("RenderArguments",
+                                                   "--projector e --line-width non valgono con --animate"));
+    std::optional<int> turns;
+    if (parser.isSet(options.turns)) {
+        const QString text = parser.value(options.turns);
+        turns = wholeIn(text, minimumTurns, maximumTurns);
+        if (!turns)
+            return refusal(QCoreApplication::translate("RenderArguments",
+                                                       "--turns vuole un numero intero da %1 a %2: «%3»")
+                               .arg(minimumTurns)
+                               .arg(maximumTurns)
+                               .arg(quoted(text)));
+    }
+    const auto withTurns = [&turns](CurveParameters p) {
+        p.turns = turns.value_or(p.turns);
+        return p;
+    };
 
     // The plots in the order of their options, "--sample" among "--plot"s.
     const QStringList plotTexts = parser.values(options.plot);
     const QStringList exampleNames = parser.values(options.example);
     qsizetype nextPlot = 0, nextExample = 0;
+    // What the last plot's example says of it, for the direction seen from O.
+    const Examples::Example *lastExample = nullptr;
     for (const QString &name : parser.optionNames()) {
         if (options.sample.names().contains(name)) {
-            request.plots.push_back(sampleParameters);
+            request.plots.push_back(withTurns(sampleParameters));
+            lastExample = Examples::named(QStringLiteral("terra-luna"));
         } else if (options.example.names().contains(name)) {
             const QString exampleName = exampleNames[nextExample++];
             const Examples::Example *example = Examples::named(exampleName);
@@ -370,13 +419,15 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
                 return refusal(QCoreApplication::translate("RenderArguments",
                                                            "--example: «%1» non è un esempio (--list-examples li "
                                                            "elenca)")
-                                   .arg(shortened(exampleName)));
-            request.plots.push_back(Examples::values(*example));
+                                   .arg(quoted(exampleName)));
+            request.plots.push_back(withTurns(Examples::values(*example)));
+            lastExample = example;
         } else if (options.plot.names().contains(name)) {
             const auto plot = plotOf(plotTexts[nextPlot++]);
             if (const QString *why = std::get_if<QString>(&plot))
                 return refusal(*why);
-            request.plots.push_back(std::get<CurveParameters>(plot));
+            request.plots.push_back(withTurns(std::get<CurveParameters>(plot)));
+            lastExample = nullptr;
         }
     }
     if (request.plots.empty() && request.plotFile.isEmpty())
@@ -405,18 +456,47 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
                                                    "-o: il nome del file è troppo lungo: %1 caratteri, al più %2")
                            .arg(request.output.size())
                            .arg(longestFileName));
+    // A folder is told as what it is, whether its name looks like a picture's ("d.png") or
+    // not ("pictures"), before a frame or a picture is drawn for it.
+    if (request.output != u"-" && fileTargetOf(request.output) == FileTarget::Folder)
+        return ArgumentsAnswer {
+            QCoreApplication::translate("RenderArguments", "orvanta-render: %1\n")
+                .arg(FileWriter::notSaved(request.output,
+                                          QCoreApplication::translate("FileWriter", "è una cartella, non un file"))),
+            4
+        };
+    if (parser.isSet(options.view)) {
+        const QString view = parser.value(options.view);
+        if (view != u"direction")
+            return refusal(
+                QCoreApplication::translate("RenderArguments", "--view vuole direction: «%1»").arg(quoted(view)));
+        if (request.film)
+            return refusal(QCoreApplication::translate("RenderArguments",
+                                                       "--view direction non va con --animate e --sweep"));
+        if (request.plots.empty())
+            return refusal(QCoreApplication::translate("RenderArguments",
+                                                       "--view direction vuole un grafico da --plot, --sample o "
+                                                       "--example"));
+        if (!request.output.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
+            return refusal(QCoreApplication::translate("RenderArguments",
+                                                       "-o: con --view direction il file è un .csv: «%1»")
+                               .arg(quoted(request.output)));
+        request.direction = DirectionRequest { lastExample && lastExample->sunAtCentre,
+                                               lastExample ? lastExample->firstPeriodDays : 0.0 };
+        return request;
+    }
     if (request.film) {
         if (!MovieFile::formatOf(request.output) && !MovieFile::isFramePattern(request.output))
             return refusal(QCoreApplication::translate(
                                "RenderArguments", "-o: «%1» non finisce in %2 e non è un nome di fotogrammi come %3")
-                               .arg(shortened(request.output), PictureFormats::listed(PictureFormats::Medium::Film),
+                               .arg(quoted(request.output), PictureFormats::listed(PictureFormats::Medium::Film),
                                     QStringLiteral("fotogramma-%04d.png")));
         return request;
     }
     if (MovieFile::formatOf(request.output))
         return refusal(QCoreApplication::translate("RenderArguments",
                                                    "-o: «%1» è un filmato: serve --animate o --sweep")
-                           .arg(shortened(request.output)));
+                           .arg(quoted(request.output)));
     if (request.output != u"-") {
         std::optional<PictureFile::Format> format = PictureFile::formatOf(request.output);
         // A pipe or a device has no extension to tell the format: it gets a PNG, as "-" does.
@@ -425,7 +505,7 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
             format = PictureFile::Format::Png;
         if (!format)
             return refusal(QCoreApplication::translate("RenderArguments", "-o: «%1» non finisce in %2")
-                               .arg(shortened(request.output), PictureFormats::listed(PictureFormats::Medium::Still)));
+                               .arg(quoted(request.output), PictureFormats::listed(PictureFormats::Medium::Still)));
         request.format = *format;
     }
     if (request.format == PictureFile::Format::Png

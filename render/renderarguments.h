@@ -17,7 +17,9 @@ struct ArgumentsAnswer
 {
     QString text;
     /// 0 for the help, the version and the list of examples, for standard output; 1 for a
-    /// refusal, for standard error, whose text ends with the usage line.
+    /// refusal, for standard error, whose text ends with the usage line; 4 for a file to write
+    /// that is a folder, for standard error, as the writing would say it, but before anything
+    /// is drawn.
     int exitStatus = 0;
 };
 
@@ -30,6 +32,8 @@ inline constexpr int maximumSide = maximumImageSide;
 ///   --sample                        one plot of the Earth–Moon data
 ///   --example NAME                  one plot of an example (Examples)
 ///   --list-examples                 the examples' names, titles and descriptions
+///   --turns N                       the turns, 1 to 100, of the plots given here (not a
+///                                   file's): without it one, or an example's own
 ///   FILE                            at most one file of plots (.orvanta), drawn first
 ///   --size WxH                      1 to 16384 logical pixels a side (1920x1080)
 ///   --incr F                        the aspect factor (height / width), a finite number above
@@ -37,7 +41,8 @@ inline constexpr int maximumSide = maximumImageSide;
 ///   --scale K                       1, 2 or 4 device pixels a logical pixel, for PNG (1)
 ///   -o, --output FILE               .png, .svg or .pdf, or "-" for PNG on standard output;
 ///                                   a FIFO or a character device without an extension takes
-///                                   PNG; a name over 64,000 characters is refused
+///                                   PNG; a name over 64,000 characters is refused, and a
+///                                   folder, whatever its name ends in
 ///   -h, --help; --version
 /// An option takes one dash or two, and its value as the next argument, whatever it looks
 /// like, or after "="; "--plot", "--sample" and "--example" may be repeated and mixed, and the

@@ -15,7 +15,8 @@
 #include "render/filmfile.h"
 #include "render/vectorfile.h"
 #include "runtime/colors.h"
-#include "runtime/shortening.h"
+#include "runtime/quoting.h"
+#include "sight/sightreport.h"
 
 #include <QCoreApplication>
 #include <QIODevice>
@@ -54,8 +55,32 @@ std::variant<QByteArray, QString> fileOf(const PlotPicture &picture, const Rende
     return std::get<VectorFile::Maker>(maker)(picture, request.format, reports);
 }
 
+// The direction seen from O along the last plot given: its numbers into the CSV file, its
+// stretches and periods on standard output.
+RenderStatus renderDirection(const RenderRequest &request, QIODevice &standardOutput, QIODevice &standardError)
+{
+    const CurveParameters &p = request.plots.back();
+    if (const PlotOutcome outcome = checkPlot(p, request.incr); outcome != PlotOutcome::Completed) {
+        say(standardError,
+            plotMessage(request.plots.size() - 1, outcome)
+                + QCoreApplication::translate("RenderRun", "orvanta-render: nessun file scritto\n"));
+        return RenderStatus::PlotRefused;
+    }
+    const SightLines lines = sightLines(p, sightedPoints(p, request.incr), request.direction->elongation);
+    const WriteRules rules { .intoStreams = true, .replaceReadOnly = false };
+    if (const QString why = FileWriter::write(request.output, sightCsv(lines), rules); !why.isEmpty()) {
+        say(standardError, QStringLiteral("orvanta-render: %1\n").arg(why));
+        return RenderStatus::NotWritten;
+    }
+    if (const QString summary = sightSummary(p, lines, request.direction->firstPeriodDays); !summary.isEmpty())
+        say(standardOutput, summary + u'\n');
+    return RenderStatus::Written;
+}
+
 RenderStatus render(const RenderRequest &request, QIODevice &standardOutput, QIODevice &standardError)
 {
+    if (request.direction)
+        return renderDirection(request, standardOutput, standardError);
     if (request.film) {
         const auto renderer = FilmFile::load();
         if (const auto *why = std::get_if<QString>(&renderer)) {
@@ -70,7 +95,7 @@ RenderStatus render(const RenderRequest &request, QIODevice &standardOutput, QIO
     // 1× picture is the plot window's to the pixel.
     // A file's plots come first, each in its colour and drawn as far as it goes, as the plot
     // window opens them; the plots of the options go on with the colour after the file's last.
-    PlotPicture picture { request.size, windowColour, {} };
+    PlotPicture picture { request.size, windowColour, {}, request.view };
     qint16 colour = 0;
     if (!request.plotFile.isEmpty()) {
         const auto loaded = PlotFile::load(request.plotFile);
@@ -148,7 +173,7 @@ RenderStatus render(const RenderRequest &request, QIODevice &standardOutput, QIO
             say(standardError, QStringLiteral("orvanta-render: %1\n").arg(why));
             return RenderStatus::NotWritten;
         }
-        where = QCoreApplication::translate("RenderRun", "in «%1»").arg(shortened(request.output));
+        where = QCoreApplication::translate("RenderRun", "in «%1»").arg(quoted(request.output));
     }
     if (!stopped)
         return RenderStatus::Written;

@@ -14,8 +14,13 @@ void PlotHistory::follow(PlotSession::PlotChange change)
 {
     if (m_puttingBack)
         return;
-    // An open is one step: the set opened, then drawn at the plot window's activation.
-    if (change != PlotSession::PlotChange::OpenedDrawn) {
+    if (!m_undone.empty() && &m_undone.back().plots() == &m_session.plots()
+        && m_undone.back().awaitsDrawing() == m_session.awaitsDrawing()) {
+        // The state before the last step put back (an opening cancelled): that step is gone.
+        m_undone.pop_back();
+    } else if (change != PlotSession::PlotChange::OpenedDrawn) {
+        // An open is one step: the set opened, which its drawing at the plot window's
+        // activation only completes.
         m_undone.push_back(m_current);
         if (m_undone.size() > std::size_t(depth))
             m_undone.pop_front();

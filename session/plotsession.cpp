@@ -21,8 +21,8 @@ ParameterValues valuesOf(const CurveParameters &p)
 
 CurveParameters ParameterEntry::parameters() const
 {
-    return { values[0].toDouble(), values[1].toDouble(), values[2].toDouble(), values[3].toDouble(),
-             values[4].toDouble() };
+    return { values[0].toDouble(), values[1].toDouble(), values[2].toDouble(),
+             values[3].toDouble(), values[4].toDouble(), turns };
 }
 
 PlotSnapshot::PlotSnapshot() : m_plots(std::make_shared<std::vector<PlotRecord>>()) { }
@@ -66,7 +66,7 @@ void PlotSession::restorePicture(const PlotSnapshot &snapshot)
         emit plotsChanged(m_state.m_awaitsDrawing ? PlotChange::Opened : PlotChange::Replaced);
 }
 
-std::optional<PlotReport> PlotSession::plot(Surface &surface, QSize area, double incr)
+std::optional<PlotReport> PlotSession::plot(Surface &surface, QSize area, double incr, const ViewOptions &options)
 {
     if (m_state.m_awaitsDrawing) {
         m_state.m_awaitsDrawing = false;
@@ -78,7 +78,7 @@ std::optional<PlotReport> PlotSession::plot(Surface &surface, QSize area, double
         std::vector<PlotReport> reports;
         surface.Cls();
         replay(
-            plots, surface, [](QSize) {}, &reports);
+            plots, surface, options, [](QSize) {}, &reports);
         for (std::size_t i = 0; i < plots.size(); ++i)
             plots[i].report = reports[i];
         emit plotsChanged(PlotChange::OpenedDrawn);
@@ -86,17 +86,40 @@ std::optional<PlotReport> PlotSession::plot(Surface &surface, QSize area, double
     }
     const ParameterEntry &entry = m_state.m_entry;
     PlotRecord record { entry.parameters(), incr, entry.colour, area, {}, entry.texts };
-    record.report = replay(record, surface);
+    record.report = replay(record, surface, options);
     changedPlots().push_back(record);
     emit plotsChanged(PlotChange::Added);
     return record.report;
 }
 
+std::vector<PlotRecord> PlotSession::openedToDraw(QSize area, double incr) const
+{
+    std::vector<PlotRecord> plots = m_state.plots();
+    for (PlotRecord &record : plots) {
+        record.incr = incr;
+        record.area = area;
+    }
+    return plots;
+}
+
+void PlotSession::openedDrawn(std::vector<PlotRecord> drawn)
+{
+    m_state.m_awaitsDrawing = false;
+    m_state.m_plots = std::make_shared<std::vector<PlotRecord>>(std::move(drawn));
+    emit plotsChanged(PlotChange::OpenedDrawn);
+}
+
 bool PlotSession::read(const ParameterValues &values, const ParameterTexts &texts)
+{
+    return keep(values, texts, minimumTurns);
+}
+
+bool PlotSession::keep(const ParameterValues &values, const ParameterTexts &texts, int turns)
 {
     ParameterEntry &entry = m_state.m_entry;
     entry.values = values;
     entry.texts = texts;
+    entry.turns = turns;
     const bool complete = std::ranges::none_of(values, &ParameterValue::isZero);
     if (complete)
         entry.colour = ColourCycle::next(entry.colour);
@@ -107,7 +130,7 @@ bool PlotSession::read(const ParameterValues &values, const ParameterTexts &text
 bool PlotSession::enter(const CurveParameters &values, const ParameterTexts &texts)
 {
     emit textsEntered(texts);
-    return read(valuesOf(values), texts);
+    return keep(valuesOf(values), texts, values.turns);
 }
 
 void PlotSession::clearValues()
@@ -130,7 +153,7 @@ void PlotSession::replaceAll(std::vector<PlotRecord> plots)
 {
     if (!plots.empty()) {
         const PlotRecord &last = plots.back();
-        m_state.m_entry = { valuesOf(last.parameters), last.texts, qint16(last.colourIndex) };
+        m_state.m_entry = { valuesOf(last.parameters), last.texts, qint16(last.colourIndex), last.parameters.turns };
         emit textsEntered(last.texts);
     } else {
         m_state.m_entry.colour = ColourCycle::restart;

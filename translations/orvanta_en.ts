@@ -221,6 +221,14 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
         <source>In milioni di km: l&apos;orbita apparente del Sole intorno alla Terra e quella di Saturno intorno al Sole. In un anno Saturno percorre un trentesimo della sua orbita, con un anello del moto retrogrado.</source>
         <translation>In millions of km: the Sun&apos;s apparent orbit around the Earth and Saturn&apos;s orbit around the Sun. In a year Saturn goes a thirtieth of the way round its orbit, with one loop of retrograde motion.</translation>
     </message>
+    <message>
+        <source>Marte visto dalla Terra, in tre anni</source>
+        <translation>Mars seen from the Earth, over three years</translation>
+    </message>
+    <message>
+        <source>Lo stesso Marte per tre giri del primo angolo, tre anni: l&apos;anello del suo moto retrogrado, vicino all&apos;opposizione, ora è nella figura.</source>
+        <translation>The same Mars over three turns of the first angle, three years: the loop of its retrograde motion, near opposition, is now in the picture.</translation>
+    </message>
 </context>
 <context>
     <name>ExploreRows</name>
@@ -235,6 +243,14 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
     <message>
         <source>L&apos;inizio dell&apos;intervallo deve essere minore della fine</source>
         <translation>The start of the range must be less than its end</translation>
+    </message>
+    <message>
+        <source>I giri del primo angolo che la curva copre</source>
+        <translation>The turns of the first angle that the curve covers</translation>
+    </message>
+    <message>
+        <source>Giri</source>
+        <translation>Turns</translation>
     </message>
 </context>
 <context>
@@ -319,6 +335,10 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
     <message>
         <source>il disco si può solo leggere</source>
         <translation>the disk can only be read</translation>
+    </message>
+    <message>
+        <source>la memoria non basta</source>
+        <translation>there is not enough memory</translation>
     </message>
 </context>
 <context>
@@ -517,6 +537,10 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
     <message>
         <source>Ripeti</source>
         <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Apertura dei grafici…</source>
+        <translation>Opening the plots…</translation>
     </message>
 </context>
 <context>
@@ -831,10 +855,6 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
         <translation>“%1” is a file of plots of version %2, newer than the %3 this program can read: a newer Orvanta is needed.</translation>
     </message>
     <message>
-        <source>«%1» ha %2 grafici: se ne aprono al massimo %3.</source>
-        <translation>“%1” has %2 plots: at most %3 are opened.</translation>
-    </message>
-    <message>
         <source>In «%1» un valore non si legge: %2.</source>
         <translation>In “%1” a value cannot be read: %2.</translation>
     </message>
@@ -853,6 +873,14 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
     <message>
         <source>Impossibile leggere «%1»: %2</source>
         <translation>Cannot read “%1”: %2</translation>
+    </message>
+    <message>
+        <source>«%1» ha %2 grafici di %3 punti in tutto: se ne aprono fino a %4 punti.</source>
+        <translation>“%1” has %2 plots of %3 points in all: at most %4 points are opened.</translation>
+    </message>
+    <message>
+        <source>i %1 grafici hanno %2 punti in tutto, e un file di grafici ne tiene fino a %3</source>
+        <translation>the %1 plots have %2 points in all, and a file of plots holds at most %3</translation>
     </message>
 </context>
 <context>
@@ -1093,6 +1121,14 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
         <translation>-o: &quot;%1&quot; does not end in %2</translation>
     </message>
     <message>
+        <source>-o: il nome del file è troppo lungo: %1 caratteri, al più %2</source>
+        <translation>-o: the file name is too long: %1 characters, at most %2</translation>
+    </message>
+    <message>
+        <source>--turns vuole un numero intero da %1 a %2: «%3»</source>
+        <translation>--turns takes a whole number from %1 to %2: “%3”</translation>
+    </message>
+    <message>
         <source>Uso: orvanta-render [OPZIONE]... --plot MAG1,MIN1,MAG2,MIN2,PR [--plot …] -o FILE
 Disegna la curva composta come la disegna la finestra del grafico di Orvanta e la scrive
 in un file PNG, SVG o PDF, senza schermo.
@@ -1106,12 +1142,21 @@ in un file PNG, SVG o PDF, senza schermo.
   --sample              un grafico con i dati di esempio Terra–Luna
   --example NOME        un grafico di un esempio (--list-examples li elenca)
   --list-examples       elenca gli esempi ed esce
+  --view direction      invece dell&apos;immagine, la direzione di P vista da O lungo l&apos;ultimo
+                        grafico, in un file .csv (α, λ ed elongazione, in gradi, una riga
+                        per punto della curva); i moti retrogradi, i punti stazionari e il
+                        periodo sinodico sullo standard output
+  --turns N             i giri del primo angolo che coprono i grafici di --plot, --sample
+                        ed --example, da 1 a 100 (1; per un esempio, i suoi)
   GRAFICI.orvanta       un file di grafici di Orvanta, disegnati per primi, ciascuno nel
                         suo colore, con il fattore d&apos;aspetto di --incr
   --size LxA            l&apos;immagine in pixel logici, da 1 a 16384 per lato (1920x1080)
   --incr F              il fattore d&apos;aspetto, un numero maggiore di 0 (altezza /
                         larghezza; senza, quello dell&apos;immagine: i cerchi restano tondi)
   --scale K             pixel del PNG per pixel logico: 1, 2 o 4 (1)
+  --projector           la vista per proiettore: i grafici su fondo nero, gli assi e la
+                        prima ellisse in grigio chiaro
+  --line-width N        lo spessore di punti e linee in pixel logici: 1, 2 o 3 (1)
   -o, --output FILE     il file da scrivere: .png, .svg o .pdf; «-» scrive un PNG sullo
                         standard output; una FIFO o un dispositivo (/dev/stdout) si
                         scrivono così come sono, in PNG se il nome non ha estensione;
@@ -1155,12 +1200,21 @@ PNG, SVG or PDF file, with no screen.
   --sample              one plot with the Earth–Moon sample data
   --example NAME        one plot of an example (--list-examples lists them)
   --list-examples       list the examples and exit
+  --view direction      instead of the picture, the direction of P seen from O along the last
+                        plot, into a .csv file (α, λ and elongation, in degrees, a row a
+                        point of the curve); the retrograde motions, the stationary points
+                        and the synodic period on standard output
+  --turns N             the turns of the first angle that the plots of --plot, --sample
+                        and --example cover, 1 to 100 (1; for an example, its own)
   PLOTS.orvanta         an Orvanta file of plots, drawn first, each in its own
                         colour, with the aspect factor of --incr
   --size WxH            the picture in logical pixels, 1 to 16384 a side (1920x1080)
   --incr F              the aspect factor, a number greater than 0 (height / width;
                         without it, the picture&apos;s: circles stay round)
   --scale K             PNG pixels per logical pixel: 1, 2 or 4 (1)
+  --projector           the projector view: the plots on black, the axes and the
+                        first ellipse in light grey
+  --line-width N        the width of dots and lines in logical pixels: 1, 2 or 3 (1)
   -o, --output FILE     the file to write: .png, .svg or .pdf; &quot;-&quot; writes a PNG to
                         standard output; a FIFO or a device (/dev/stdout) is written
                         into as it is, as PNG when the name has no extension; a
@@ -1193,8 +1247,24 @@ value can be drawn, 2.
 </translation>
     </message>
     <message>
-        <source>-o: il nome del file è troppo lungo: %1 caratteri, al più %2</source>
-        <translation>-o: the file name is too long: %1 characters, at most %2</translation>
+        <source>--view vuole direction: «%1»</source>
+        <translation>--view takes direction: “%1”</translation>
+    </message>
+    <message>
+        <source>--view direction non va con --animate e --sweep</source>
+        <translation>--view direction does not go with --animate and --sweep</translation>
+    </message>
+    <message>
+        <source>--view direction vuole un grafico da --plot, --sample o --example</source>
+        <translation>--view direction needs a plot from --plot, --sample or --example</translation>
+    </message>
+    <message>
+        <source>-o: con --view direction il file è un .csv: «%1»</source>
+        <translation>-o: with --view direction the file is a .csv: “%1”</translation>
+    </message>
+    <message>
+        <source>--projector e --line-width non valgono con --animate</source>
+        <translation>--projector and --line-width do not apply to --animate</translation>
     </message>
 </context>
 <context>
@@ -1242,12 +1312,6 @@ value can be drawn, 2.
 </translation>
     </message>
     <message>
-        <source>orvanta-render: valori rifiutati: %1
-</source>
-        <translation>orvanta-render: values refused: %1
-</translation>
-    </message>
-    <message>
         <source>orvanta-render: nessun valore si può disegnare: nessun file scritto
 </source>
         <translation>orvanta-render: no value can be drawn: no file written
@@ -1263,6 +1327,24 @@ value can be drawn, 2.
         <source>orvanta-render: %1; nessun file scritto
 </source>
         <translation>orvanta-render: %1; no file written
+</translation>
+    </message>
+    <message>
+        <source>orvanta-render: 1 fotogramma rifiutato, del valore %1: %2
+</source>
+        <translation>orvanta-render: 1 frame refused, of the value %1: %2
+</translation>
+    </message>
+    <message>
+        <source>orvanta-render: %1 fotogrammi rifiutati, tutti del valore %2: %3
+</source>
+        <translation>orvanta-render: %1 frames refused, all of the value %2: %3
+</translation>
+    </message>
+    <message>
+        <source>orvanta-render: %1 fotogrammi rifiutati, dei valori da %2 a %3: %4
+</source>
+        <translation>orvanta-render: %1 frames refused, of the values from %2 to %3: %4
 </translation>
     </message>
 </context>
@@ -1290,6 +1372,61 @@ value can be drawn, 2.
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>orvanta: le impostazioni in «%1» non si leggono e non si scrivono: non è un file
+</source>
+        <translation>orvanta: the settings in “%1” are neither read nor written: it is not a file
+</translation>
+    </message>
+</context>
+<context>
+    <name>SightSummary</name>
+    <message>
+        <source>%1° (giorno %2)</source>
+        <translation>%1° (day %2)</translation>
+    </message>
+    <message>
+        <source>%1°</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>%1 giorni</source>
+        <translation>%1 days</translation>
+    </message>
+    <message>
+        <source>Moto retrogrado da α = %1 (λ = %2°) ad α = %3 (λ = %4°): dura %5, λ torna indietro di %6°</source>
+        <translation>Retrograde motion from α = %1 (λ = %2°) to α = %3 (λ = %4°): it lasts %5, λ goes back %6°</translation>
+    </message>
+    <message>
+        <source>Punto stazionario ad α = %1, λ = %2°</source>
+        <translation>Stationary point at α = %1, λ = %2°</translation>
+    </message>
+    <message>
+        <source>Elongazione massima ad α = %1: %2°</source>
+        <translation>Greatest elongation at α = %1: %2°</translation>
+    </message>
+</context>
+<context>
+    <name>SynodicPeriod</name>
+    <message>
+        <source>%1 giri, %2 giorni</source>
+        <translation>%1 turns, %2 days</translation>
+    </message>
+    <message>
+        <source>%1 giri</source>
+        <translation>%1 turns</translation>
+    </message>
+    <message>
+        <source>Periodo sinodico: %1</source>
+        <translation>Synodic period: %1</translation>
+    </message>
+    <message>
+        <source>; misurato tra i moti retrogradi: %1</source>
+        <translation>; measured between the retrograde motions: %1</translation>
+    </message>
+</context>
+<context>
     <name>VectorFile</name>
     <message>
         <source>impossibile caricare la libreria dei file vettoriali: %1</source>
@@ -1303,8 +1440,38 @@ value can be drawn, 2.
         <translation>FFmpeg has no encoder %1</translation>
     </message>
     <message>
-        <source>la conversione dei colori non si avvia</source>
-        <translation>the colour conversion does not start</translation>
+        <source>%1 non prende fotogrammi di %2 pixel: è troppo largo</source>
+        <translation>%1 does not take frames of %2 pixels: it is too wide</translation>
+    </message>
+    <message>
+        <source>%1 non prende fotogrammi di %2 pixel: a una larghezza di %3 l&apos;altezza più grande che prende è %4</source>
+        <translation>%1 does not take frames of %2 pixels: at a width of %3 the largest height it takes is %4</translation>
+    </message>
+    <message>
+        <source>il codificatore %1 non si avvia: probabilmente la memoria non basta</source>
+        <translation>the %1 encoder does not start: most likely there is not enough memory</translation>
+    </message>
+</context>
+<context>
+    <name>ViewMenu</name>
+    <message>
+        <source>Vista per proiettore</source>
+        <translation>Projector view</translation>
+    </message>
+    <message>
+        <source>Spessore</source>
+        <translation>Line width</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pixel</source>
+        <translation>
+            <numerusform>%n pixel wide</numerusform>
+            <numerusform>%n pixels wide</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scala</source>
+        <translation>Scale</translation>
     </message>
 </context>
 <context>
@@ -1314,8 +1481,8 @@ value can be drawn, 2.
         <translation>libwebp is not of the expected version</translation>
     </message>
     <message>
-        <source>il codificatore WebP non si avvia</source>
-        <translation>the WebP encoder does not start</translation>
+        <source>WebP non prende fotogrammi di %1 × %2 pixel: al più %3 pixel per lato</source>
+        <translation>WebP does not take frames of %1 × %2 pixels: at most %3 pixels a side</translation>
     </message>
 </context>
 <context>

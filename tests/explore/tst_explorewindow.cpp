@@ -7,12 +7,17 @@
 #include "explore/explorewindow.h"
 #include "runtime/colors.h"
 #include "runtime/numbers.h"
+#include "tests/support/pixelcount.h"
 #include "tests/support/testmain.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QSlider>
+#include <QAction>
+#include <QSpinBox>
 #include <QTest>
 
 #include <cmath>
@@ -39,11 +44,17 @@ private slots:
     void refusalsShowUnderThePictureWhichKeepsTheLastThatDrew();
     void keysMoveTheFocusedSliderAndTabMovesOn();
     void aTypedValueBeyondTheRangeWidensIt();
+    void theTurnsRowDrawsMoreTurnsAndIsTraced();
+    void theSynodicPeriodFollowsTheValues();
+    void aSliderStepLandsOnTheShortestValueOfItsPosition_data();
+    void aSliderStepLandsOnTheShortestValueOfItsPosition();
+    void theValueShownAfterStepsIsWholeAndShort();
     void zoomAndPanFollowTheKeysAndTheMouse();
     void theReadoutNamesTheCurvePointUnderTheCursor();
     void f11ShowsTheWholeScreenAndEscLeavesItFirst();
     void thePictureIsToldToAScreenReader();
     void anAreaNoImageCanHoldKeepsTheLastPicture();
+    void theProjectorViewRecoloursThePlotWindowsPixels();
 
 private:
     void open(const CurveParameters &values, QSize pictureWidget, double incr = 0.5625,
@@ -128,6 +139,31 @@ void ExploreWindowTest::atThePlotsOwnScaleThePictureIsThePlotWindows()
                 expected.setPixel(x, y, background);
     QCOMPARE(shown(), expected);
     QCOMPARE(label("message"), message);
+}
+
+// "Vista per proiettore" in the picture's menu: the recorded plot's very pixels, on black, the
+// axes and the first ellipse light grey, and the file made of the picture the same.
+void ExploreWindowTest::theProjectorViewRecoloursThePlotWindowsPixels()
+{
+    open(sampleParameters, QSize(1100, 540));
+    auto *projector = m_window->findChild<QAction *>(QStringLiteral("projectorView"));
+    QVERIFY(projector);
+    QSignalSpy chosen(m_window, &ExploreWindow::viewOptionsChosen);
+    projector->trigger();
+    QCOMPARE(chosen.size(), 1);
+    m_window->updateNow();
+    QImage expected = QImage(QStringLiteral(PLOT_PICTURES_DIR "/sample.png")).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!expected.isNull());
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x) {
+            const QRgb pixel = expected.pixel(x, y);
+            if (pixel == qRgb(255, 255, 255))
+                expected.setPixel(x, y, qRgb(0, 0, 0));
+            else if (pixel == qRgb(0, 0, 0))
+                expected.setPixel(x, y, qRgb(192, 192, 192));
+        }
+    QCOMPARE(shown(), expected);
+    QCOMPARE(m_window->shown().picture().image().convertToFormat(QImage::Format_RGB32), expected);
 }
 
 void ExploreWindowTest::aCircleStaysRoundAtAnyWindowShape_data()
@@ -227,6 +263,128 @@ void ExploreWindowTest::keysMoveTheFocusedSliderAndTabMovesOn()
     for (int i = 0; i < 4; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), next);
+}
+
+void ExploreWindowTest::aSliderStepLandsOnTheShortestValueOfItsPosition_data()
+{
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<bool>("logarithmic");
+    QTest::newRow("the period, even ratios") << 0.05 << 50.0 << true;
+    QTest::newRow("a period widened to 184.1") << 0.05 << 184.1 << true;
+    QTest::newRow("a semi-axis") << 0.2 << 400.0 << false;
+    QTest::newRow("a negative semi-axis") << -400.0 << -0.2 << false;
+    QTest::newRow("the sample's orbit") << 149'600.0 << 299'200'000.0 << false;
+    QTest::newRow("across 0") << -1.0 << 1.0 << false;
+}
+
+// Every position stands for a number of the fewest significant digits that the slider puts at
+// that position: checked against the numbers of one digit fewer, around it.
+void ExploreWindowTest::aSliderStepLandsOnTheShortestValueOfItsPosition()
+{
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(bool, logarithmic);
+    const SliderRange range { low, high, logarithmic };
+    for (int position = 1; position < SliderRange::steps; ++position) {
+        const double value = range.valueAt(position);
+        QCOMPARE(range.positionOf(value), position);
+        if (value == 0.0)
+            continue;
+        const QString text = QString::number(value, 'g', 17 - 1).toUpper();
+        // Its significant digits, as the shortest text that reads back as it writes them.
+        QString digits = QString::number(value, 'e', QLocale::FloatingPointShortest);
+        digits = digits.left(digits.indexOf(u'e')).remove(u'-').remove(u'.');
+        QVERIFY2(digits.size() <= 6, qPrintable(QStringLiteral("%1 at %2").arg(text).arg(position)));
+        if (digits.size() == 1)
+            continue;
+        const int fewer = int(digits.size()) - 1;
+        const double unit = std::pow(10.0, std::floor(std::log10(std::abs(value))) - fewer + 1);
+        const double rounded = QString::number(value, 'g', fewer).toDouble();
+        for (const double shorter : { rounded - unit, rounded, rounded + unit }) {
+            const double exactly = QString::number(shorter, 'g', fewer).toDouble();
+            QVERIFY2(range.positionOf(exactly) != position,
+                     qPrintable(QStringLiteral("%1 at %2, yet %3").arg(text).arg(position).arg(exactly, 0, 'g', 17)));
+        }
+    }
+}
+
+// F6 at a period of 5, then Right three times, Page Up, Page Down: the field shows the value
+// plotted, in its shortest text and whole, as a file keeps it.
+void ExploreWindowTest::theValueShownAfterStepsIsWholeAndShort()
+{
+    open({ 200, 100, 50, 25, 5 }, QSize(960, 540));
+    auto *slider = m_window->findChild<QSlider *>(QStringLiteral("slider4"));
+    auto *value = m_window->findChild<QLineEdit *>(QStringLiteral("value4"));
+    slider->setFocus();
+    for (const Qt::Key key : { Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageDown })
+        QTest::keyClick(slider, key);
+    const double plotted = m_window->exploration().value(Parameter::PR);
+    QCOMPARE(value->text(), Numbers::shortestText(plotted));
+    QVERIFY2(value->text().size() <= 6, qPrintable(value->text()));
+    QCOMPARE(Numbers::read(value->text()), plotted);
+
+    // The longest text a value can have fits the field.
+    const QString longest = Numbers::shortestText(-2.2250738585072014e-308);
+    value->setText(longest);
+    QVERIFY(value->fontMetrics().horizontalAdvance(longest) <= value->contentsRect().width() - 4);
+}
+
+// The sixth row, "Giri": typed into, the picture carries the curve on for the turns asked,
+// the plot window's own picture of those turns, and "Traccia nel grafico" hands them on.
+void ExploreWindowTest::theTurnsRowDrawsMoreTurnsAndIsTraced()
+{
+    const CurveParameters mars { 149.596, 149.575, 227.923, 226.9245, 0.5316836 };
+    open(mars, QSize(960, 540));
+    auto *turns = m_window->findChild<QSpinBox *>(QStringLiteral("turns"));
+    QVERIFY(turns);
+    QCOMPARE(turns->value(), 1);
+    const QImage oneTurn = shown();
+    turns->setFocus();
+    turns->selectAll();
+    QTest::keyClicks(turns, QStringLiteral("3"));
+    QTest::keyClick(turns, Qt::Key_Return);
+    m_window->updateNow();
+    QCOMPARE(m_window->exploration().values().turns, 3);
+    // The loop, near opposition, adds to the curve what one turn does not reach.
+    const auto curvePixels = [](const QImage &image) {
+        return countPixels(image, toQRgb(QBColor(ExploreShot::colourIndex)));
+    };
+    QVERIFY2(curvePixels(shown()) > curvePixels(oneTurn) + 100,
+             qPrintable(QStringLiteral("%1 %2").arg(curvePixels(shown())).arg(curvePixels(oneTurn))));
+
+    CurveParameters threeTurns = mars;
+    threeTurns.turns = 3;
+    QSignalSpy traced(m_window, &ExploreWindow::plotRequested);
+    QPushButton *trace = nullptr;
+    for (QPushButton *button : m_window->findChildren<QPushButton *>())
+        if (button->text() == QStringLiteral("Traccia nel grafico"))
+            trace = button;
+    QVERIFY(trace);
+    trace->click();
+    QCOMPARE(traced.size(), 1);
+    QCOMPARE(traced[0][0].value<CurveParameters>(), threeTurns);
+
+    // A hundred at most, one at least.
+    turns->setValue(250);
+    QCOMPARE(m_window->exploration().values().turns, 100);
+}
+
+// Under the readout, the period of the backward pattern: one turn over |1 − PR| from the model,
+// and measured once the curve holds two whole backward stretches.
+void ExploreWindowTest::theSynodicPeriodFollowsTheValues()
+{
+    const CurveParameters venus { 149.596, 149.575, 108.209, 108.2065, 1.62552, 1 };
+    open(venus, QSize(960, 540));
+    const QString model = QLocale().toString(1.0 / (1.62552 - 1.0), 'g', 6);
+    QVERIFY2(label("period").contains(model), qPrintable(label("period") + u' ' + model));
+    QVERIFY(!label("period").contains(QStringLiteral("misurato")));
+    m_window->findChild<QSpinBox *>(QStringLiteral("turns"))->setValue(8);
+    m_window->updateNow();
+    QVERIFY(label("period").contains(model));
+    QVERIFY(label("period").contains(QStringLiteral("misurato")));
+    type(QStringLiteral("value4"), QStringLiteral("1"));
+    QCOMPARE(label("period"), QString());
 }
 
 void ExploreWindowTest::aTypedValueBeyondTheRangeWidensIt()

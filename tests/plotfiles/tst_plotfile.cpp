@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,7 +27,11 @@ private slots:
     void badFilesAreToldAndReadNothing_data();
     void badFilesAreToldAndReadNothing();
     void filesThatCannotBeReadAreTold();
+    void whatIsSavedOpensAtTheLimitAndOnePastIsRefusedBothWays_data();
+    void whatIsSavedOpensAtTheLimitAndOnePastIsRefusedBothWays();
     void setsComeFromTheRecordsAndGoBack();
+    void plotsOfSeveralTurnsMakeTheSecondVersion_data();
+    void plotsOfSeveralTurnsMakeTheSecondVersion();
 };
 
 namespace {
@@ -158,21 +163,39 @@ void PlotFileTest::badFilesAreToldAndReadNothing_data()
     QTest::newRow("another format") << changed([](QJsonObject &f) {
         f[QStringLiteral("format")] = QStringLiteral("geogebra");
     }) << QStringLiteral("«bad.orvanta» non è un file di grafici di Orvanta: è del formato «geogebra».");
-    QTest::newRow("a newer version") << changed([](QJsonObject &f) { f[QStringLiteral("version")] = 2; })
+    // Told on a terminal, a format's text can neither retitle it nor clear it, nor fill it.
+    QTest::newRow("a format of terminal sequences")
+        << changed([](QJsonObject &f) { f[QStringLiteral("format")] = QStringLiteral("\x1b]0;TITLE\x07\x1b[2J"); })
+        << QStringLiteral("«bad.orvanta» non è un file di grafici di Orvanta: è del formato "
+                          "«\\u001B]0;TITLE\\u0007\\u001B[2J».");
+    QTest::newRow("a format of 500 KB")
+        << changed([](QJsonObject &f) { f[QStringLiteral("format")] = QString(500'000, u'x'); })
+        << QStringLiteral("«bad.orvanta» non è un file di grafici di Orvanta: è del formato «%1…%2».")
+               .arg(QString(80, u'x'), QString(30, u'x'));
+    QTest::newRow("a newer version") << changed([](QJsonObject &f) { f[QStringLiteral("version")] = 3; })
                                      << QStringLiteral(
-                                            "«bad.orvanta» è un file di grafici della versione 2, più recente "
-                                            "della 1 che questo programma sa leggere: serve un Orvanta più nuovo.");
+                                            "«bad.orvanta» è un file di grafici della versione 3, più recente "
+                                            "della 2 che questo programma sa leggere: serve un Orvanta più nuovo.");
     QTest::newRow("a version that is no number")
         << changed([](QJsonObject &f) { f[QStringLiteral("version")] = QStringLiteral("1"); })
         << QStringLiteral("In «bad.orvanta» la versione del formato non si legge.");
     QTest::newRow("a version 1.5") << changed([](QJsonObject &f) { f[QStringLiteral("version")] = 1.5; })
                                    << QStringLiteral("In «bad.orvanta» la versione del formato non si legge.");
-    QTest::newRow("too many plots") << changed([](QJsonObject &f) {
-        QJsonArray plots;
-        for (int i = 0; i < 101; ++i)
-            plots.append(f[QStringLiteral("plots")].toArray()[0]);
-        f[QStringLiteral("plots")] = plots;
-    }) << QStringLiteral("«bad.orvanta» ha 101 grafici: se ne aprono al massimo 100.");
+    // A plot costs its base ellipses at the least, 72,002 points: 2,778 of them are more than
+    // the 200,000,000 points of a set.
+    QTest::newRow("too many points")
+        << changed([](QJsonObject &f) {
+               QJsonObject plot = f[QStringLiteral("plots")].toArray()[0].toObject();
+               QJsonObject values = plot[QStringLiteral("values")].toObject();
+               values[QStringLiteral("PR")] = -1;
+               plot[QStringLiteral("values")] = values;
+               QJsonArray plots;
+               for (int i = 0; i < 2778; ++i)
+                   plots.append(plot);
+               f[QStringLiteral("plots")] = plots;
+           })
+        << QStringLiteral("«bad.orvanta» ha 2778 grafici di 200021556 punti in tutto: se ne aprono fino a 200000000 "
+                          "punti.");
     QTest::newRow("no plots") << changed([](QJsonObject &f) { f.remove(QStringLiteral("plots")); })
                               << unreadable("plots");
     QTest::newRow("a number as a text") << changed(inFirstPlot([](QJsonObject &p) {
@@ -213,6 +236,13 @@ void PlotFileTest::badFilesAreToldAndReadNothing_data()
     QTest::newRow("a separator that is a digit")
         << changed([](QJsonObject &f) { f[QStringLiteral("decimalSeparator")] = QStringLiteral("1"); })
         << unreadable("decimalSeparator");
+    QTest::newRow("no turn") << changed(inFirstPlot([](QJsonObject &p) { p[QStringLiteral("turns")] = 0; }))
+                             << unreadable("plots[0].turns");
+    QTest::newRow("too many turns") << changed(inFirstPlot([](QJsonObject &p) { p[QStringLiteral("turns")] = 101; }))
+                                    << unreadable("plots[0].turns");
+    QTest::newRow("turns that are no whole number")
+        << changed(inFirstPlot([](QJsonObject &p) { p[QStringLiteral("turns")] = 2.5; }))
+        << unreadable("plots[0].turns");
     QTest::newRow("an explore view without its size") << changed([](QJsonObject &f) {
         f[QStringLiteral("explore")] = QJsonObject {
             { QStringLiteral("values"), f[QStringLiteral("plots")].toArray()[0].toObject()[QStringLiteral("values")] },
@@ -256,14 +286,75 @@ void PlotFileTest::filesThatCannotBeReadAreTold()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(QByteArray(PlotFile::maximumBytes + 1, ' '));
     file.close();
-    QCOMPARE(
-        std::get<QString>(PlotFile::load(large)),
-        QStringLiteral("«%1» è troppo grande per un file di grafici: se ne aprono fino a 1048576 byte.").arg(large));
+    QCOMPARE(std::get<QString>(PlotFile::load(large)),
+             QStringLiteral("«%1» è troppo grande per un file di grafici: se ne aprono fino a %2 byte.")
+                 .arg(large)
+                 .arg(PlotFile::maximumBytes));
 
     const QString good = folder.filePath(QStringLiteral("good.orvanta"));
     QCOMPARE(PlotFile::save(good, threePlots()), QString());
     QVERIFY(std::get<PlotSet>(PlotFile::load(good)) == threePlots());
     QVERIFY(!PlotFile::save(folder.filePath(QStringLiteral("no/such/folder.orvanta")), threePlots()).isEmpty());
+}
+
+void PlotFileTest::whatIsSavedOpensAtTheLimitAndOnePastIsRefusedBothWays_data()
+{
+    QTest::addColumn<double>("lastPeriod");
+    QTest::addColumn<qint64>("points");
+    // 2,750 refused plots of their base ellipses alone, 72,002 points each, and one whose
+    // curve fills the rest: a period above 360 is one chunk of floor(PR / 0.1) + 1 points.
+    const qint64 atTheLimit = 2751 * qint64(72'002) + 1'922'498;
+    QTest::newRow("at the limit") << 192'249.75 << atTheLimit;
+    QTest::newRow("one point past it") << 192'249.85 << atTheLimit + 1;
+}
+
+// What the window saves, it opens: the limit is one, on the points, for both ways; the file of
+// the most plots, with the longest texts, is within the size the reader takes.
+void PlotFileTest::whatIsSavedOpensAtTheLimitAndOnePastIsRefusedBothWays()
+{
+    QFETCH(double, lastPeriod);
+    QFETCH(qint64, points);
+    QCOMPARE(points <= 200'000'000, QTest::currentDataTag() == QByteArray("at the limit"));
+
+    // Every text at its longest, each character one that the file escapes.
+    const QString longest(256, QChar(0x1f));
+    PlotSet set;
+    for (int i = 0; i < 2750; ++i)
+        set.plots.push_back({ { longest, longest, longest, longest, longest },
+                              { 3e9, 1, 1, 1, -1 },
+                              0.55,
+                              12 + i % 4,
+                              SavedPlot::Ending::Refused,
+                              0 });
+    set.plots.push_back({ sampleTexts, { 200, 100, 50, 25, lastPeriod }, 0.55, 13, SavedPlot::Ending::Whole, 0 });
+    QCOMPARE(PlotFile::pointsOf(set), points);
+
+    QTemporaryDir folder;
+    const QString saved = folder.filePath(QStringLiteral("saved.orvanta"));
+    const QString why = PlotFile::save(saved, set);
+    const auto opened = PlotFile::fromJson(PlotFile::toJson(set), QStringLiteral("set.orvanta"));
+    if (points <= 200'000'000) {
+        QCOMPARE(why, QString());
+        QVERIFY(QFileInfo(saved).size() <= PlotFile::maximumBytes);
+        const auto loaded = PlotFile::load(saved);
+        QVERIFY2(std::holds_alternative<PlotSet>(loaded),
+                 std::holds_alternative<QString>(loaded) ? qPrintable(std::get<QString>(loaded)) : "");
+        QVERIFY(std::get<PlotSet>(loaded) == set);
+        QVERIFY(std::holds_alternative<PlotSet>(opened));
+    } else {
+        // Told at the save, before anything is written.
+        QCOMPARE(why,
+                 QStringLiteral("Impossibile salvare «%1»: i 2751 grafici hanno %2 punti in tutto, e un file di "
+                                "grafici ne tiene fino a 200000000")
+                     .arg(saved)
+                     .arg(points));
+        QVERIFY(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+        // And at the open, of a file that another program wrote.
+        QCOMPARE(std::get<QString>(opened),
+                 QStringLiteral("«set.orvanta» ha 2751 grafici di %1 punti in tutto: se ne aprono fino a 200000000 "
+                                "punti.")
+                     .arg(points));
+    }
 }
 
 void PlotFileTest::setsComeFromTheRecordsAndGoBack()
@@ -297,6 +388,42 @@ void PlotFileTest::setsComeFromTheRecordsAndGoBack()
         QCOMPARE(again[i].area, QSize(300, 200));
         QVERIFY(again[i].texts == records[i].texts);
     }
+}
+
+void PlotFileTest::plotsOfSeveralTurnsMakeTheSecondVersion_data()
+{
+    QTest::addColumn<int>("plotTurns");
+    QTest::addColumn<int>("exploredTurns");
+    QTest::addColumn<int>("version");
+
+    QTest::newRow("one turn everywhere: the first version") << 1 << 1 << 1;
+    QTest::newRow("a plot of three turns") << 3 << 1 << 2;
+    QTest::newRow("a hundred turns explored") << 1 << 100 << 2;
+}
+
+// A plot of more than one turn needs the second version, which older programs refuse rather than
+// draw one turn of it; a file of one-turn plots stays the first, which any program reads.
+void PlotFileTest::plotsOfSeveralTurnsMakeTheSecondVersion()
+{
+    QFETCH(int, plotTurns);
+    QFETCH(int, exploredTurns);
+    QFETCH(int, version);
+
+    PlotSet set = threePlots();
+    set.plots[1].values.turns = plotTurns;
+    set.explore = ExploreState { { 5, 4, 3, 2, 1.5, exploredTurns }, std::nullopt };
+    const QByteArray json = PlotFile::toJson(set);
+    const QJsonObject file = QJsonDocument::fromJson(json).object();
+    QCOMPARE(file[QStringLiteral("version")].toInt(), version);
+    const QJsonObject second = file[QStringLiteral("plots")].toArray()[1].toObject();
+    QCOMPARE(second.contains(QStringLiteral("turns")), plotTurns != 1);
+    if (plotTurns != 1)
+        QCOMPARE(second[QStringLiteral("turns")].toInt(), plotTurns);
+    QCOMPARE(file[QStringLiteral("explore")].toObject().contains(QStringLiteral("turns")), exploredTurns != 1);
+
+    const auto read = PlotFile::fromJson(json, QStringLiteral("turns.orvanta"));
+    QVERIFY(std::holds_alternative<PlotSet>(read));
+    QCOMPARE(std::get<PlotSet>(read), set);
 }
 
 QTEST_GUILESS_MAIN(PlotFileTest)

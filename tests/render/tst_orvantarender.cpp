@@ -4,6 +4,7 @@
 
 #include "export/filewriter.h"
 #include "export/picturefile.h"
+#include "plot/curvepoints.h"
 #include "plot/form4.h"
 #include "plotfiles/examples.h"
 #include "plotfiles/plotfile.h"
@@ -22,6 +23,8 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 #include <functional>
 #include <vector>
@@ -134,8 +137,11 @@ private slots:
     void theImageIsThePlotWindowsPicture_data();
     void theImageIsThePlotWindowsPicture();
     void repeatedPlotsTakeTheColoursOfSuccessivePlots();
+    void theProjectorViewAndTheLineWidthAreTheWindows_data();
+    void theProjectorViewAndTheLineWidthAreTheWindows();
     void aFileOfPlotsIsThePictureThePlotWindowOpens();
     void examplesArePlotsOfTheirValues();
+    void theDirectionFromOIsWrittenAsNumbers();
     void otherFormatsDrawThePictureAgain_data();
     void otherFormatsDrawThePictureAgain();
     void exitStatusesAndMessages_data();
@@ -218,6 +224,41 @@ void OrvantaRenderTest::repeatedPlotsTakeTheColoursOfSuccessivePlots()
         QVERIFY2(countPixels(written, toQRgb(QBColor(colour))) > 100, qPrintable(QString::number(colour)));
 }
 
+void OrvantaRenderTest::theProjectorViewAndTheLineWidthAreTheWindows_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("projector");
+    QTest::addColumn<int>("width");
+
+    QTest::newRow("the projector view") << QStringList { "--projector" } << true << 1;
+    QTest::newRow("wider lines") << QStringList { "--line-width", "3" } << false << 3;
+    QTest::newRow("both") << QStringList { "--line-width", "2", "--projector" } << true << 2;
+}
+
+// --projector and --line-width draw what the plot window draws with "Vista per proiettore" and
+// "Spessore": its very pixels.
+void OrvantaRenderTest::theProjectorViewAndTheLineWidthAreTheWindows()
+{
+    QFETCH(QStringList, options);
+    QFETCH(bool, projector);
+    QFETCH(int, width);
+
+    FakePlotInputs inputs;
+    StagedPlotWindow staged(inputs);
+    staged.plot(sample, 12);
+    staged.plot({ 200.0, 100.0, 50.0, 25.0, 5.0 }, 13);
+    Form4 &form4 = staged.form4();
+    form4.setViewOptions({ projector, width });
+    const QSize area = form4.drawingSurface()->size();
+    const Run cli = run(QStringList { "--size", sizeArgument(area), "--incr", QString::number(inputs.incr, 'g', 17),
+                                      "-o", file("view.png") }
+                        + options + plotArguments({ sample, { 200.0, 100.0, 50.0, 25.0, 5.0 } }));
+    QVERIFY2(cli.exitCode == 0, qPrintable(cli.error));
+    const ImageSurface &surface = form4.drawingSurface()->surface();
+    QCOMPARE(pixels(QImage(file("view.png"))), pixels(surface.image().copy(QRect(QPoint(0, 0), surface.pixelSize()))));
+    QCOMPARE(QImage(file("view.png")).pixel(0, 0), projector ? qRgb(0, 0, 0) : toQRgb(windowColour));
+}
+
 // A file of plots, one of them stopped and one refused, drawn as the plot window opens it: in
 // the file's colours, at the given factor, with exit status 3; a plot of the options follows
 // in the colour after the file's last.
@@ -263,6 +304,18 @@ void OrvantaRenderTest::aFileOfPlotsIsThePictureThePlotWindowOpens()
              QStringLiteral("orvanta-render: «%1» non è un file di grafici di Orvanta: non è un testo JSON.\n")
                  .arg(file("not-plots.orvanta")));
     QVERIFY(!QFile::exists(file("bad.png")));
+
+    // What a hostile file holds reaches the terminal escaped, and shortened.
+    QFile hostile(file("hostile.orvanta"));
+    QVERIFY(hostile.open(QIODevice::WriteOnly));
+    hostile.write("{\"format\": \"\\u001b]0;TITLE\\u0007\\u001b[2J" + QByteArray(500'000, 'x') + "\", \"version\": 1}");
+    hostile.close();
+    const Run told = run(common + QStringList { file("hostile.orvanta"), "-o", file("bad.png") });
+    QCOMPARE(told.exitCode, 1);
+    QCOMPARE(told.error,
+             QStringLiteral("orvanta-render: «%1» non è un file di grafici di Orvanta: è del formato «%2…%3».\n")
+                 .arg(file("hostile.orvanta"), QStringLiteral("\\u001B]0;TITLE\\u0007\\u001B[2J") + QString(66, u'x'),
+                      QString(30, u'x')));
 }
 
 // --example NAME is a --plot of the example's numbers; --list-examples names them all.
@@ -282,6 +335,44 @@ void OrvantaRenderTest::examplesArePlotsOfTheirValues()
     QCOMPARE(unknown.exitCode, 1);
     QVERIFY(unknown.error.startsWith(
         QStringLiteral("orvanta-render: --example: «plutone» non è un esempio (--list-examples li elenca)\n")));
+}
+
+// --view direction writes a row for each point of the plot, its α and the direction atan2(YP, XP)
+// of P without a jump at 360, and tells the backward stretches: Mars over three years has one.
+void OrvantaRenderTest::theDirectionFromOIsWrittenAsNumbers()
+{
+    const Run cli = run({ "--example", "marte-tre-anni", "--view", "direction", "-o", file("marte.csv") });
+    QVERIFY2(cli.exitCode == 0, qPrintable(cli.error));
+    QCOMPARE(cli.output.count("Moto retrogrado"), 1);
+    QCOMPARE(cli.output.count("Punto stazionario"), 2);
+    QVERIFY(cli.output.startsWith("Periodo sinodico: 2.13531 giri, 779.93 giorni"));
+
+    QFile csv(file("marte.csv"));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QList<QByteArray> rows = csv.readAll().split('\n');
+    QCOMPARE(rows.front(), QByteArray("alpha,lambda,elongation"));
+    const CurveParameters p = Examples::values(*Examples::named(QStringLiteral("marte-tre-anni")));
+    std::vector<CurvePoint> points;
+    (void)compoundCurvePoints(p, plotScale(p, 1080.0 / 1920.0),
+                              [&](const CurvePoint &point) { points.push_back(point); });
+    QCOMPARE(rows.size(), qsizetype(points.size()) + 2);
+    QVERIFY(rows.back().isEmpty());
+    double previous = 0.0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const QList<QByteArray> cells = rows[qsizetype(i) + 1].split(',');
+        QCOMPARE(cells.size(), 3);
+        QVERIFY(std::abs(cells[0].toDouble() - points[i].A1) < 1e-9);
+        const double lambda = cells[1].toDouble();
+        const double apart = std::remainder(lambda * M_PI / 180.0 - std::atan2(points[i].YP, points[i].XP), 2 * M_PI);
+        QVERIFY2(std::abs(apart) < 1e-9, qPrintable(QString::number(i)));
+        QVERIFY(i == 0 || std::abs(lambda - previous) < 5.0);
+        previous = lambda;
+        QVERIFY(cells[2].toDouble() >= 0.0 && cells[2].toDouble() <= 180.0);
+    }
+
+    const Run picture = run({ "--sample", "--view", "direction", "-o", file("x.png") });
+    QCOMPARE(picture.exitCode, 1);
+    QVERIFY(picture.error.contains("con --view direction il file è un .csv"));
 }
 
 void OrvantaRenderTest::otherFormatsDrawThePictureAgain_data()
@@ -396,6 +487,8 @@ void OrvantaRenderTest::exitStatusesAndMessages_data()
                                             << refused(badSize.arg(QLatin1StringView(size))) << false;
     QTest::newRow("a scale of 3") << QStringList { "--scale", "3", "--sample", "-o", "OUT" } << 1
                                   << refused("--scale vuole 1, 2 o 4: «3»") << false;
+    QTest::newRow("a line width of 4") << QStringList { "--line-width", "4", "--sample", "-o", "OUT" } << 1
+                                       << refused("--line-width vuole un numero intero da 1 a 3: «4»") << false;
     QTest::newRow("a scaled picture too large")
         << QStringList { "--size", "8193x10", "--scale", "2", "--sample", "-o", "OUT" } << 1
         << refused("--size per --scale supera 16384 pixel per lato") << false;
@@ -452,6 +545,16 @@ void OrvantaRenderTest::exitStatusesAndMessages_data()
         << plot(2, "Valori fuori CAMPO2-Diminuire gli ASSI Maggiori")
             + QStringLiteral("orvanta-render: l'immagine è scritta in «OUT» con la curva fin dove è stata tracciata\n")
         << true;
+    // A folder is said to be one, whatever its name ends in, and whether a picture or a film
+    // was asked for.
+    const QString aFolder = QStringLiteral("orvanta-render: Impossibile salvare «DIR»: è una cartella, non un file\n");
+    QTest::newRow("a folder without an extension") << QStringList { "--sample", "-o", "DIR" } << 4 << aFolder << false;
+    QTest::newRow("a film into a folder")
+        << QStringList { "--sample", "--animate", "-o", "DIR" } << 4 << aFolder << false;
+    QTest::newRow("a folder named as a picture")
+        << QStringList { "--sample", "-o", "DIR/folder.png" } << 4
+        << QStringLiteral("orvanta-render: Impossibile salvare «DIR/folder.png»: è una cartella, non un file\n")
+        << false;
     QTest::newRow("a folder that is not there")
         << QStringList { "--sample", "-o", "DIR/no/such/folder/x.png" } << 4
         << QStringLiteral("orvanta-render: Impossibile salvare «DIR/no/such/folder/x.png»: "
@@ -472,6 +575,8 @@ void OrvantaRenderTest::exitStatusesAndMessages()
     };
     for (QString &argument : arguments)
         argument = placed(argument);
+    // A folder with a picture's name, for the arguments that name it.
+    QVERIFY(QDir(m_folder.path()).mkpath(QStringLiteral("folder.png")));
     const Run cli = run(arguments);
     QCOMPARE(cli.error, placed(error));
     QCOMPARE(cli.exitCode, exitCode);

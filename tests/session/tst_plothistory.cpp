@@ -83,6 +83,7 @@ private slots:
     void anUndoGivesBackThePlotsAndTheColourBeforeTheChange();
     void aRedoMakesTheChangeAgainAndANewChangeForgetsIt();
     void anOpenDrawnIsOneStep();
+    void anOpeningCancelledLeavesNoStep();
     void theOldestStepsGoBeyondTheDepth();
 };
 
@@ -203,6 +204,23 @@ void PlotHistoryTest::anOpenDrawnIsOneStep()
     QVERIFY(!s.session.awaitsDrawing());
     QCOMPARE(s.session.plots().front().incr, 0.55);
     QCOMPARE(s.session.entry().colour, qint16(15));
+}
+
+void PlotHistoryTest::anOpeningCancelledLeavesNoStep()
+{
+    Session s;
+    s.plot(nth(1));
+    s.plot(nth(2));
+    // As the program cancels a long opening: the session before it put back.
+    const PlotSnapshot before = s.session.snapshot();
+    s.session.replaceAll({ { nth(5), 0.9, 14, area, {}, textsOf(nth(5)) } });
+    s.session.restore(before);
+    QVERIFY(!s.history.canRedo());
+    s.history.undo();
+    QCOMPARE(s.plotted(), std::vector<CurveParameters>({ nth(1) }));
+    QVERIFY(!s.session.awaitsDrawing());
+    s.history.undo();
+    QVERIFY(!s.history.canUndo());
 }
 
 void PlotHistoryTest::theOldestStepsGoBeyondTheDepth()
