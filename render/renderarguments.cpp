@@ -48,6 +48,10 @@ const char *const help = QT_TRANSLATE_NOOP(
     "  --sample              un grafico con i dati di esempio Terra–Luna\n"
     "  --example NOME        un grafico di un esempio (--list-examples li elenca)\n"
     "  --list-examples       elenca gli esempi ed esce\n"
+    "  --view direction      invece dell'immagine, la direzione di P vista da O lungo l'ultimo\n"
+    "                        grafico, in un file .csv (α, λ ed elongazione, in gradi, una riga\n"
+    "                        per punto della curva); i moti retrogradi, i punti stazionari e il\n"
+    "                        periodo sinodico sullo standard output\n"
     "  --turns N             i giri del primo angolo che coprono i grafici di --plot, --sample\n"
     "                        ed --example, da 1 a 100 (1; per un esempio, i suoi)\n"
     "  GRAFICI.orvanta       un file di grafici di Orvanta, disegnati per primi, ciascuno nel\n"
@@ -96,6 +100,7 @@ struct Options
     QCommandLineOption example { QStringLiteral("example"), {}, QStringLiteral("NOME") };
     QCommandLineOption listExamples { QStringLiteral("list-examples") };
     QCommandLineOption turns { QStringLiteral("turns"), {}, QStringLiteral("N") };
+    QCommandLineOption view { QStringLiteral("view"), {}, QStringLiteral("VISTA") };
     QCommandLineOption size { QStringLiteral("size"), {}, QStringLiteral("LxA") };
     QCommandLineOption incr { QStringLiteral("incr"), {}, QStringLiteral("F") };
     QCommandLineOption scale { QStringLiteral("scale"), {}, QStringLiteral("K") };
@@ -113,8 +118,8 @@ struct Options
 
     [[nodiscard]] QList<QCommandLineOption> all() const
     {
-        return { plot,  sample, example, listExamples, turns, size,      incr,      scale, output, animate,
-                 sweep, frames, fps,     speed,        loop,  projector, lineWidth, help,  version };
+        return { plot,    sample, example, listExamples, turns, view, size,      incr,      scale, output,
+                 animate, sweep,  frames,  fps,          speed, loop, projector, lineWidth, help,  version };
     }
 };
 
@@ -237,7 +242,7 @@ std::variant<CurveParameters, QString> plotOf(const QString &text)
 std::optional<QString> repeated(const QCommandLineParser &parser, const Options &options)
 {
     for (const QCommandLineOption &option :
-         { options.size, options.incr, options.scale, options.output, options.turns })
+         { options.size, options.incr, options.scale, options.output, options.turns, options.view })
         if (parser.values(option).size() > 1)
             return option.names().constLast();
     return std::nullopt;
@@ -401,9 +406,12 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
     const QStringList plotTexts = parser.values(options.plot);
     const QStringList exampleNames = parser.values(options.example);
     qsizetype nextPlot = 0, nextExample = 0;
+    // What the last plot's example says of it, for the direction seen from O.
+    const Examples::Example *lastExample = nullptr;
     for (const QString &name : parser.optionNames()) {
         if (options.sample.names().contains(name)) {
             request.plots.push_back(withTurns(sampleParameters));
+            lastExample = Examples::named(QStringLiteral("terra-luna"));
         } else if (options.example.names().contains(name)) {
             const QString exampleName = exampleNames[nextExample++];
             const Examples::Example *example = Examples::named(exampleName);
@@ -413,11 +421,13 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
                                                            "elenca)")
                                    .arg(quoted(exampleName)));
             request.plots.push_back(withTurns(Examples::values(*example)));
+            lastExample = example;
         } else if (options.plot.names().contains(name)) {
             const auto plot = plotOf(plotTexts[nextPlot++]);
             if (const QString *why = std::get_if<QString>(&plot))
                 return refusal(*why);
             request.plots.push_back(withTurns(std::get<CurveParameters>(plot)));
+            lastExample = nullptr;
         }
     }
     if (request.plots.empty() && request.plotFile.isEmpty())
@@ -455,6 +465,26 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
                                           QCoreApplication::translate("FileWriter", "è una cartella, non un file"))),
             4
         };
+    if (parser.isSet(options.view)) {
+        const QString view = parser.value(options.view);
+        if (view != u"direction")
+            return refusal(
+                QCoreApplication::translate("RenderArguments", "--view vuole direction: «%1»").arg(quoted(view)));
+        if (request.film)
+            return refusal(QCoreApplication::translate("RenderArguments",
+                                                       "--view direction non va con --animate e --sweep"));
+        if (request.plots.empty())
+            return refusal(QCoreApplication::translate("RenderArguments",
+                                                       "--view direction vuole un grafico da --plot, --sample o "
+                                                       "--example"));
+        if (!request.output.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
+            return refusal(QCoreApplication::translate("RenderArguments",
+                                                       "-o: con --view direction il file è un .csv: «%1»")
+                               .arg(quoted(request.output)));
+        request.direction = DirectionRequest { lastExample && lastExample->sunAtCentre,
+                                               lastExample ? lastExample->firstPeriodDays : 0.0 };
+        return request;
+    }
     if (request.film) {
         if (!MovieFile::formatOf(request.output) && !MovieFile::isFramePattern(request.output))
             return refusal(QCoreApplication::translate(

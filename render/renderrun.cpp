@@ -16,6 +16,7 @@
 #include "render/vectorfile.h"
 #include "runtime/colors.h"
 #include "runtime/quoting.h"
+#include "sight/sightreport.h"
 
 #include <QCoreApplication>
 #include <QIODevice>
@@ -54,8 +55,32 @@ std::variant<QByteArray, QString> fileOf(const PlotPicture &picture, const Rende
     return std::get<VectorFile::Maker>(maker)(picture, request.format, reports);
 }
 
+// The direction seen from O along the last plot given: its numbers into the CSV file, its
+// stretches and periods on standard output.
+RenderStatus renderDirection(const RenderRequest &request, QIODevice &standardOutput, QIODevice &standardError)
+{
+    const CurveParameters &p = request.plots.back();
+    if (const PlotOutcome outcome = checkPlot(p, request.incr); outcome != PlotOutcome::Completed) {
+        say(standardError,
+            plotMessage(request.plots.size() - 1, outcome)
+                + QCoreApplication::translate("RenderRun", "orvanta-render: nessun file scritto\n"));
+        return RenderStatus::PlotRefused;
+    }
+    const SightLines lines = sightLines(p, sightedPoints(p, request.incr), request.direction->elongation);
+    const WriteRules rules { .intoStreams = true, .replaceReadOnly = false };
+    if (const QString why = FileWriter::write(request.output, sightCsv(lines), rules); !why.isEmpty()) {
+        say(standardError, QStringLiteral("orvanta-render: %1\n").arg(why));
+        return RenderStatus::NotWritten;
+    }
+    if (const QString summary = sightSummary(p, lines, request.direction->firstPeriodDays); !summary.isEmpty())
+        say(standardOutput, summary + u'\n');
+    return RenderStatus::Written;
+}
+
 RenderStatus render(const RenderRequest &request, QIODevice &standardOutput, QIODevice &standardError)
 {
+    if (request.direction)
+        return renderDirection(request, standardOutput, standardError);
     if (request.film) {
         const auto renderer = FilmFile::load();
         if (const auto *why = std::get_if<QString>(&renderer)) {

@@ -531,6 +531,14 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
         <translation>Explore the parameters…</translation>
     </message>
     <message>
+        <source>Annulla</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Ripeti</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
         <source>Apertura dei grafici…</source>
         <translation>Opening the plots…</translation>
     </message>
@@ -1116,6 +1124,10 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
         <translation>-o: the file name is too long: %1 characters, at most %2</translation>
     </message>
     <message>
+        <source>--turns vuole un numero intero da %1 a %2: «%3»</source>
+        <translation>--turns takes a whole number from %1 to %2: “%3”</translation>
+    </message>
+    <message>
         <source>Uso: orvanta-render [OPZIONE]... --plot MAG1,MIN1,MAG2,MIN2,PR [--plot …] -o FILE
 Disegna la curva composta come la disegna la finestra del grafico di Orvanta e la scrive
 in un file PNG, SVG o PDF, senza schermo.
@@ -1129,6 +1141,10 @@ in un file PNG, SVG o PDF, senza schermo.
   --sample              un grafico con i dati di esempio Terra–Luna
   --example NOME        un grafico di un esempio (--list-examples li elenca)
   --list-examples       elenca gli esempi ed esce
+  --view direction      invece dell&apos;immagine, la direzione di P vista da O lungo l&apos;ultimo
+                        grafico, in un file .csv (α, λ ed elongazione, in gradi, una riga
+                        per punto della curva); i moti retrogradi, i punti stazionari e il
+                        periodo sinodico sullo standard output
   --turns N             i giri del primo angolo che coprono i grafici di --plot, --sample
                         ed --example, da 1 a 100 (1; per un esempio, i suoi)
   GRAFICI.orvanta       un file di grafici di Orvanta, disegnati per primi, ciascuno nel
@@ -1183,6 +1199,10 @@ PNG, SVG or PDF file, with no screen.
   --sample              one plot with the Earth–Moon sample data
   --example NAME        one plot of an example (--list-examples lists them)
   --list-examples       list the examples and exit
+  --view direction      instead of the picture, the direction of P seen from O along the last
+                        plot, into a .csv file (α, λ and elongation, in degrees, a row a
+                        point of the curve); the retrograde motions, the stationary points
+                        and the synodic period on standard output
   --turns N             the turns of the first angle that the plots of --plot, --sample
                         and --example cover, 1 to 100 (1; for an example, its own)
   PLOTS.orvanta         an Orvanta file of plots, drawn first, each in its own
@@ -1226,12 +1246,24 @@ value can be drawn, 2.
 </translation>
     </message>
     <message>
-        <source>--projector e --line-width non valgono con --animate</source>
-        <translation>--projector and --line-width do not apply to --animate</translation>
+        <source>--view vuole direction: «%1»</source>
+        <translation>--view takes direction: “%1”</translation>
     </message>
     <message>
-        <source>--turns vuole un numero intero da %1 a %2: «%3»</source>
-        <translation>--turns takes a whole number from %1 to %2: “%3”</translation>
+        <source>--view direction non va con --animate e --sweep</source>
+        <translation>--view direction does not go with --animate and --sweep</translation>
+    </message>
+    <message>
+        <source>--view direction vuole un grafico da --plot, --sample o --example</source>
+        <translation>--view direction needs a plot from --plot, --sample or --example</translation>
+    </message>
+    <message>
+        <source>-o: con --view direction il file è un .csv: «%1»</source>
+        <translation>-o: with --view direction the file is a .csv: “%1”</translation>
+    </message>
+    <message>
+        <source>--projector e --line-width non valgono con --animate</source>
+        <translation>--projector and --line-width do not apply to --animate</translation>
     </message>
 </context>
 <context>
@@ -1345,6 +1377,52 @@ value can be drawn, 2.
 </source>
         <translation>orvanta: the settings in “%1” are neither read nor written: it is not a file
 </translation>
+    </message>
+</context>
+<context>
+    <name>SightSummary</name>
+    <message>
+        <source>%1° (giorno %2)</source>
+        <translation>%1° (day %2)</translation>
+    </message>
+    <message>
+        <source>%1°</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>%1 giorni</source>
+        <translation>%1 days</translation>
+    </message>
+    <message>
+        <source>Moto retrogrado da α = %1 (λ = %2°) ad α = %3 (λ = %4°): dura %5, λ torna indietro di %6°</source>
+        <translation>Retrograde motion from α = %1 (λ = %2°) to α = %3 (λ = %4°): it lasts %5, λ goes back %6°</translation>
+    </message>
+    <message>
+        <source>Punto stazionario ad α = %1, λ = %2°</source>
+        <translation>Stationary point at α = %1, λ = %2°</translation>
+    </message>
+    <message>
+        <source>Elongazione massima ad α = %1: %2°</source>
+        <translation>Greatest elongation at α = %1: %2°</translation>
+    </message>
+</context>
+<context>
+    <name>SynodicPeriod</name>
+    <message>
+        <source>%1 giri, %2 giorni</source>
+        <translation>%1 turns, %2 days</translation>
+    </message>
+    <message>
+        <source>%1 giri</source>
+        <translation>%1 turns</translation>
+    </message>
+    <message>
+        <source>Periodo sinodico: %1</source>
+        <translation>Synodic period: %1</translation>
+    </message>
+    <message>
+        <source>; misurato tra i moti retrogradi: %1</source>
+        <translation>; measured between the retrograde motions: %1</translation>
     </message>
 </context>
 <context>
