@@ -74,6 +74,8 @@ signals:
     void exampleRequested(int index);
     /// "Esplora i parametri…", or F6: the last plot's values are to be explored on sliders.
     void exploreRequested();
+    /// F7: what an observer at O sees along the last plot.
+    void sightRequested();
     /// The user chose another view in the picture's menu, which the window shows.
     void viewOptionsChosen(const ViewOptions &options);
     /// The drawing of a set just opened was cancelled with "Annulla": the picture is as it was,
