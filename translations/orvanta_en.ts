@@ -974,6 +974,16 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
     </message>
 </context>
 <context>
+    <name>PlotPicture</name>
+    <message numerus="yes">
+        <source>… e altri %n</source>
+        <translation>
+            <numerusform>… and %n more</numerusform>
+            <numerusform>… and %n more</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Printing</name>
     <message>
         <source>Impossibile avviare la stampa.</source>
@@ -1503,6 +1513,10 @@ value can be drawn, 2.
     <message>
         <source>Scala</source>
         <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Didascalia dei grafici</source>
+        <translation>Caption of the plots</translation>
     </message>
 </context>
 <context>
