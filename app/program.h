@@ -22,6 +22,7 @@
 #include "session/plotsession.h"
 #include "session/sessionrecorder.h"
 #include "session/sessionstore.h"
+#include "sight/sightwindow.h"
 
 /// The plot window's view of the aspect factor the calibration window holds.
 class WindowValues : public PlotInputs
@@ -94,6 +95,7 @@ public:
     /// The window that explores a plot's values on sliders, made once and shown again with the
     /// values of each request.
     [[nodiscard]] ExploreWindow &exploreWindow() { return m_explore; }
+    [[nodiscard]] SightWindow &sightWindow() { return m_sight; }
 
 private:
     /// Opens the explore window on `values`, showing `view` when given and fitting them, else
@@ -108,6 +110,8 @@ private:
     /// Opens the set of plots in `fileName`, as openPlots does; `recent` adds it to "Grafici
     /// recenti".
     bool openPlotFile(const QString &fileName, bool recent);
+    /// F7 in the plot and the explore windows: the view from O of their plot.
+    void connectSight();
     void askToSavePlots();
     void askToOpenPlots(QWidget &over);
     void showRecentFiles();
@@ -136,4 +140,7 @@ private:
     PictureExport m_pictureExport;
     AnimationWindow m_animation;
     ExploreWindow m_explore;
+    SightWindow m_sight;
+    /// Whether the view from O follows the explore window's values as they move.
+    bool m_sightFollowsExplore = false;
 };
