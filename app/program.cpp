@@ -145,12 +145,12 @@ void Program::start(const QString &plotFile)
 
 bool Program::openPlots(const QString &fileName)
 {
-    const auto loaded = PlotFile::load(fileName);
-    if (const QString *why = std::get_if<QString>(&loaded)) {
-        MsgBox(*why);
+    const Result<PlotSet> loaded = PlotFile::load(fileName);
+    if (!loaded.ok()) {
+        MsgBox(loaded.failure());
         return false;
     }
-    const PlotSet &set = std::get<PlotSet>(loaded);
+    const PlotSet &set = *loaded;
     // The parameter window stands where the last plot's "CONTINUA" would have left it; its
     // Form_Load must not empty it afterwards.
     m_forms.Load(m_form3);
@@ -181,8 +181,8 @@ bool Program::savePlots(const QString &fileName)
         if (const std::optional<PlotView> view = exploration.view(); view && !exploration.atPlotScale())
             set.explore->view = rectangleOf(*view);
     }
-    if (const QString why = PlotFile::save(fileName, set); !why.isEmpty()) {
-        MsgBox(why);
+    if (const Result<Done> saved = PlotFile::save(fileName, set); !saved.ok()) {
+        MsgBox(saved.failure());
         return false;
     }
     m_settings.addRecentPlotFile(fileName);

@@ -4,12 +4,31 @@
 
 #include "export/exportprogress.h"
 
+#include "runtime/shortening.h"
+
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QProgressDialog>
 #include <QThread>
 #include <QTimer>
 
-#include <new>
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+// How often the dialog's bar follows the steps, in milliseconds.
+constexpr int stepsInterval = 50;
+
+} // namespace
+
+bool ExportProgress::Steps::step(int done, int total) const
+{
+    // Read by the window's thread at its own pace: a film's frames come faster than a bar moves.
+    m_total.store(total);
+    m_done.store(done);
+    return !cancelled();
+}
 
 ExportProgress::ExportProgress(QObject *parent) : QObject(parent) { }
 
@@ -19,22 +38,18 @@ ExportProgress::~ExportProgress()
         thread->wait();
 }
 
-std::optional<ExportProgress::Outcome> ExportProgress::run(QWidget &window, const QString &label,
-                                                           std::function<QByteArray()> work)
+Result<Done> ExportProgress::run(QWidget &window, const QString &fileName, Work work)
 {
     std::erase_if(m_cancelled, [](const std::unique_ptr<QThread> &done) { return done->isFinished(); });
     // Shared with the thread, which may outlive this call when the user cancels.
-    auto outcome = std::make_shared<Outcome>();
-    std::unique_ptr<QThread> thread(QThread::create([outcome, work = std::move(work)] {
-        try {
-            outcome->file = work();
-        } catch (const std::bad_alloc &) {
-            outcome->file.clear();
-            outcome->outOfMemory = true;
-        }
+    auto steps = std::make_shared<Steps>();
+    auto result = std::make_shared<std::optional<Result<Done>>>();
+    std::unique_ptr<QThread> thread(QThread::create([steps, result, work = std::move(work)] {
+        result->emplace(work(*steps));
     }));
 
-    QProgressDialog dialog(label, tr("Annulla"), 0, 0, &window);
+    QProgressDialog dialog(tr("Salvataggio di «%1»…").arg(shortened(QFileInfo(fileName).fileName())), tr("Annulla"), 0,
+                           0, &window);
     dialog.setObjectName(QStringLiteral("ExportProgress"));
     dialog.setWindowTitle(QStringLiteral("Orvanta"));
     dialog.setWindowModality(Qt::WindowModal);
@@ -47,17 +62,30 @@ std::optional<ExportProgress::Outcome> ExportProgress::run(QWidget &window, cons
         if (thread && thread->isRunning())
             dialog.show();
     });
+    QTimer following;
+    connect(&following, &QTimer::timeout, &dialog, [&dialog, &steps] {
+        if (const int total = steps->m_total.load(); total > 0 && dialog.maximum() != total)
+            dialog.setMaximum(total);
+        if (const int done = std::min(steps->m_done.load(), dialog.maximum());
+            dialog.maximum() > 0 && done != dialog.value())
+            dialog.setValue(done);
+    });
+    following.start(stepsInterval);
 
     QEventLoop waiting;
     connect(thread.get(), &QThread::finished, &waiting, &QEventLoop::quit);
-    connect(&dialog, &QProgressDialog::canceled, &waiting, &QEventLoop::quit);
+    connect(&dialog, &QProgressDialog::canceled, &waiting, [&waiting, &steps] {
+        steps->m_cancelled.store(true);
+        waiting.quit();
+    });
     thread->start();
     waiting.exec();
 
-    if (dialog.wasCanceled()) {
+    // Work that ended as Annulla was pressed says itself what it did.
+    if (dialog.wasCanceled() && !thread->isFinished()) {
         m_cancelled.push_back(std::move(thread));
-        return std::nullopt;
+        return Cancelled {};
     }
     thread->wait();
-    return *outcome;
+    return **result;
 }

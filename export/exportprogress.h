@@ -4,32 +4,47 @@
 
 #pragma once
 
-#include <QByteArray>
+#include "runtime/result.h"
+
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class QThread;
 class QWidget;
 
-/// Long work for a window, such as drawing a file of hundreds of plots, done away from the
-/// window's thread so that the window keeps being drawn. A progress dialog over the window,
-/// with "Annulla", shows when the work lasts beyond a moment.
+/// Long work for a window, such as drawing a file of hundreds of plots or writing a film, done
+/// away from the window's thread so that the window keeps being drawn. A progress dialog over
+/// the window, with "Annulla", shows when the work lasts beyond a moment; its bar counts the
+/// steps the work tells of, a film's frames, and moves to and fro for work that tells none.
 class ExportProgress : public QObject
 {
     Q_OBJECT
 
 public:
-    /// What the work gave: the file, or the want of memory that stopped it.
-    struct Outcome
+    /// What the work, on its own thread, tells the dialog and hears from it.
+    class Steps
     {
-        QByteArray file;
-        bool outOfMemory = false;
+    public:
+        /// `done` of `total` steps are made. Returns false once the user has pressed Annulla:
+        /// the work then stops and leaves no file.
+        bool step(int done, int total) const;
+        /// Whether the user has pressed Annulla; asked last before a file is put in place.
+        [[nodiscard]] bool cancelled() const { return m_cancelled.load(); }
+
+    private:
+        friend class ExportProgress;
+        std::atomic<bool> m_cancelled = false;
+        mutable std::atomic<int> m_done = 0;
+        mutable std::atomic<int> m_total = 0;
     };
+
+    /// The work: it owns everything it reads, since after a cancel it may end unseen.
+    using Work = std::function<Result<Done>(const Steps &steps)>;
 
     explicit ExportProgress(QObject *parent = nullptr);
     /// Waits for work that was cancelled and still runs: it holds pictures of its own.
@@ -38,10 +53,10 @@ public:
     /// The longest the work runs before the dialog shows, in milliseconds.
     static constexpr int dialogDelay = 400;
 
-    /// Runs `work` in a thread of its own and waits for it, `label` in the dialog over
-    /// `window`. Returns what it gave, or nothing when the user pressed Annulla: the work then
-    /// ends unseen and what it made is thrown away. `work` must own everything it reads.
-    [[nodiscard]] std::optional<Outcome> run(QWidget &window, const QString &label, std::function<QByteArray()> work);
+    /// Runs `work` in a thread of its own and waits for it, the dialog over `window` saying
+    /// that `fileName` is being saved. Gives what the work gave, or Cancelled as soon as the
+    /// user pressed Annulla.
+    Result<Done> run(QWidget &window, const QString &fileName, Work work);
 
 private:
     std::vector<std::unique_ptr<QThread>> m_cancelled;

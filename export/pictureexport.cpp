@@ -22,7 +22,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <new>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -125,11 +124,12 @@ protected:
             return QMimeData::retrieveData(type, preferred);
         // Asked from another application, mid-paste: without the memory for it there is no
         // file to give, and the image stays on offer.
-        try {
-            return contents(m_picture, { {}, *format, m_scale });
-        } catch (const std::bad_alloc &) {
-            return {};
-        }
+        const Result<QByteArray> file = withinMemory(
+            [&] {
+                return contents(m_picture, { {}, *format, m_scale });
+            },
+            [] { return QString(); });
+        return file.ok() ? QVariant(*file) : QVariant();
     }
 
 private:
@@ -161,17 +161,16 @@ void PictureExport::serve(PictureMenu &menu, QWidget &window, Source source)
 void PictureExport::copy(const ExportPicture &picture, qreal devicePixelRatio)
 {
     const int scale = std::max(1, int(std::lround(devicePixelRatio)));
-    QImage image;
-    try {
-        image = picture.image(scale);
-    } catch (const std::bad_alloc &) {
+    const Result<QImage> image = withinMemory([&] { return picture.image(scale); },
+                                              [&] { return PictureFile::notDrawn(picture.size * scale); });
+    if (!image.ok()) {
         // What the clipboard held stays there.
-        MsgBox(PictureFile::notDrawn(picture.size * scale));
+        MsgBox(image.failure());
         return;
     }
     auto *offer = new PictureOffer(picture, scale);
     // Qt offers a raster image in every form the programs pasting it may ask for.
-    offer->setImageData(image);
+    offer->setImageData(*image);
     QGuiApplication::clipboard()->setMimeData(offer);
 }
 
@@ -196,19 +195,21 @@ bool PictureExport::saveAs(QWidget &window, const ExportPicture &picture, const 
     const std::optional<WriteRules> rules = dialogRulesFor(target.fileName);
     if (!rules)
         return false;
-    const std::optional<ExportProgress::Outcome> made = m_progress.run(
-        window, tr("Salvataggio di «%1»…").arg(shortened(QFileInfo(target.fileName).fileName())),
-        [picture, target] { return contents(picture, target); });
-    if (!made)
-        return false;
-    if (made->outOfMemory) {
-        MsgBox(PictureFile::notDrawn(pixelsOf(picture, target)));
-        return false;
-    }
-    const QString failure = FileWriter::write(target.fileName, made->file, *rules);
-    if (!failure.isEmpty())
-        MsgBox(failure);
-    return failure.isEmpty();
+    const Result<Done> saved = m_progress.run(window, target.fileName,
+                                              [picture, target, rules = *rules](const ExportProgress::Steps &steps) {
+                                                  return withinMemory(
+                                                      [&]() -> Result<Done> {
+                                                          const QByteArray file = contents(picture, target);
+                                                          // A cancel while the picture was drawn writes nothing.
+                                                          if (steps.cancelled())
+                                                              return Cancelled {};
+                                                          return FileWriter::write(target.fileName, file, rules);
+                                                      },
+                                                      [&] { return PictureFile::notDrawn(pixelsOf(picture, target)); });
+                                              });
+    if (saved.failed())
+        MsgBox(saved.failure());
+    return saved.ok();
 }
 
 std::optional<WriteRules> PictureExport::dialogRulesFor(const QString &fileName)
@@ -230,9 +231,8 @@ void PictureExport::print(QWidget &window, const ExportPicture &picture)
     dialog.setWindowTitle(tr("Stampa"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const QString failure = Printing::print(printer, picture);
-    if (!failure.isEmpty())
-        MsgBox(failure);
+    if (const Result<Done> printed = Printing::print(printer, picture); printed.failed())
+        MsgBox(printed.failure());
 }
 
 void PictureExport::setKind(int index)

@@ -71,12 +71,12 @@ bool writeWithProgress(QWidget &window, const Film &film, const MovieSaveDialog 
         return !progress.wasCanceled();
     };
     counted(0, film.frameCount());
-    const MovieFile::Outcome outcome = MovieFile::write(film, dialog.format(), dialog.framesPerSecond(), dialog.plays(),
-                                                        dialog.fileName(), *rules, counted);
+    const Result<Done> written = MovieFile::write(film, dialog.format(), dialog.framesPerSecond(), dialog.plays(),
+                                                  dialog.fileName(), *rules, counted);
     progress.reset();
-    if (outcome.result == MovieFile::Result::Failed)
-        MsgBox(outcome.message);
-    return outcome.result == MovieFile::Result::Written;
+    if (written.failed())
+        MsgBox(written.failure());
+    return written.ok();
 }
 
 // The values a sweep left out, a line for each reason: "reason: value; value".

@@ -191,32 +191,34 @@ QByteArray PlotFile::toJson(const PlotSet &set)
     return QJsonDocument(file).toJson(QJsonDocument::Indented);
 }
 
-std::variant<PlotSet, QString> PlotFile::fromJson(const QByteArray &contents, const QString &fileName)
+Result<PlotSet> PlotFile::fromJson(const QByteArray &contents, const QString &fileName)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(contents, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
-        return tr("«%1» non è un file di grafici di Orvanta: non è un testo JSON.").arg(fileName);
+        return Failure { tr("«%1» non è un file di grafici di Orvanta: non è un testo JSON.").arg(fileName) };
     const QJsonObject file = document.object();
     const QJsonValue format = file.value(QStringLiteral("format"));
     if (!format.isString())
-        return tr("«%1» non è un file di grafici di Orvanta: non dice il suo formato.").arg(fileName);
+        return Failure { tr("«%1» non è un file di grafici di Orvanta: non dice il suo formato.").arg(fileName) };
     if (format.toString() != formatName)
-        return tr("«%1» non è un file di grafici di Orvanta: è del formato «%2».").arg(fileName, format.toString());
+        return Failure {
+            tr("«%1» non è un file di grafici di Orvanta: è del formato «%2».").arg(fileName, format.toString())
+        };
     const std::optional<double> fileVersion = finiteNumber(file.value(QStringLiteral("version")));
     if (!fileVersion || *fileVersion != std::floor(*fileVersion) || *fileVersion < 1)
-        return tr("In «%1» la versione del formato non si legge.").arg(fileName);
+        return Failure { tr("In «%1» la versione del formato non si legge.").arg(fileName) };
     if (*fileVersion > version)
-        return tr("«%1» è un file di grafici della versione %2, più recente della %3 che questo programma sa "
-                  "leggere: serve un Orvanta più nuovo.")
-            .arg(fileName, QString::number(*fileVersion, 'f', 0), QString::number(version));
+        return Failure { tr("«%1» è un file di grafici della versione %2, più recente della %3 che questo programma sa "
+                            "leggere: serve un Orvanta più nuovo.")
+                             .arg(fileName, QString::number(*fileVersion, 'f', 0), QString::number(version)) };
 
     const QJsonValue plots = file.value(QStringLiteral("plots"));
     if (plots.isArray() && plots.toArray().size() > maximumPlots)
-        return tr("«%1» ha %2 grafici: se ne aprono al massimo %3.")
-            .arg(fileName)
-            .arg(plots.toArray().size())
-            .arg(maximumPlots);
+        return Failure { tr("«%1» ha %2 grafici: se ne aprono al massimo %3.")
+                             .arg(fileName)
+                             .arg(plots.toArray().size())
+                             .arg(maximumPlots) };
     try {
         PlotSet set;
         set.decimalSeparator = Reader::text(file, QStringLiteral("decimalSeparator"), {});
@@ -235,31 +237,31 @@ std::variant<PlotSet, QString> PlotFile::fromJson(const QByteArray &contents, co
             set.explore = Reader::explore(Reader::object(file, QStringLiteral("explore"), {}));
         return set;
     } catch (const Unreadable &unreadable) {
-        return tr("In «%1» un valore non si legge: %2.").arg(fileName, unreadable.where);
+        return Failure { tr("In «%1» un valore non si legge: %2.").arg(fileName, unreadable.where) };
     }
 }
 
-std::variant<PlotSet, QString> PlotFile::load(const QString &fileName)
+Result<PlotSet> PlotFile::load(const QString &fileName)
 {
     QFile file(fileName);
     // A folder, a pipe or a device is no file of plots, and a pipe would keep the reader waiting.
     if (const QFileInfo info(fileName); info.exists() && !info.isFile())
-        return tr("«%1» non è un file di grafici di Orvanta: non è un file.").arg(fileName);
+        return Failure { tr("«%1» non è un file di grafici di Orvanta: non è un file.").arg(fileName) };
     if (!file.open(QIODevice::ReadOnly))
-        return tr("Impossibile aprire «%1»: %2").arg(fileName, file.errorString());
+        return Failure { tr("Impossibile aprire «%1»: %2").arg(fileName, file.errorString()) };
     // Read one byte beyond the limit, so that a file too large is told whatever its size says
     // (a pipe or a device has none).
     const QByteArray contents = file.read(maximumBytes + 1);
     if (contents.size() > maximumBytes)
-        return tr("«%1» è troppo grande per un file di grafici: se ne aprono fino a %2 byte.")
-            .arg(fileName)
-            .arg(maximumBytes);
+        return Failure { tr("«%1» è troppo grande per un file di grafici: se ne aprono fino a %2 byte.")
+                             .arg(fileName)
+                             .arg(maximumBytes) };
     if (file.error() != QFileDevice::NoError)
-        return tr("Impossibile leggere «%1»: %2").arg(fileName, file.errorString());
+        return Failure { tr("Impossibile leggere «%1»: %2").arg(fileName, file.errorString()) };
     return fromJson(contents, fileName);
 }
 
-QString PlotFile::save(const QString &fileName, const PlotSet &set)
+Result<Done> PlotFile::save(const QString &fileName, const PlotSet &set)
 {
     return FileWriter::write(fileName, toJson(set));
 }

@@ -10,6 +10,7 @@
 #include "movie/plotnumber.h"
 #include "plotfiles/examples.h"
 #include "runtime/numbers.h"
+#include "runtime/result.h"
 #include "runtime/shortening.h"
 #include "runtime/version.h"
 
@@ -168,11 +169,11 @@ std::optional<int> side(QStringView text)
 }
 
 // "NAME=A:B" of --sweep, into `film`; or why not.
-QString readSweep(const QString &text, FilmRequest &film)
+Result<Done> readSweep(const QString &text, FilmRequest &film)
 {
-    const QString why = QCoreApplication::translate(
+    const Failure why { QCoreApplication::translate(
                             "RenderArguments", "--sweep vuole NOME=A:B, NOME tra MAG1, MIN1, MAG2, MIN2 e PR: «%1»")
-                            .arg(text);
+                            .arg(text) };
     const qsizetype equals = text.indexOf(u'=');
     if (equals < 0)
         return why;
@@ -187,7 +188,7 @@ QString readSweep(const QString &text, FilmRequest &film)
     film.number = int(*number);
     film.from = *from;
     film.to = *to;
-    return {};
+    return Done {};
 }
 
 std::optional<QSize> sizeOf(const QString &text)
@@ -203,24 +204,26 @@ std::optional<QSize> sizeOf(const QString &text)
 }
 
 // The five numbers of a plot, or why they are not.
-std::variant<CurveParameters, QString> plotOf(const QString &text)
+Result<CurveParameters> plotOf(const QString &text)
 {
     const QStringList fields = text.split(u',');
     // More than five fields is most often a decimal comma, as the program's windows take it.
     if (fields.size() > 5)
-        return QCoreApplication::translate("RenderArguments",
-                                           "--plot vuole cinque numeri separati da virgole, con il punto come "
-                                           "separatore decimale (7.2, non 7,2): «%1»")
-            .arg(shortened(text));
+        return Failure { QCoreApplication::translate("RenderArguments",
+                                                     "--plot vuole cinque numeri separati da virgole, con il punto "
+                                                     "come separatore decimale (7.2, non 7,2): «%1»")
+                             .arg(shortened(text)) };
     if (fields.size() != 5)
-        return QCoreApplication::translate("RenderArguments", "--plot vuole cinque numeri separati da virgole: «%1»")
-            .arg(shortened(text));
+        return Failure { QCoreApplication::translate("RenderArguments",
+                                                     "--plot vuole cinque numeri separati da virgole: «%1»")
+                             .arg(shortened(text)) };
     double values[5] {};
     for (qsizetype i = 0; i < 5; ++i) {
         const std::optional<double> value = Numbers::read(fields[i], QLocale::c());
         if (!value)
-            return QCoreApplication::translate("RenderArguments", "--plot: «%1» non è un numero")
-                .arg(shortened(fields[i]));
+            return Failure {
+                QCoreApplication::translate("RenderArguments", "--plot: «%1» non è un numero").arg(shortened(fields[i]))
+            };
         values[i] = *value;
     }
     return CurveParameters { values[0], values[1], values[2], values[3], values[4] };
@@ -235,21 +238,21 @@ std::optional<QString> repeated(const QCommandLineParser &parser, const Options 
     return std::nullopt;
 }
 
-// Why an aspect factor cannot draw the plots: a plot's height in user units, Incr times its
+// Whether an aspect factor can draw the plots: a plot's height in user units, Incr times its
 // width, must be a number that the picture can be mapped to.
-std::optional<QString> aspectProblem(double incr, const std::vector<CurveParameters> &plots, const QString &text)
+Result<Done> checkAspect(double incr, const std::vector<CurveParameters> &plots, const QString &text)
 {
     if (!(std::isfinite(incr) && incr > 0.0))
-        return QCoreApplication::translate("RenderArguments", "--incr vuole un numero maggiore di 0: «%1»")
-            .arg(shortened(text));
+        return Failure { QCoreApplication::translate("RenderArguments", "--incr vuole un numero maggiore di 0: «%1»")
+                             .arg(shortened(text)) };
     for (std::size_t i = 0; i < plots.size(); ++i)
         if (checkPlot(plots[i], incr) == PlotOutcome::NotCalibrated)
-            return QCoreApplication::translate("RenderArguments",
-                                               "--incr: con il fattore d'aspetto %1 il grafico %2 ha un'altezza "
-                                               "che non si può disegnare")
-                .arg(shortened(text))
-                .arg(i + 1);
-    return std::nullopt;
+            return Failure { QCoreApplication::translate("RenderArguments",
+                                                         "--incr: con il fattore d'aspetto %1 il grafico %2 ha "
+                                                         "un'altezza che non si può disegnare")
+                                 .arg(shortened(text))
+                                 .arg(i + 1) };
+    return Done {};
 }
 
 // The examples, each as its name and title on a line, and its description on the next.
@@ -294,8 +297,8 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
         FilmRequest film;
         film.kind = parser.isSet(options.sweep) ? FilmRequest::Kind::Sweep : FilmRequest::Kind::Motion;
         if (film.kind == FilmRequest::Kind::Sweep) {
-            if (const QString why = readSweep(parser.value(options.sweep), film); !why.isEmpty())
-                return refusal(why);
+            if (const Result<Done> read = readSweep(parser.value(options.sweep), film); !read.ok())
+                return refusal(read.failure());
         } else if (parser.isSet(options.frames)) {
             return refusal(QCoreApplication::translate("RenderArguments", "--frames vale solo con --sweep"));
         }
@@ -373,10 +376,10 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
                                    .arg(shortened(exampleName)));
             request.plots.push_back(Examples::values(*example));
         } else if (options.plot.names().contains(name)) {
-            const auto plot = plotOf(plotTexts[nextPlot++]);
-            if (const QString *why = std::get_if<QString>(&plot))
-                return refusal(*why);
-            request.plots.push_back(std::get<CurveParameters>(plot));
+            const Result<CurveParameters> plot = plotOf(plotTexts[nextPlot++]);
+            if (!plot.ok())
+                return refusal(plot.failure());
+            request.plots.push_back(*plot);
         }
     }
     if (request.plots.empty() && request.plotFile.isEmpty())
@@ -390,8 +393,8 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
                                                    "--example, non da un file di grafici"));
     // A file's plots are read later; a factor that no plot can take is refused here all the same.
     const QString incrText = parser.isSet(options.incr) ? parser.value(options.incr) : QString::number(request.incr);
-    if (const auto why = aspectProblem(request.incr, request.plots, incrText))
-        return refusal(*why);
+    if (const Result<Done> aspect = checkAspect(request.incr, request.plots, incrText); !aspect.ok())
+        return refusal(aspect.failure());
 
     if (!parser.isSet(options.output))
         return refusal(QCoreApplication::translate("RenderArguments", "manca il file da scrivere: -o FILE"));

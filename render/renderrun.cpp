@@ -20,8 +20,6 @@
 #include <QCoreApplication>
 #include <QIODevice>
 
-#include <new>
-#include <variant>
 #include <vector>
 
 namespace {
@@ -43,26 +41,25 @@ QString plotMessage(std::size_t index, PlotOutcome outcome)
 namespace {
 
 // The file, and how each plot ended as it was drawn there; or why there is none.
-std::variant<QByteArray, QString> fileOf(const PlotPicture &picture, const RenderRequest &request,
-                                         std::vector<PlotReport> &reports)
+Result<QByteArray> fileOf(const PlotPicture &picture, const RenderRequest &request, std::vector<PlotReport> &reports)
 {
     if (request.format == PictureFile::Format::Png)
         return PictureFile::png(picture.indexedImage(request.scale, &reports));
-    const auto maker = VectorFile::load();
-    if (const auto *why = std::get_if<QString>(&maker))
-        return *why;
-    return std::get<VectorFile::Maker>(maker)(picture, request.format, reports);
+    const Result<VectorFile::Maker> maker = VectorFile::load();
+    if (!maker.ok())
+        return maker.unmade();
+    return (*maker)(picture, request.format, reports);
 }
 
 RenderStatus render(const RenderRequest &request, QIODevice &standardOutput, QIODevice &standardError)
 {
     if (request.film) {
-        const auto renderer = FilmFile::load();
-        if (const auto *why = std::get_if<QString>(&renderer)) {
-            say(standardError, QStringLiteral("orvanta-render: %1\n").arg(*why));
+        const Result<FilmFile::Renderer> renderer = FilmFile::load();
+        if (!renderer.ok()) {
+            say(standardError, QStringLiteral("orvanta-render: %1\n").arg(renderer.failure()));
             return RenderStatus::NotWritten;
         }
-        return std::get<FilmFile::Renderer>(renderer)(request, standardError);
+        return (*renderer)(request, standardError);
     }
 
     // The plots as successive "CONTINUA"s from a fresh start give them: the colour cycle from
@@ -73,12 +70,12 @@ RenderStatus render(const RenderRequest &request, QIODevice &standardOutput, QIO
     PlotPicture picture { request.size, windowColour, {} };
     qint16 colour = 0;
     if (!request.plotFile.isEmpty()) {
-        const auto loaded = PlotFile::load(request.plotFile);
-        if (const QString *why = std::get_if<QString>(&loaded)) {
-            say(standardError, QStringLiteral("orvanta-render: %1\n").arg(*why));
+        const Result<PlotSet> loaded = PlotFile::load(request.plotFile);
+        if (!loaded.ok()) {
+            say(standardError, QStringLiteral("orvanta-render: %1\n").arg(loaded.failure()));
             return RenderStatus::BadArguments;
         }
-        picture.records = PlotSets::recordsOf(std::get<PlotSet>(loaded), request.incr, request.size);
+        picture.records = PlotSets::recordsOf(*loaded, request.incr, request.size);
         if (!picture.records.empty())
             colour = qint16(picture.records.back().colourIndex);
     }
@@ -107,21 +104,20 @@ RenderStatus render(const RenderRequest &request, QIODevice &standardOutput, QIO
 
     std::vector<PlotReport> reports;
     // A picture too large for the memory at hand, as pixels or as vectors, gives no file at all.
-    std::variant<QByteArray, QString> made;
-    try {
-        made = fileOf(picture, request, reports);
-    } catch (const std::bad_alloc &) {
-        const QSize pixels = request.format == PictureFile::Format::Png ? request.size * request.scale : request.size;
-        say(standardError,
-            QCoreApplication::translate("RenderRun", "orvanta-render: %1; nessun file scritto\n")
-                .arg(PictureFile::notDrawn(pixels)));
+    const Result<QByteArray> made = withinMemory([&] { return fileOf(picture, request, reports); },
+                                                 [&] {
+                                                     const QSize pixels = request.format == PictureFile::Format::Png
+                                                         ? request.size * request.scale
+                                                         : request.size;
+                                                     return QCoreApplication::translate("RenderRun",
+                                                                                        "%1; nessun file scritto")
+                                                         .arg(PictureFile::notDrawn(pixels));
+                                                 });
+    if (!made.ok()) {
+        say(standardError, QStringLiteral("orvanta-render: %1\n").arg(made.failure()));
         return RenderStatus::NotWritten;
     }
-    if (const auto *why = std::get_if<QString>(&made)) {
-        say(standardError, QStringLiteral("orvanta-render: %1\n").arg(*why));
-        return RenderStatus::NotWritten;
-    }
-    const QByteArray &file = std::get<QByteArray>(made);
+    const QByteArray &file = *made;
     bool stopped = false;
     for (std::size_t i = 0; i < reports.size(); ++i) {
         if (reports[i].outcome != PlotOutcome::Completed) {
@@ -144,8 +140,8 @@ RenderStatus render(const RenderRequest &request, QIODevice &standardOutput, QIO
         // A FIFO or a device named on the command line is where the user wants the picture to
         // go, as `-o /dev/stdout` or a pipe that a viewer reads; a read-only file stays.
         const WriteRules rules { .intoStreams = true, .replaceReadOnly = false };
-        if (const QString why = FileWriter::write(request.output, file, rules); !why.isEmpty()) {
-            say(standardError, QStringLiteral("orvanta-render: %1\n").arg(why));
+        if (const Result<Done> written = FileWriter::write(request.output, file, rules); !written.ok()) {
+            say(standardError, QStringLiteral("orvanta-render: %1\n").arg(written.failure()));
             return RenderStatus::NotWritten;
         }
         where = QCoreApplication::translate("RenderRun", "in «%1»").arg(shortened(request.output));

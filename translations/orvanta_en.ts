@@ -282,6 +282,10 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
         <source>Annulla</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Salvataggio di «%1»…</source>
+        <translation>Saving “%1”…</translation>
+    </message>
 </context>
 <context>
     <name>ExportedPictures</name>
@@ -734,10 +738,6 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
     <message>
         <source>«%1» è in sola lettura. Sostituirlo?</source>
         <translation>“%1” is read-only. Replace it?</translation>
-    </message>
-    <message>
-        <source>Salvataggio di «%1»…</source>
-        <translation>Saving “%1”…</translation>
     </message>
 </context>
 <context>
@@ -1241,10 +1241,8 @@ value can be drawn, 2.
 </translation>
     </message>
     <message>
-        <source>orvanta-render: %1; nessun file scritto
-</source>
-        <translation>orvanta-render: %1; no file written
-</translation>
+        <source>%1; nessun file scritto</source>
+        <translation>%1; no file written</translation>
     </message>
 </context>
 <context>

@@ -25,13 +25,13 @@ public:
             WebPAnimEncoderDelete(m_encoder);
     }
 
-    QString begin(QIODevice &device, const MovieSettings &settings, std::span<const QImage>) override
+    Result<Done> begin(QIODevice &device, const MovieSettings &settings, std::span<const QImage>) override
     {
         m_device = &device;
         m_settings = settings;
         WebPAnimEncoderOptions options;
         if (!WebPAnimEncoderOptionsInit(&options) || !WebPConfigInit(&m_config))
-            return QCoreApplication::translate("WebpEncoder", "libwebp non è della versione attesa");
+            return Failure { QCoreApplication::translate("WebpEncoder", "libwebp non è della versione attesa") };
         options.anim_params.loop_count = std::clamp(settings.plays, 0, 65535);
         // Key frames only at the start: the picture mostly stays, and every frame costs the
         // encoder two tries where key frames may fall.
@@ -46,11 +46,11 @@ public:
         m_config.quality = 0;
         m_encoder = WebPAnimEncoderNew(settings.size.width(), settings.size.height(), &options);
         if (!m_encoder)
-            return QCoreApplication::translate("WebpEncoder", "il codificatore WebP non si avvia");
-        return {};
+            return Failure { QCoreApplication::translate("WebpEncoder", "il codificatore WebP non si avvia") };
+        return Done {};
     }
 
-    QString add(const QImage &frame) override
+    Result<Done> add(const QImage &frame) override
     {
         WebPPicture picture;
         WebPPictureInit(&picture);
@@ -61,21 +61,25 @@ public:
         picture.argb = const_cast<uint32_t *>(reinterpret_cast<const uint32_t *>(frame.constBits()));
         picture.argb_stride = int(frame.bytesPerLine() / 4);
         const bool added = WebPAnimEncoderAdd(m_encoder, &picture, timeAt(m_added++), &m_config);
-        return added ? QString() : QString::fromUtf8(WebPAnimEncoderGetError(m_encoder));
+        if (!added)
+            return Failure { QString::fromUtf8(WebPAnimEncoderGetError(m_encoder)) };
+        return Done {};
     }
 
-    QString finish() override
+    Result<Done> finish() override
     {
         if (!WebPAnimEncoderAdd(m_encoder, nullptr, timeAt(m_added), nullptr))
-            return QString::fromUtf8(WebPAnimEncoderGetError(m_encoder));
+            return Failure { QString::fromUtf8(WebPAnimEncoderGetError(m_encoder)) };
         WebPData data;
         WebPDataInit(&data);
         if (!WebPAnimEncoderAssemble(m_encoder, &data))
-            return QString::fromUtf8(WebPAnimEncoderGetError(m_encoder));
+            return Failure { QString::fromUtf8(WebPAnimEncoderGetError(m_encoder)) };
         const qint64 size = qint64(data.size);
         const qint64 written = m_device->write(reinterpret_cast<const char *>(data.bytes), size);
         WebPDataClear(&data);
-        return written == size ? QString() : m_device->errorString();
+        if (written != size)
+            return Failure { m_device->errorString() };
+        return Done {};
     }
 
 private:

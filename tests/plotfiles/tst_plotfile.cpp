@@ -81,10 +81,9 @@ void PlotFileTest::aSetReadsBackAsItWasWritten()
                                                    ExploreState { { 5, 4, 3, 2, 1.5 }, std::nullopt } };
     for (const std::optional<ExploreState> &explore : explored) {
         set.explore = explore;
-        const auto read = PlotFile::fromJson(PlotFile::toJson(set), QStringLiteral("a.orvanta"));
-        const PlotSet *again = std::get_if<PlotSet>(&read);
-        QVERIFY(again);
-        QVERIFY(*again == set);
+        const Result<PlotSet> read = PlotFile::fromJson(PlotFile::toJson(set), QStringLiteral("a.orvanta"));
+        QVERIFY2(read.ok(), qPrintable(read.failure()));
+        QVERIFY(*read == set);
     }
 }
 
@@ -238,17 +237,16 @@ void PlotFileTest::badFilesAreToldAndReadNothing()
     QFETCH(QString, message);
 
     const auto read = PlotFile::fromJson(contents, QStringLiteral("bad.orvanta"));
-    QVERIFY(std::holds_alternative<QString>(read));
-    QCOMPARE(std::get<QString>(read), message);
+    QVERIFY(read.failed());
+    QCOMPARE(read.failure(), message);
 }
 
 void PlotFileTest::filesThatCannotBeReadAreTold()
 {
     QTemporaryDir folder;
     const QString missing = folder.filePath(QStringLiteral("missing.orvanta"));
-    QVERIFY(std::get<QString>(PlotFile::load(missing))
-                .startsWith(QStringLiteral("Impossibile aprire «%1»: ").arg(missing)));
-    QCOMPARE(std::get<QString>(PlotFile::load(folder.path())),
+    QVERIFY(PlotFile::load(missing).failure().startsWith(QStringLiteral("Impossibile aprire «%1»: ").arg(missing)));
+    QCOMPARE(PlotFile::load(folder.path()).failure(),
              QStringLiteral("«%1» non è un file di grafici di Orvanta: non è un file.").arg(folder.path()));
 
     const QString large = folder.filePath(QStringLiteral("large.orvanta"));
@@ -257,13 +255,13 @@ void PlotFileTest::filesThatCannotBeReadAreTold()
     file.write(QByteArray(PlotFile::maximumBytes + 1, ' '));
     file.close();
     QCOMPARE(
-        std::get<QString>(PlotFile::load(large)),
+        PlotFile::load(large).failure(),
         QStringLiteral("«%1» è troppo grande per un file di grafici: se ne aprono fino a 1048576 byte.").arg(large));
 
     const QString good = folder.filePath(QStringLiteral("good.orvanta"));
-    QCOMPARE(PlotFile::save(good, threePlots()), QString());
-    QVERIFY(std::get<PlotSet>(PlotFile::load(good)) == threePlots());
-    QVERIFY(!PlotFile::save(folder.filePath(QStringLiteral("no/such/folder.orvanta")), threePlots()).isEmpty());
+    QCOMPARE(PlotFile::save(good, threePlots()).failure(), QString());
+    QVERIFY(PlotFile::load(good).value() == threePlots());
+    QVERIFY(PlotFile::save(folder.filePath(QStringLiteral("no/such/folder.orvanta")), threePlots()).failed());
 }
 
 void PlotFileTest::setsComeFromTheRecordsAndGoBack()

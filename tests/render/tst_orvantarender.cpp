@@ -227,7 +227,7 @@ void OrvantaRenderTest::aFileOfPlotsIsThePictureThePlotWindowOpens()
     set.plots.push_back({ {}, sample, 0.9, 14, SavedPlot::Ending::Whole, 0 });
     set.plots.push_back({ {}, { 3e9, 1, 1, 1, 5 }, 0.9, 15, SavedPlot::Ending::Refused, 0 });
     set.plots.push_back({ {}, stopped, 0.9, 12, SavedPlot::Ending::Stopped, 10 });
-    QCOMPARE(PlotFile::save(file("set.orvanta"), set), QString());
+    QCOMPARE(PlotFile::save(file("set.orvanta"), set).failure(), QString());
 
     const MessageBoxInterceptor answer([](const QString &) { QFAIL("no message for a plot of a file"); });
     FakePlotInputs inputs;
@@ -252,7 +252,7 @@ void OrvantaRenderTest::aFileOfPlotsIsThePictureThePlotWindowOpens()
     QCOMPARE(pixels(QImage(file("more.png"))), pixels(expected.image(1)));
 
     set.plots.erase(set.plots.begin() + 1, set.plots.end());
-    QCOMPARE(PlotFile::save(file("whole.orvanta"), set), QString());
+    QCOMPARE(PlotFile::save(file("whole.orvanta"), set).failure(), QString());
     const Run whole = run(common + QStringList { file("whole.orvanta"), "-o", file("whole.png") });
     QVERIFY2(whole.exitCode == 0, qPrintable(whole.error));
 
@@ -516,7 +516,7 @@ void OrvantaRenderTest::aFileThatWasThereStaysWhenNothingIsWritten()
     const QString out = file("plot.png");
     const QByteArray before = PictureFile::png(windowPicture(QSize(20, 10), { sample }, { 12 }).image(1));
     QVERIFY(before.size() < 1000);
-    QVERIFY(FileWriter::write(out, before).isEmpty());
+    QVERIFY(FileWriter::write(out, before).ok());
 
     const auto limitFileSize = [fileSizeLimit] {
         // Ignored, the signal that the limit raises lets the write fail instead of ending the program.
