@@ -140,6 +140,8 @@ private slots:
     void otherFormatsDrawThePictureAgain();
     void exitStatusesAndMessages_data();
     void exitStatusesAndMessages();
+    void theHelpIsTheSameInEveryLanguage_data();
+    void theHelpIsTheSameInEveryLanguage();
     void numbersTakeAPointInAnItalianSession();
     void aFileThatWasThereStaysWhenNothingIsWritten_data();
     void aFileThatWasThereStaysWhenNothingIsWritten();
@@ -435,6 +437,10 @@ void OrvantaRenderTest::exitStatusesAndMessages_data()
                                         << refused("--output si dà una volta sola") << false;
     QTest::newRow("a size given twice") << QStringList { "--size", "10x10", "--sample", "--size", "20x20", "-o", "OUT" }
                                         << 1 << refused("--size si dà una volta sola") << false;
+    // The help says so of every option but the plots', a film's as well.
+    QTest::newRow("a film's number given twice")
+        << QStringList { "--sample", "--sweep", "PR=1:5", "--frames", "10", "--frames", "20", "-o", "OUT" } << 1
+        << refused("--frames si dà una volta sola") << false;
     QTest::newRow("a period of 0") << QStringList { "--plot", "200,100,50,25,0", "-o", "OUT" } << 2
                                    << plot(1, "Il Periodo di Rivoluzione deve essere maggiore di zero") + nothingWritten
                                    << false;
@@ -663,6 +669,31 @@ void OrvantaRenderTest::withoutItsVectorLibraryOnlyPngIsWritten()
         QVERIFY(vectors.error.endsWith(u'\n'));
         QVERIFY(!QFile::exists(file(QLatin1StringView(name))));
     }
+}
+
+void OrvantaRenderTest::theHelpIsTheSameInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("italian") << QString() << QStringLiteral("it.txt");
+    QTest::newRow("english") << QStringLiteral("en") << QStringLiteral("en.txt");
+}
+
+// --help, made from the table of options, byte for byte the text it was when it was written
+// out by hand.
+void OrvantaRenderTest::theHelpIsTheSameInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, expected);
+    QFile file(QStringLiteral(ORVANTA_HELP_TEXTS "/") + expected);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LANGUAGE"), language);
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    const Run help = run({ "--help" }, environment);
+    QCOMPARE(help.exitCode, 0);
+    QCOMPARE(help.error, QString());
+    QCOMPARE(help.output, file.readAll());
 }
 
 ORVANTA_TEST_MAIN(OrvantaRenderTest)
