@@ -67,21 +67,16 @@ private:
 
 QByteArray contents(const ExportPicture &picture, const SaveFormats::Target &target)
 {
-    switch (target.format) {
-    case PictureFile::Format::Png:
+    // The one format drawn as pixels is PNG, which each picture makes in its own way.
+    if (PictureFormats::rowOf(target.format).drawing == PictureFormats::Drawing::Pixels)
         return picture.png(target.scale);
-    case PictureFile::Format::Svg:
-        return PictureFile::svg(picture.size, picture.title, picture.paint);
-    case PictureFile::Format::Pdf:
-        return PictureFile::pdf(picture.size, picture.title, picture.paint);
-    }
-    return {};
+    return PictureFile::painted(target.format, picture.size, picture.title, picture.paint);
 }
 
-// The pixels a picture's file holds: PNG at its scale, SVG and PDF at 1.
+// The pixels a picture's file holds.
 QSize pixelsOf(const ExportPicture &picture, const SaveFormats::Target &target)
 {
-    return target.format == PictureFile::Format::Png ? picture.size * target.scale : picture.size;
+    return PictureFormats::rowOf(target.format).pixels(picture.size, target.scale);
 }
 
 // The formats besides the raster image that the clipboard offers a picture in, by MIME type.
@@ -90,7 +85,7 @@ std::vector<std::pair<QString, PictureFile::Format>> offeredFiles()
     std::vector<std::pair<QString, PictureFile::Format>> offered;
     for (const PictureFormats::Row &row : PictureFormats::all()) {
         const auto *format = std::get_if<PictureFile::Format>(&row.writer);
-        if (format && *format != PictureFile::Format::Png && *row.mimeType != '\0')
+        if (format && row.drawing == PictureFormats::Drawing::Vectors && *row.mimeType != '\0')
             offered.emplace_back(QString::fromLatin1(row.mimeType), *format);
     }
     return offered;

@@ -339,20 +339,23 @@ Result<Done> readOutput(const QCommandLineParser &parser, RenderRequest &request
         return Failure { QCoreApplication::translate("RenderArguments",
                                                      "-o: «%1» è un filmato: serve --animate o --sweep")
                              .arg(shortened(request.output)) };
+    const auto streamFormat = std::get<PictureFile::Format>(PictureFormats::forStreams().writer);
+    request.format = streamFormat;
     if (request.output != u"-") {
         std::optional<PictureFile::Format> format = PictureFile::formatOf(request.output);
-        // A pipe or a device has no extension to tell the format: it gets a PNG, as "-" does.
+        // A pipe or a device has no extension to tell the format: it gets the streams' one,
+        // as "-" does.
         const FileTarget kind = fileTargetOf(request.output);
         if (!format && (kind == FileTarget::Fifo || kind == FileTarget::CharacterDevice))
-            format = PictureFile::Format::Png;
+            format = streamFormat;
         if (!format)
             return Failure { QCoreApplication::translate("RenderArguments", "-o: «%1» non finisce in %2")
                                  .arg(shortened(request.output),
                                       PictureFormats::listed(PictureFormats::Medium::Still)) };
         request.format = *format;
     }
-    if (request.format == PictureFile::Format::Png
-        && std::max(request.size.width(), request.size.height()) * request.scale > maximumSide)
+    if (const QSize pixels = PictureFormats::rowOf(request.format).pixels(request.size, request.scale);
+        std::max(pixels.width(), pixels.height()) > maximumSide)
         return Failure { QCoreApplication::translate("RenderArguments", "--size per --scale supera %1 pixel per lato")
                              .arg(maximumSide) };
     return Done {};

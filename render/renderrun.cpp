@@ -7,6 +7,7 @@
 #include "export/failurereason.h"
 #include "export/filewriter.h"
 #include "export/pictureformat.h"
+#include "export/pictureformats.h"
 #include "params/colourcycle.h"
 #include "plotfiles/plotfile.h"
 #include "plot/plotpicture.h"
@@ -43,7 +44,8 @@ namespace {
 // The file, and how each plot ended as it was drawn there; or why there is none.
 Result<QByteArray> fileOf(const PlotPicture &picture, const RenderRequest &request, std::vector<PlotReport> &reports)
 {
-    if (request.format == PictureFile::Format::Png)
+    // Made with QtCore alone, a format is drawn as palette indices, which PNG alone takes.
+    if (!PictureFormats::rowOf(request.format).needsVectorModule)
         return PictureFile::png(picture.indexedImage(request.scale, &reports));
     const Result<VectorFile::Maker> maker = VectorFile::load();
     if (!maker.ok())
@@ -93,26 +95,24 @@ RenderStatus render(const RenderRequest &request, QIODevice &standardOutput, QIO
         return RenderStatus::PlotRefused;
     }
 
-    if (request.format == PictureFile::Format::Png) {
+    const PictureFormats::Row &format = PictureFormats::rowOf(request.format);
+    if (format.drawing == PictureFormats::Drawing::Pixels) {
         // The picture's pixels, a byte each, which are its PNG rows; as much again that their
         // compression is given room for; and a little for the compressor and the file.
         // Readied before anything else is allocated, while the process has one thread.
-        const std::size_t pixels = std::size_t(request.size.width() * request.scale)
-            * std::size_t(request.size.height() * request.scale);
+        const QSize side = format.pixels(request.size, request.scale);
+        const std::size_t pixels = std::size_t(side.width()) * std::size_t(side.height());
         preparePictureMemory(2 * pixels + (std::size_t(1) << 20));
     }
 
     std::vector<PlotReport> reports;
     // A picture too large for the memory at hand, as pixels or as vectors, gives no file at all.
-    const Result<QByteArray> made = withinMemory([&] { return fileOf(picture, request, reports); },
-                                                 [&] {
-                                                     const QSize pixels = request.format == PictureFile::Format::Png
-                                                         ? request.size * request.scale
-                                                         : request.size;
-                                                     return QCoreApplication::translate("RenderRun",
-                                                                                        "%1; nessun file scritto")
-                                                         .arg(PictureFile::notDrawn(pixels));
-                                                 });
+    const Result<QByteArray> made = withinMemory(
+        [&] { return fileOf(picture, request, reports); },
+        [&] {
+            return QCoreApplication::translate("RenderRun", "%1; nessun file scritto")
+                .arg(PictureFile::notDrawn(format.pixels(request.size, request.scale)));
+        });
     if (!made.ok()) {
         say(standardError, QStringLiteral("orvanta-render: %1\n").arg(made.failure()));
         return RenderStatus::NotWritten;

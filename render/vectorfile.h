@@ -20,7 +20,7 @@ struct PlotReport;
 /// opened only when a vector file is asked for, so that a PNG file is made with QtCore alone.
 namespace VectorFile {
 
-/// The file in `format` (SVG or PDF), its plots' reports appended to `reports`. Throws
+/// The file in `format` (one drawn as vectors), its plots' reports appended to `reports`. Throws
 /// std::bad_alloc when the memory does not suffice, for the render to tell.
 using Maker = QByteArray (*)(const PlotPicture &picture, PictureFile::Format format, std::vector<PlotReport> &reports);
 
