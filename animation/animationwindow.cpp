@@ -237,7 +237,9 @@ void AnimationWindow::setSpeed(int degreesPerSecond)
 
 void AnimationWindow::saveFilm()
 {
-    saveMotion(*this, m_motion.record(), m_speed->value(), m_view->size(),
+    if (!m_saving)
+        return;
+    saveMotion(*this, *m_saving, m_motion.record(), m_speed->value(), m_view->size(),
                fromQRgb(m_view->palette().color(QPalette::Window).rgb()), m_view->font());
 }
 

@@ -275,7 +275,9 @@ void ExploreWindow::saveVariation()
     const SliderRange &range = m_exploration.range(parameter);
     // Each frame is the plot window's picture of one plot, so the film is at the plot's scale
     // (the widest of its values'), whatever the view zoomed to here.
-    saveSweep(*this,
+    if (!m_saving)
+        return;
+    saveSweep(*this, *m_saving,
               { m_exploration.values(), sweptNumber[int(parameter)], range.low, range.high, m_exploration.incr(),
                 ExploreShot::colourIndex, background() },
               m_view->pictureArea().size());

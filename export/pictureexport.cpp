@@ -174,14 +174,15 @@ bool PictureExport::save(QWidget &window, const ExportPicture &picture)
     SaveFormats::Target target;
     {
         const QtSettingsNowhere noDialogState;
-        SaveDialog dialog(window, folder(), SaveFormats::suggestedName(QDateTime::currentDateTime()), m_kind);
+        SaveDialog dialog(window, folder(Dialog::Pictures), SaveFormats::suggestedName(QDateTime::currentDateTime()),
+                          m_kind);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return false;
         target = dialog.target();
         setKind(int(SaveFormats::filters().indexOf(dialog.selectedNameFilter())));
     }
-    m_lastFolder = QFileInfo(target.fileName).absolutePath();
-    emit saved(m_lastFolder, m_kind);
+    remember(Dialog::Pictures, target.fileName);
+    emit kindChosen(m_kind);
     return saveAs(window, picture, target);
 }
 
@@ -236,7 +237,19 @@ void PictureExport::setKind(int index)
         m_kind = index;
 }
 
-QString PictureExport::folder() const
+QString PictureExport::folder(Dialog dialog) const
 {
-    return m_lastFolder.isEmpty() ? SaveFormats::picturesFolder() : m_lastFolder;
+    const QString &last = m_folders[int(dialog)];
+    return last.isEmpty() ? SaveFormats::picturesFolder() : last;
+}
+
+void PictureExport::setFolder(Dialog dialog, const QString &folder)
+{
+    m_folders[int(dialog)] = folder;
+}
+
+void PictureExport::remember(Dialog dialog, const QString &fileName)
+{
+    m_folders[int(dialog)] = QFileInfo(fileName).absolutePath();
+    emit folderChosen(dialog, m_folders[int(dialog)]);
 }

@@ -16,64 +16,38 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLocale>
-#include <QProgressDialog>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace {
 
-// The folder of the last film saved, for the run only.
-QString &lastFolder()
-{
-    static QString folder;
-    return folder;
-}
-
-QString startFolder()
-{
-    return lastFolder().isEmpty() ? SaveFormats::picturesFolder() : lastFolder();
-}
-
-QString suggestedName(const char *prefix)
-{
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss")).prepend(QLatin1String(prefix));
-}
-
 // Runs `dialog`; once a name is given, its folder is where the next one opens.
-bool askWhere(MovieSaveDialog &dialog)
+bool askWhere(MovieSaveDialog &dialog, PictureExport &saving)
 {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
-    lastFolder() = QFileInfo(dialog.fileName()).absolutePath();
+    saving.remember(PictureExport::Dialog::Films, dialog.fileName());
     return true;
 }
 
-// Writes `film` as `dialog` was answered, a progress dialog captioned `title` counting the frames.
-bool writeWithProgress(QWidget &window, const Film &film, const MovieSaveDialog &dialog, const QString &title)
+// Writes `film` as `dialog` was answered, away from the window's thread, the pictures'
+// progress dialog counting the frames.
+bool writeWithProgress(QWidget &window, PictureExport &saving, std::shared_ptr<const Film> film,
+                       const MovieSaveDialog &dialog)
 {
     const std::optional<WriteRules> rules = PictureExport::dialogRulesFor(dialog.fileName());
     if (!rules)
         return false;
-    QProgressDialog progress(&window);
-    progress.setObjectName(QStringLiteral("MovieProgress"));
-    progress.setWindowTitle(title);
-    progress.setCancelButtonText(QCoreApplication::translate("MovieExport", "Annulla"));
-    progress.setRange(0, film.frameCount());
-    progress.setMinimumDuration(0);
-    progress.setWindowModality(Qt::WindowModal);
-    const auto counted = [&progress](int done, int total) {
-        progress.setLabelText(QCoreApplication::translate("MovieExport", "Fotogramma %1 di %2").arg(done).arg(total));
-        progress.setValue(done);
-        // The frames are written on this thread: the dialog's cancel button is heard here.
-        QCoreApplication::processEvents();
-        return !progress.wasCanceled();
-    };
-    counted(0, film.frameCount());
-    const Result<Done> written = MovieFile::write(film, dialog.format(), dialog.framesPerSecond(), dialog.plays(),
-                                                  dialog.fileName(), *rules, counted);
-    progress.reset();
+    const Result<Done> written = saving.progress().run(
+        window, dialog.fileName(),
+        [film, format = dialog.format(), framesPerSecond = dialog.framesPerSecond(), plays = dialog.plays(),
+         fileName = dialog.fileName(), rules = *rules](const ExportProgress::Steps &steps) {
+            return MovieFile::write(*film, format, framesPerSecond, plays, fileName, rules,
+                                    [&steps](int done, int total) { return steps.step(done, total); });
+        });
     if (written.failed())
         MsgBox(written.failure());
     return written.ok();
@@ -101,25 +75,32 @@ QString refusals(const SweepFilm &film)
 
 } // namespace
 
-bool saveMotion(QWidget &window, const PlotRecord &record, int degreesPerSecond, QSize area, VbColor background,
-                const QFont &letters)
+bool saveMotion(QWidget &window, PictureExport &saving, const PlotRecord &record, int degreesPerSecond, QSize area,
+                VbColor background, const QFont &letters)
 {
-    MovieSaveDialog dialog(window, startFolder(), suggestedName("orvanta-moto-"), area);
-    if (!askWhere(dialog))
+    MovieSaveDialog dialog(window, saving.folder(PictureExport::Dialog::Films),
+                           SaveFormats::suggestedName(QStringLiteral("orvanta-moto-"), QDateTime::currentDateTime()),
+                           area);
+    if (!askWhere(dialog, saving))
         return false;
-    const MotionFilm film(record, dialog.frameSize(), dialog.framesPerSecond(), degreesPerSecond, background, letters);
-    return writeWithProgress(window, film, dialog, QCoreApplication::translate("MovieExport", "Salva animazione"));
+    return writeWithProgress(window, saving,
+                             std::make_shared<const MotionFilm>(record, dialog.frameSize(), dialog.framesPerSecond(),
+                                                                degreesPerSecond, background, letters),
+                             dialog);
 }
 
-bool saveSweep(QWidget &window, const SweepRequest &sweep, QSize area)
+bool saveSweep(QWidget &window, PictureExport &saving, const SweepRequest &sweep, QSize area)
 {
-    const QString title = QCoreApplication::translate("MovieExport", "Salva variazione");
-    MovieSaveDialog dialog(window, startFolder(), suggestedName("orvanta-variazione-"), area);
-    dialog.setWindowTitle(title);
-    if (!askWhere(dialog))
+    MovieSaveDialog dialog(
+        window, saving.folder(PictureExport::Dialog::Films),
+        SaveFormats::suggestedName(QStringLiteral("orvanta-variazione-"), QDateTime::currentDateTime()), area);
+    dialog.setWindowTitle(QCoreApplication::translate("MovieExport", "Salva variazione"));
+    if (!askWhere(dialog, saving))
         return false;
-    const SweepFilm film(sweep.values, sweep.number, sweep.from, sweep.to, sweep.frames, sweep.incr, sweep.colourIndex,
-                         dialog.frameSize(), sweep.background);
+    const auto shared = std::make_shared<const SweepFilm>(sweep.values, sweep.number, sweep.from, sweep.to,
+                                                          sweep.frames, sweep.incr, sweep.colourIndex,
+                                                          dialog.frameSize(), sweep.background);
+    const SweepFilm &film = *shared;
     if (film.frameCount() == 0) {
         MsgBox(QCoreApplication::translate("MovieExport",
                                            "Nessun valore della variazione si può disegnare: nessun "
@@ -127,7 +108,7 @@ bool saveSweep(QWidget &window, const SweepRequest &sweep, QSize area)
                    .arg(refusals(film)));
         return false;
     }
-    if (!writeWithProgress(window, film, dialog, title))
+    if (!writeWithProgress(window, saving, shared, dialog))
         return false;
     if (!film.refused().empty())
         MsgBox(QCoreApplication::translate("MovieExport",

@@ -11,17 +11,18 @@
 #include <QFont>
 #include <QSize>
 
+class PictureExport;
 class QWidget;
 
 /// What "Salva animazione…" does: asks in MovieSaveDialog over `window` where and how, then
 /// writes one run of the motion of `record`'s plot at `degreesPerSecond` (MotionFilm) on the
-/// window's `background` with its `letters`, `area` being the drawing area's size at 1×. A
-/// progress dialog counts the frames and can cancel, which leaves no file and whatever was
-/// there as it was; a failure is told with MsgBox. The dialog opens in the folder of the last
-/// film saved in the run, at first the user's pictures folder. Returns whether a file was
-/// written.
-bool saveMotion(QWidget &window, const PlotRecord &record, int degreesPerSecond, QSize area, VbColor background,
-                const QFont &letters);
+/// window's `background` with its `letters`, `area` being the drawing area's size at 1×. The
+/// film is written away from the window's thread, with `saving`'s progress dialog, the
+/// pictures' own, which counts the frames and can cancel: that leaves no file and whatever was
+/// there as it was; a failure is told with MsgBox. The dialog opens in `saving`'s folder for
+/// films, at first the user's pictures folder. Returns whether a file was written.
+bool saveMotion(QWidget &window, PictureExport &saving, const PlotRecord &record, int degreesPerSecond, QSize area,
+                VbColor background, const QFont &letters);
 
 /// A sweep to save: the plot `values` with `number` running from `from` to `to`, both included,
 /// in `frames` evenly spaced values (as the renderer's --sweep, 100 unless told), each drawn in
@@ -43,4 +44,4 @@ struct SweepRequest
 /// the failures of saveMotion. Values whose plot the checks refuse are left out and told after
 /// the file is written; when none draws, that is told and no file is written. Returns whether
 /// a file was written.
-bool saveSweep(QWidget &window, const SweepRequest &sweep, QSize area);
+bool saveSweep(QWidget &window, PictureExport &saving, const SweepRequest &sweep, QSize area);

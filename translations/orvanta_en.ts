@@ -584,18 +584,6 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
 <context>
     <name>MovieExport</name>
     <message>
-        <source>Salva animazione</source>
-        <translation>Save animation</translation>
-    </message>
-    <message>
-        <source>Annulla</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Fotogramma %1 di %2</source>
-        <translation>Frame %1 of %2</translation>
-    </message>
-    <message>
         <source>Salva variazione</source>
         <translation>Save sweep</translation>
     </message>
