@@ -13,22 +13,10 @@
 #include <span>
 
 /// orvanta-render's options, each described once, in one table: its names, its value, its
-/// lines in --help, which reader takes it and what the checks ask of it. The parser, --help,
+/// lines in --help and what the checks ask of it. The parser, --help,
 /// the check that an option is given once, the check that a film's option comes with a film
 /// and the ranges of the whole numbers all read it, so that a new option is a new row.
 namespace RenderOptions {
-
-/// What reads an option's value into the request.
-enum class Reader {
-    /// The program's own answers: the help, the version, the list of examples.
-    Program,
-    /// The plots: --plot, --sample, --example and the file of plots.
-    Plots,
-    /// The picture: its size, its aspect factor, its scale, the file to write.
-    Still,
-    /// The film: --animate or --sweep and their numbers.
-    Film,
-};
 
 /// What an option needs beside it.
 enum class Needs {
@@ -51,7 +39,6 @@ struct Option
     /// Its lines in --help, in Italian, UTF-8, separated by "\n". Where it names them, a whole
     /// number's range and default are %1, %2 and %3, and the largest side of a picture %1.
     const char *help = "";
-    Reader reader = Reader::Plots;
     Needs needs = Needs::Nothing;
     /// Whether it may be given more than once: the plots, drawn in the order given.
     bool repeats = false;
