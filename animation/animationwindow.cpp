@@ -5,6 +5,7 @@
 #include "animation/animationwindow.h"
 
 #include "animation/motionview.h"
+#include "animation/motionfilm.h"
 #include "movie/movieexport.h"
 
 #include <QAction>
@@ -239,8 +240,16 @@ void AnimationWindow::saveFilm()
 {
     if (!m_saving)
         return;
-    saveMotion(*this, *m_saving, m_motion.record(), m_speed->value(), m_view->size(),
-               fromQRgb(m_view->palette().color(QPalette::Window).rgb()), m_view->font());
+    const PlotRecord record = m_motion.record();
+    const int speed = m_speed->value();
+    const VbColor background = fromQRgb(m_view->palette().color(QPalette::Window).rgb());
+    const QFont letters = m_view->font();
+    saveMotion(
+        *this, *m_saving,
+        [&](QSize frameSize, int framesPerSecond) {
+            return std::make_unique<MotionFilm>(record, frameSize, framesPerSecond, speed, background, letters);
+        },
+        m_view->size());
 }
 
 void AnimationWindow::nextFrame()

@@ -10,10 +10,12 @@
 
 namespace ExportedPictures {
 
-ExportPicture plot(const PlotPicture &picture)
+namespace {
+
+ExportPicture plotPicture(const QString &title, const PlotPicture &picture)
 {
     // Drawn as palette indices, a byte a pixel, for the file: no full-colour image in between.
-    return { QStringLiteral("Orvanta"),
+    return { title,
              picture.area,
              [picture](int scale) { return picture.image(scale); },
              [picture](int scale) { return PictureFile::png(picture.indexedImage(scale)); },
@@ -22,15 +24,16 @@ ExportPicture plot(const PlotPicture &picture)
              std::nullopt };
 }
 
+} // namespace
+
+ExportPicture plot(const PlotPicture &picture)
+{
+    return plotPicture(QStringLiteral("Orvanta"), picture);
+}
+
 ExportPicture explore(const ExploreShot &shot)
 {
-    return { QCoreApplication::translate("ExportedPictures", "Orvanta - esplora"),
-             shot.area,
-             [shot](int scale) { return shot.image(scale); },
-             [shot](int scale) { return PictureFile::png(shot.indexedImage(scale)); },
-             [shot](QPainter &painter) { shot.paint(painter); },
-             std::nullopt,
-             std::nullopt };
+    return plotPicture(QCoreApplication::translate("ExportedPictures", "Orvanta - esplora"), shot.picture());
 }
 
 ExportPicture legend(const LegendPicture &picture)

@@ -7,6 +7,7 @@
 #include "app/exportedpictures.h"
 #include "app/plotfiledialog.h"
 #include "forms/drawingsurface.h"
+#include "forms/layoutscale.h"
 #include "forms/msgbox.h"
 #include "plotfiles/examples.h"
 #include "plotfiles/plotfile.h"
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace {
@@ -37,12 +39,6 @@ PlotView viewOf(const QRectF &rectangle)
 
 } // namespace
 
-CurveParameters WindowValues::parameters() const
-{
-    return { m_form3.AsseMag1().toDouble(), m_form3.AsseMin1().toDouble(), m_form3.AsseMag2().toDouble(),
-             m_form3.AsseMin2().toDouble(), m_form3.PR().toDouble() };
-}
-
 Program::Program(const QString &settingsFile) : m_settings(settingsFile)
 {
     const auto show = [this](FormWindow &form) { return [this, &form] { m_forms.Show(form); }; };
@@ -55,9 +51,9 @@ Program::Program(const QString &settingsFile) : m_settings(settingsFile)
         m_forms.Show(m_form3);
     });
     connect(&m_form2, &Form2::endRequested, this, end);
-    // "CONTINUA" and an opened file of plots ask for the plot window, and each stands for a new
-    // plot: even when the plot window is in front (a file opened from its menu, "Traccia nel
-    // grafico" from the explore window), its plot is its activation all the same.
+    // "CONTINUA", an opened file of plots, an example and "Traccia nel grafico" show the plot
+    // window, and each stands for a new plot: even when the plot window is in front (a file
+    // opened from its menu, the explore window's button), its plot is its activation all the same.
     connect(&m_form3, &Form3::form4Requested, this, [this] { m_forms.Show(m_form4, Forms::Activation::Always); });
     connect(&m_form3, &Form3::form1Requested, this, show(m_form1));
     connect(&m_form3, &Form3::endRequested, this, end);
@@ -75,18 +71,9 @@ Program::Program(const QString &settingsFile) : m_settings(settingsFile)
 
     connect(&m_form4, &Form4::exploreRequested, this,
             [this] { explore(m_form4.records().empty() ? sampleParameters : m_form4.records().back().parameters); });
-    connect(&m_form3, &Form3::exploreRequested, this, [this] {
-        // The fields as they read now, when all five are numbers; otherwise the sample.
-        const ParameterTexts texts = m_form3.fieldTexts();
-        std::array<double, 5> read {};
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            const std::optional<double> value = Numbers::read(texts[i]);
-            if (!value)
-                return explore(sampleParameters);
-            read[i] = *value;
-        }
-        explore({ read[0], read[1], read[2], read[3], read[4] });
-    });
+    // The fields as they read now, when all five are numbers; otherwise the sample.
+    connect(&m_form3, &Form3::exploreRequested, this,
+            [this] { explore(m_form3.fieldValues().value_or(sampleParameters)); });
     connect(&m_explore, &ExploreWindow::plotRequested, this, &Program::traceExplored);
     connect(&m_explore, &ExploreWindow::animationRequested, this,
             [this](const CurveParameters &values, const PlotView &) {
@@ -113,8 +100,19 @@ void Program::explore(const CurveParameters &values, const std::optional<PlotVie
 void Program::traceExplored(const CurveParameters &values)
 {
     const auto text = [](double value) { return Numbers::shortestText(value); };
-    m_form3.continueWith({ text(values.AsseMag1), text(values.AsseMin1), text(values.AsseMag2), text(values.AsseMin2),
-                           text(values.PR) });
+    enterAndPlot(values,
+                 { text(values.AsseMag1), text(values.AsseMin1), text(values.AsseMag2), text(values.AsseMin2),
+                   text(values.PR) });
+}
+
+void Program::enterAndPlot(const CurveParameters &values, const ParameterTexts &texts)
+{
+    // Shown as "CONTINUA" shows it: the plot window's activation plots the values, even when it
+    // is already the active form.
+    if (m_session.enter(values, texts))
+        m_forms.Show(m_form4, Forms::Activation::Always);
+    else
+        Form3::tellMissingAxis();
 }
 
 void Program::connectPlotFiles()
@@ -157,12 +155,7 @@ bool Program::openPlots(const QString &fileName)
     // The parameter window stands where the last plot's "CONTINUA" would have left it; its
     // Form_Load must not empty it afterwards.
     m_forms.Load(m_form3);
-    if (set.plots.empty())
-        m_form3.setMioColor(ColourCycle::restart);
-    else
-        m_form3.restore(PlotSets::localTexts(set, set.plots.back()), set.plots.back().values,
-                        qint16(set.plots.back().colourIndex));
-    m_form4.openPlots(PlotSets::recordsOf(set, m_values.Incr(), {}));
+    m_session.replaceAll(PlotSets::recordsOf(set, m_values.Incr(), {}));
     m_settings.addRecentPlotFile(fileName);
     showRecentFiles();
     m_forms.Show(m_form4, Forms::Activation::Always);
@@ -197,7 +190,7 @@ void Program::plotExample(int index)
 {
     const auto examples = Examples::all();
     if (index >= 0 && std::size_t(index) < examples.size())
-        m_form3.continueWith(Examples::texts(examples[std::size_t(index)]));
+        enterAndPlot(Examples::values(examples[std::size_t(index)]), Examples::texts(examples[std::size_t(index)]));
 }
 
 void Program::askToSavePlots()
@@ -238,6 +231,22 @@ void Program::restoreSettings()
         m_animation.useSpeed(*speed);
     connect(&m_animation, &AnimationWindow::speedChanged, this,
             [this](int degreesPerSecond) { m_settings.setAnimationSpeed(degreesPerSecond); });
+
+    // One scale for the four windows: the one the user last chose in any of them, each window
+    // showing it as far as it fits the screen. The settings keep no more than a thousand per
+    // cent, far beyond any screen's.
+    const std::array<FormWindow *, 4> forms { &m_form1, &m_form2, &m_form3, &m_form4 };
+    const auto scaleAll = [forms](int percent) {
+        for (FormWindow *form : forms)
+            form->setLayoutScale(percent);
+    };
+    if (const auto percent = m_settings.layoutScale(LayoutScale::smallest, 10 * LayoutScale::natural))
+        scaleAll(*percent);
+    for (FormWindow *form : forms)
+        connect(form, &FormWindow::layoutScaleChosen, this, [this, scaleAll](int percent) {
+            m_settings.setLayoutScale(percent);
+            scaleAll(percent);
+        });
 }
 
 void Program::showRecentFiles()

@@ -10,30 +10,26 @@
 #include "explore/explorewindow.h"
 #include "export/pictureexport.h"
 #include "legend/form1.h"
-#include "params/colourcycle.h"
 #include "params/form3.h"
 #include "plot/form4.h"
 #include "plot/plotinputs.h"
 #include "forms/forms.h"
+#include "session/plotsession.h"
 
-/// The plot window's view of the values the calibration and parameter windows hold.
+/// The plot window's view of the aspect factor the calibration window holds.
 class WindowValues : public PlotInputs
 {
 public:
-    WindowValues(const Form2 &form2, Form3 &form3) : m_form2(form2), m_form3(form3) { }
+    explicit WindowValues(const Form2 &form2) : m_form2(form2) { }
 
-    [[nodiscard]] CurveParameters parameters() const override;
-    [[nodiscard]] ParameterTexts parameterTexts() const override { return m_form3.readTexts(); }
     [[nodiscard]] double Incr() const override { return m_form2.Incr().value_or(0.0); }
-    [[nodiscard]] qint16 MioColor() const override { return m_form3.MioColor(); }
-    void restartColourCycle() override { m_form3.setMioColor(ColourCycle::restart); }
 
 private:
     const Form2 &m_form2;
-    Form3 &m_form3;
 };
 
-/// The program: its four windows, the values they share, and which window leads to which.
+/// The program: its four windows, the session of plots that the parameter and plot windows show,
+/// and which window leads to which.
 /// ARCHITECTURE.md draws the whole map: the windows, the runtime under them, and how the
 /// values typed in the parameter window become the plot window's picture.
 ///
@@ -67,6 +63,8 @@ public:
     /// parameter window and "CONTINUA" pressed.
     void plotExample(int index);
 
+    /// The plots of the picture and the values of the next one.
+    [[nodiscard]] PlotSession &session() { return m_session; }
     [[nodiscard]] Forms &forms() { return m_forms; }
     [[nodiscard]] Form1 &form1() { return m_form1; }
     [[nodiscard]] Form2 &form2() { return m_form2; }
@@ -85,6 +83,8 @@ private:
     /// the plot's own scale.
     void explore(const CurveParameters &values, const std::optional<PlotView> &view = std::nullopt);
     void traceExplored(const CurveParameters &values);
+    /// `values`, read from `texts`, plotted as a "CONTINUA" of them would.
+    void enterAndPlot(const CurveParameters &values, const ParameterTexts &texts);
 
     /// The windows' requests for files of plots and examples, and their menus.
     void connectPlotFiles();
@@ -97,12 +97,13 @@ private:
 
     Settings m_settings;
     QString m_startFile;
+    PlotSession m_session;
     Forms m_forms;
     Form1 m_form1;
     Form2 m_form2;
-    Form3 m_form3;
-    WindowValues m_values { m_form2, m_form3 };
-    Form4 m_form4 { m_values };
+    Form3 m_form3 { m_session };
+    WindowValues m_values { m_form2 };
+    Form4 m_form4 { m_session, m_values };
     PictureExport m_pictureExport;
     AnimationWindow m_animation;
     ExploreWindow m_explore;

@@ -13,6 +13,7 @@ namespace {
 const QString speedKey = QStringLiteral("animation/speed");
 const QString kindKey = QStringLiteral("pictures/kind");
 const QString recentKey = QStringLiteral("plots/recent");
+const QString layoutScaleKey = QStringLiteral("windows/scale");
 
 QString folderKey(const QString &dialog)
 {
@@ -75,6 +76,16 @@ std::optional<int> Settings::pictureKind(int count) const
 void Settings::setPictureKind(int index)
 {
     m_settings.setValue(kindKey, index);
+}
+
+std::optional<int> Settings::layoutScale(int low, int high) const
+{
+    return whole(layoutScaleKey, low, high);
+}
+
+void Settings::setLayoutScale(int percent)
+{
+    m_settings.setValue(layoutScaleKey, percent);
 }
 
 QStringList Settings::recentPlotFiles() const

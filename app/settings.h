@@ -12,8 +12,8 @@
 
 /// What the program keeps from one run to the next, in one file under the user's XDG
 /// configuration folder: the last folder of each file dialog, the animation's speed, the kind of
-/// picture last saved, and the plot files opened or saved last. Not the calibration: every run
-/// starts it the same way.
+/// picture last saved, the plot files opened or saved last, and the scale of the windows' layout. Not the calibration:
+/// every run starts it the same way.
 ///
 /// The file is written only when one of these changes. A value that is missing, of the wrong
 /// kind or out of its range reads as none, and an unreadable file as an empty one.
@@ -40,6 +40,10 @@ public:
     /// The index of the picture kind last chosen in the save dialog, below `count`.
     [[nodiscard]] std::optional<int> pictureKind(int count) const;
     void setPictureKind(int index);
+
+    /// The scale of the windows' layout in percent, within [low, high].
+    [[nodiscard]] std::optional<int> layoutScale(int low, int high) const;
+    void setLayoutScale(int percent);
 
     /// The plot files opened or saved last, the newest first, at most recentCount.
     [[nodiscard]] QStringList recentPlotFiles() const;

@@ -7,48 +7,13 @@
 #include "plot/curvepoints.h"
 #include "plot/viewpoints.h"
 #include "plot/viewtracer.h"
-#include "runtime/vectorsurface.h"
-
-#include <QPainter>
 
 #include <cmath>
 #include <new>
 
-void ExploreShot::draw(RasterSurface &surface, int scale) const
+PlotPicture ExploreShot::picture() const
 {
-    surface.setBackColor(background);
-    surface.resize(area * scale, scale);
-    // Cleared here too: a plot the checks refuse leaves the surface as it was.
-    surface.Cls();
-    (void)traceView(parameters, incr, colourIndex, view, area, surface);
-}
-
-QImage ExploreShot::image(int scale) const
-{
-    ImageSurface surface;
-    draw(surface, scale);
-    return surface.takeAreaPicture();
-}
-
-IndexedImage ExploreShot::indexedImage(int scale) const
-{
-    IndexedSurface surface;
-    draw(surface, scale);
-    return surface.takeAreaPicture();
-}
-
-void ExploreShot::paint(QPainter &painter) const
-{
-    painter.save();
-    painter.setClipRect(QRect(QPoint(0, 0), area), Qt::IntersectClip);
-    painter.setRenderHint(QPainter::Antialiasing);
-    VectorSurface surface(painter, area);
-    surface.setBackColor(background);
-    // Cleared here too: a plot the checks refuse leaves the surface as it was.
-    surface.Cls();
-    (void)traceView(parameters, incr, colourIndex, view, area, surface);
-    surface.flush();
-    painter.restore();
+    return { area, background, { PlotRecord { parameters, incr, colourIndex, area, {}, {}, view } } };
 }
 
 std::optional<NearPoint> nearestCurvePoint(const ExploreShot &shot, QPointF pixel, double within)

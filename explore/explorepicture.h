@@ -6,18 +6,15 @@
 
 #include "explore/exploration.h"
 #include "plot/curvetracer.h"
+#include "plot/plotpicture.h"
 #include "plot/plotview.h"
 #include "runtime/colors.h"
 #include "runtime/imagesurface.h"
-#include "runtime/indexedsurface.h"
 
-#include <QImage>
 #include <QPointF>
 #include <QSize>
 
 #include <optional>
-
-class QPainter;
 
 /// A plot as the explore window draws it: the values, the aspect factor and the view, on an area
 /// of the picture's size in logical pixels.
@@ -33,15 +30,9 @@ struct ExploreShot
     /// The windows' background, which the plot window clears its picture to.
     VbColor background = RGB(255, 255, 255);
 
-    /// The shot drawn afresh on `surface` at `scale` device pixels a logical pixel, its area
-    /// made the shot's: what image() and indexedImage() take their pixels from.
-    void draw(RasterSurface &surface, int scale = 1) const;
-    /// The shot drawn afresh at `scale` device pixels a logical pixel.
-    [[nodiscard]] QImage image(int scale = 1) const;
-    /// The same pixels as palette indices, a byte a pixel, for a PNG file.
-    [[nodiscard]] IndexedImage indexedImage(int scale = 1) const;
-    /// The shot drawn with `painter` from its origin, curves as polylines.
-    void paint(QPainter &painter) const;
+    /// The shot as a picture of one plot, drawn afresh for the screen, a file or a painter: the
+    /// plot through the view on the shot's area, cleared to the background.
+    [[nodiscard]] PlotPicture picture() const;
 };
 
 /// The curve's point nearest a pixel, for the readout.

@@ -364,8 +364,12 @@ Result<Done> FileWriter::commit()
     // The file keeps what it was: its permissions, and where the program may, its owner.
     if (state.replacing) {
         ::fchmod(state.descriptor, state.existing.st_mode & 07777);
-        if (::geteuid() == 0)
-            (void)::fchown(state.descriptor, state.existing.st_uid, state.existing.st_gid);
+        // Where the file system keeps no owners (FAT), giving the owner back fails: the contents
+        // are the ones asked for all the same, so the write goes on. (A cast to void does not
+        // silence the unused result that glibc's fortified declaration warns of.)
+        [[maybe_unused]] const int owned = ::geteuid() == 0
+            ? ::fchown(state.descriptor, state.existing.st_uid, state.existing.st_gid)
+            : 0;
         // On the disk before it takes the old file's name.
         if (::fdatasync(state.descriptor) != 0)
             failure = errno;

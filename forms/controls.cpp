@@ -5,10 +5,9 @@
 #include "forms/controls.h"
 
 #include "forms/commandbutton.h"
-#include "runtime/fonts.h"
+#include "forms/formwindow.h"
 #include "forms/frame.h"
 #include "forms/horizontalscrollbar.h"
-#include "runtime/twips.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -51,18 +50,14 @@ QWidget *make(const ControlDesign &control, QWidget *parent, const std::function
 
 } // namespace
 
-Controls::Controls(QWidget &window, std::span<const ControlDesign> design,
+Controls::Controls(FormWindow &window, std::span<const ControlDesign> design,
                    const std::function<QWidget *(QWidget *parent)> &makeOther)
 {
     for (const ControlDesign &control : design) {
         QWidget *parent = control.frame ? find(control.frame) : &window;
         QWidget *widget = make(control, parent, makeOther, window.metaObject()->className());
         widget->setObjectName(QLatin1StringView(control.name));
-        widget->setGeometry(Twips::toPixels(control.twips.x(), control.twips.y(), control.twips.width(),
-                                            control.twips.height()));
-        if (control.font)
-            widget->setFont(Fonts::font(QLatin1StringView(control.font->family), control.font->points,
-                                        control.font->bold));
+        window.placeControl(*widget, control.twips, control.font);
         m_controls.insert(control.name, widget);
     }
 }

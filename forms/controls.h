@@ -13,6 +13,7 @@
 #include <span>
 
 class CommandButton;
+class FormWindow;
 class HorizontalScrollBar;
 class QLabel;
 class QLineEdit;
@@ -118,7 +119,8 @@ namespace Design {
 } // namespace Design
 
 /// The controls of a window, made from its design: each a child of the window or of its
-/// frame, named, placed in twips at the screen's DPI, captioned in the user's language (the
+/// frame, named, placed in twips at the screen's DPI and the window's layout scale
+/// (FormWindow::placeControl), captioned in the user's language (the
 /// caption translated in the context of the window's class) and in its font, and created in
 /// the design's order, which is the order the focus moves through those that take it. A frame
 /// must come before the controls it holds.
@@ -126,7 +128,7 @@ class Controls
 {
 public:
     /// `makeOther` makes the controls of kind Other, as children of the parent it is given.
-    Controls(QWidget &window, std::span<const ControlDesign> design,
+    Controls(FormWindow &window, std::span<const ControlDesign> design,
              const std::function<QWidget *(QWidget *parent)> &makeOther = {});
 
     /// The control of that name and kind; a name the design does not have is a fault of the

@@ -4,7 +4,13 @@
 
 #pragma once
 
+#include "forms/controls.h"
+
+#include <QPointer>
 #include <QWidget>
+
+#include <optional>
+#include <vector>
 
 class DrawingSurface;
 
@@ -13,6 +19,10 @@ class DrawingSurface;
 /// A window is loaded on its first Show (Forms::Show), which runs Form_Load once, and then
 /// lives with its values until the program ends. Form_Activate runs each time the window
 /// becomes the active one among the program's own windows.
+///
+/// Ctrl+Plus, Ctrl+Minus and Ctrl+0 scale the window's whole layout (LayoutScale): its client
+/// size, its controls' rectangles and their fonts, together, up to the largest scale that
+/// fits the screen.
 class FormWindow : public QWidget
 {
     Q_OBJECT
@@ -27,6 +37,21 @@ public:
     /// The window's drawing area, under all its controls; null for a window that does not draw.
     [[nodiscard]] DrawingSurface *drawingSurface() const { return m_drawingSurface; }
 
+    /// The scale of the layout, in percent, as the window shows it.
+    [[nodiscard]] int layoutScale() const { return m_layoutScale; }
+    /// Shows the layout at `percent` (LayoutScale::shown: no larger than fits the screen).
+    void setLayoutScale(int percent);
+    /// The largest scale at which the window's client area fits its screen.
+    [[nodiscard]] int largestLayoutScale() const;
+
+    /// Puts `control` at `twips` of the design, in `font` when it has its own, at every scale of
+    /// the layout from now on. Controls places each control of a window's design through it.
+    void placeControl(QWidget &control, QRect twips, const std::optional<ControlFont> &font);
+
+signals:
+    /// The user asked for the layout at `percent` with the keys, and the window shows it.
+    void layoutScaleChosen(int percent);
+
 protected:
     virtual void Form_Load() { }
     virtual void Form_Activate() { }
@@ -34,11 +59,33 @@ protected:
     /// Gives the window a drawing area that fills its client area, beneath its controls.
     DrawingSurface *addDrawingSurface(bool autoRedraw);
 
+    /// The window's own font at 100 %, which its controls without a font of their own take.
+    void setDesignFont(const QFont &font);
+
+    /// After the layout has been put at `factor` (1 at 100 %), for what the window draws in
+    /// proportion to it.
+    virtual void layoutScaled(qreal factor) { Q_UNUSED(factor); }
+
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     friend class Forms;
 
+    struct PlacedControl
+    {
+        QPointer<QWidget> widget;
+        QRect twips;
+        std::optional<ControlFont> font;
+    };
+
+    void chooseLayoutScale(int percent);
+    void place(const PlacedControl &placed) const;
+    void placeAll();
+
+    QSize m_clientTwips;
+    QFont m_designFont;
+    std::vector<PlacedControl> m_placed;
+    int m_layoutScale = 100;
     WindowState m_initialState;
     bool m_loaded = false;
     bool m_shownOnce = false;

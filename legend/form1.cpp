@@ -9,7 +9,6 @@
 #include "forms/controls.h"
 #include "forms/focusring.h"
 #include "forms/picturemenu.h"
-#include "runtime/twips.h"
 
 #include <QPushButton>
 
@@ -40,7 +39,12 @@ Form1::Form1(QWidget *parent) : FormWindow(QStringLiteral("Form1"), QSize(13215,
 
 LegendPicture Form1::picture() const
 {
-    return { m_ole1->legend(), m_ole1->size(), Twips::screenDpi() };
+    return { m_ole1->legend(), m_ole1->size(), m_ole1->dpi() };
+}
+
+void Form1::layoutScaled(qreal factor)
+{
+    m_ole1->setScale(factor);
 }
 
 void Form1::Command1_Click()

@@ -29,6 +29,9 @@ signals:
     /// "AVANTI": the calibration window is to be shown.
     void form2Requested();
 
+protected:
+    void layoutScaled(qreal factor) override;
+
 private:
     void Command1_Click();
 

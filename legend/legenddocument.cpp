@@ -4,6 +4,8 @@
 
 #include "legend/legenddocument.h"
 
+#include "translations/translators.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -305,10 +307,10 @@ QString LegendDocument::plainText() const
 
 const LegendDocument &legendDocument()
 {
-    // Made once for each language it is asked for in; the name of the sine, which differs from
-    // one language to the next, tells the languages apart.
+    // Made once for each language it is asked for in, and kept: a view holds on to the one it
+    // was made with.
     static std::map<QString, LegendDocument> documents;
-    const QString language = QCoreApplication::translate("LegendDocument", "sen");
+    const QString language = installedLanguage();
     auto document = documents.find(language);
     if (document == documents.end())
         document = documents.emplace(language, build()).first;

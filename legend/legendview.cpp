@@ -16,11 +16,22 @@ LegendView::LegendView(QWidget *parent) : QWidget(parent), m_legend(legendDocume
     setAccessibleDescription(legendDocument().plainText());
 }
 
+void LegendView::setScale(qreal factor)
+{
+    m_scale = factor;
+    update();
+}
+
+qreal LegendView::dpi() const
+{
+    return m_scale == 1.0 ? Twips::screenDpi() : Twips::screenDpi() * m_scale;
+}
+
 void LegendView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    const qreal dpi = Twips::screenDpi();
+    const qreal dpi = this->dpi();
     const QSizeF area(width() * Twips::perInch / dpi, height() * Twips::perInch / dpi);
     m_legend.paint(painter, dpi, area);
 }

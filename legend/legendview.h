@@ -22,9 +22,15 @@ public:
 
     [[nodiscard]] const LegendPainter &legend() const { return m_legend; }
 
+    /// The page is painted at `factor` times its natural size, with the window's layout.
+    void setScale(qreal factor);
+    /// The pixels per inch the page is painted at: the screen's, times the scale.
+    [[nodiscard]] qreal dpi() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     LegendPainter m_legend;
+    qreal m_scale = 1.0;
 };

@@ -9,7 +9,6 @@
 #include "forms/msgbox.h"
 #include "movie/moviefile.h"
 #include "movie/moviesavedialog.h"
-#include "movie/motionfilm.h"
 #include "movie/sweepfilm.h"
 
 #include <QCoreApplication>
@@ -75,8 +74,7 @@ QString refusals(const SweepFilm &film)
 
 } // namespace
 
-bool saveMotion(QWidget &window, PictureExport &saving, const PlotRecord &record, int degreesPerSecond, QSize area,
-                VbColor background, const QFont &letters)
+bool saveMotion(QWidget &window, PictureExport &saving, const MotionFilmOf &filmOf, QSize area)
 {
     MovieSaveDialog dialog(window, saving.folder(PictureExport::Dialog::Films),
                            SaveFormats::suggestedName(QStringLiteral("orvanta-moto-"), QDateTime::currentDateTime()),
@@ -84,9 +82,7 @@ bool saveMotion(QWidget &window, PictureExport &saving, const PlotRecord &record
     if (!askWhere(dialog, saving))
         return false;
     return writeWithProgress(window, saving,
-                             std::make_shared<const MotionFilm>(record, dialog.frameSize(), dialog.framesPerSecond(),
-                                                                degreesPerSecond, background, letters),
-                             dialog);
+                             std::shared_ptr<const Film>(filmOf(dialog.frameSize(), dialog.framesPerSecond())), dialog);
 }
 
 bool saveSweep(QWidget &window, PictureExport &saving, const SweepRequest &sweep, QSize area)

@@ -4,25 +4,30 @@
 
 #pragma once
 
+#include "movie/film.h"
 #include "movie/plotnumber.h"
 #include "plot/plotpicture.h"
 #include "runtime/colors.h"
 
-#include <QFont>
 #include <QSize>
+
+#include <functional>
+#include <memory>
 
 class PictureExport;
 class QWidget;
 
+/// The film of a motion at the frame size and rate chosen in the save dialog.
+using MotionFilmOf = std::function<std::unique_ptr<Film>(QSize frameSize, int framesPerSecond)>;
+
 /// What "Salva animazione…" does: asks in MovieSaveDialog over `window` where and how, then
-/// writes one run of the motion of `record`'s plot at `degreesPerSecond` (MotionFilm) on the
-/// window's `background` with its `letters`, `area` being the drawing area's size at 1×. The
-/// film is written away from the window's thread, with `saving`'s progress dialog, the
-/// pictures' own, which counts the frames and can cancel: that leaves no file and whatever was
-/// there as it was; a failure is told with MsgBox. The dialog opens in `saving`'s folder for
-/// films, at first the user's pictures folder. Returns whether a file was written.
-bool saveMotion(QWidget &window, PictureExport &saving, const PlotRecord &record, int degreesPerSecond, QSize area,
-                VbColor background, const QFont &letters);
+/// writes the film `filmOf` makes for the size and rate chosen (the animation window's one run
+/// of its motion), `area` being the drawing area's size at 1×. The film is written away from
+/// the window's thread, with `saving`'s progress dialog, the pictures' own, which counts the
+/// frames and can cancel: that leaves no file and whatever was there as it was; a failure is
+/// told with MsgBox. The dialog opens in `saving`'s folder for films, at first the user's
+/// pictures folder. Returns whether a file was written.
+bool saveMotion(QWidget &window, PictureExport &saving, const MotionFilmOf &filmOf, QSize area);
 
 /// A sweep to save: the plot `values` with `number` running from `from` to `to`, both included,
 /// in `frames` evenly spaced values (as the renderer's --sweep, 100 unless told), each drawn in

@@ -4,7 +4,6 @@
 
 #include "params/form3.h"
 
-#include "params/colourcycle.h"
 #include "params/fields.h"
 #include "params/sample.h"
 #include "runtime/colors.h"
@@ -22,7 +21,6 @@
 #include <QLocale>
 #include <QPushButton>
 
-#include <algorithm>
 #include <initializer_list>
 
 namespace {
@@ -86,15 +84,15 @@ QString note()
 
 } // namespace
 
-Form3::Form3(QWidget *parent)
-    : FormWindow(QStringLiteral("Form3"), QSize(12795, 8490), WindowState::Maximised, parent),
+Form3::Form3(PlotSession &session, QWidget *parent)
+    : FormWindow(QStringLiteral("Form3"), QSize(12795, 8490), WindowState::Maximised, parent), m_session(session),
       m_controls(*this, design), m_text1(m_controls.textBox(field[0])), m_text2(m_controls.textBox(field[1])),
       m_text3(m_controls.textBox(field[2])), m_text4(m_controls.textBox(field[3])),
       m_text6(m_controls.textBox(field[4]))
 {
     // Liberation Sans is wider than the MS Sans Serif it stands in for: at the program's 8.25 pt
     // the note's first phrase overflows its label by a fraction of a pixel and breaks in two.
-    setFont(Fonts::font(QStringLiteral("MS Sans Serif"), 7.5));
+    setDesignFont(Fonts::font(QStringLiteral("MS Sans Serif"), 7.5));
 
     // The runs of spaces in the note push each of its three phrases onto a line of its own;
     // the window's font is chosen so that the first, the longest, fits the label's width.
@@ -119,6 +117,7 @@ Form3::Form3(QWidget *parent)
     explore->setShortcutContext(Qt::WindowShortcut);
     connect(explore, &QAction::triggered, this, &Form3::exploreRequested);
     addAction(explore);
+    connect(&m_session, &PlotSession::textsEntered, this, &Form3::showTexts);
 }
 
 std::array<QLineEdit *, 5> Form3::fields() const
@@ -135,26 +134,29 @@ ParameterTexts Form3::fieldTexts() const
     return texts;
 }
 
-void Form3::continueWith(const ParameterTexts &texts)
+std::optional<CurveParameters> Form3::fieldValues() const
 {
-    const auto boxes = fields();
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-        boxes[i]->setText(texts[i]);
-    Command1_Click();
+    const ParameterTexts texts = fieldTexts();
+    std::array<double, 5> read {};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const std::optional<double> value = Numbers::read(texts[i]);
+        if (!value)
+            return std::nullopt;
+        read[i] = *value;
+    }
+    return CurveParameters { read[0], read[1], read[2], read[3], read[4] };
 }
 
-void Form3::restore(const ParameterTexts &texts, const CurveParameters &values, qint16 colourIndex)
+void Form3::showTexts(const ParameterTexts &texts)
 {
     const auto boxes = fields();
     for (std::size_t i = 0; i < boxes.size(); ++i)
         boxes[i]->setText(texts[i]);
-    m_readTexts = texts;
-    m_asseMag1 = ParameterValue(values.AsseMag1);
-    m_asseMin1 = ParameterValue(values.AsseMin1);
-    m_asseMag2 = ParameterValue(values.AsseMag2);
-    m_asseMin2 = ParameterValue(values.AsseMin2);
-    m_pr = ParameterValue(values.PR);
-    m_mioColor = colourIndex;
+}
+
+void Form3::tellMissingAxis()
+{
+    MsgBox(tr("Manca un Asse"));
 }
 
 void Form3::Form_Load()
@@ -164,22 +166,13 @@ void Form3::Form_Load()
 
 void Form3::Command1_Click()
 {
-    // Every field is read, even after one has failed, so that each failure gets its message.
-    LeggiText1();
-    LeggiText2();
-    LeggiText3();
-    LeggiText4();
-    LeggiText6();
-    const auto boxes = fields();
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-        m_readTexts[i] = boxes[i]->text();
-    const std::initializer_list<ParameterValue> values = { m_asseMag1, m_asseMin1, m_asseMag2, m_asseMin2, m_pr };
-    if (std::ranges::any_of(values, &ParameterValue::isZero)) {
-        MsgBox(tr("Manca un Asse"));
+    // Every field is read, even after one has failed, so that each failure gets its message; the
+    // session keeps all five, and the texts as the reading left them.
+    const ParameterValues values { LeggiText1(), LeggiText2(), LeggiText3(), LeggiText4(), LeggiText6() };
+    if (!m_session.read(values, fieldTexts())) {
+        tellMissingAxis();
         return;
     }
-    // The colour moves before the plot window is shown, since showing it starts the plot.
-    m_mioColor = ColourCycle::next(m_mioColor);
     emit form4Requested();
 }
 
@@ -204,39 +197,37 @@ void Form3::Command4_Click()
     m_text6->setText(texts[4]);
 }
 
-void Form3::LeggiText1()
+ParameterValue Form3::LeggiText1()
 {
-    leggi(*m_text1, m_asseMag1);
+    return leggi(*m_text1);
 }
-void Form3::LeggiText2()
+ParameterValue Form3::LeggiText2()
 {
-    leggi(*m_text2, m_asseMin1);
+    return leggi(*m_text2);
 }
-void Form3::LeggiText3()
+ParameterValue Form3::LeggiText3()
 {
-    leggi(*m_text3, m_asseMag2);
+    return leggi(*m_text3);
 }
-void Form3::LeggiText4()
+ParameterValue Form3::LeggiText4()
 {
-    leggi(*m_text4, m_asseMin2);
+    return leggi(*m_text4);
 }
-void Form3::LeggiText6()
+ParameterValue Form3::LeggiText6()
 {
-    leggi(*m_text6, m_pr);
+    return leggi(*m_text6);
 }
 
-void Form3::leggi(QLineEdit &field, ParameterValue &value)
+ParameterValue Form3::leggi(QLineEdit &field)
 {
     // One read both tells whether the text is a number and converts it, by the same rules.
-    if (const std::optional<double> number = Numbers::read(field.text())) {
-        value = ParameterValue(*number);
-        return;
-    }
+    if (const std::optional<double> number = Numbers::read(field.text()))
+        return ParameterValue(*number);
     setBackColor(field, red);
     MsgBox(tr("Non è un Numero"));
     field.setText(QString());
     setBackColor(field, white);
-    value = ParameterValue::integerZero();
+    return ParameterValue::integerZero();
 }
 
 void Form3::Azzera()
@@ -246,6 +237,5 @@ void Form3::Azzera()
         field->setText(QString());
     for (QLineEdit *field : fields)
         setBackColor(*field, white);
-    m_asseMag1 = m_asseMin1 = m_asseMag2 = m_asseMin2 = m_pr = ParameterValue::integerZero();
-    m_readTexts = {};
+    m_session.clearValues();
 }

@@ -8,54 +8,51 @@
 #include "forms/formwindow.h"
 #include "params/parametervalue.h"
 #include "plot/plotpicture.h"
+#include "session/plotsession.h"
 
 #include <QString>
 #include <QtGlobal>
 
 #include <array>
+#include <optional>
 
 class QLineEdit;
 
-/// The parameter window: the semi-axes of the two ellipses, the period, and the curve colour.
+/// The parameter window: the semi-axes of the two ellipses, the period, and the curve colour,
+/// a view of the PlotSession, which holds them.
 ///
 /// The five values change only when the window is loaded (all to the integer 0) and when
-/// "CONTINUA" reads the fields; typing, or filling in the sample data, leaves them alone.
+/// "CONTINUA" reads the fields; typing, or filling in the sample data, leaves them alone. The
+/// fields are written by the sample button and by the session when it is given texts (an open,
+/// an example, the explore window), never by a change of its own values.
 class Form3 : public FormWindow
 {
     Q_OBJECT
 
 public:
-    explicit Form3(QWidget *parent = nullptr);
+    /// `session` must outlive the window.
+    explicit Form3(PlotSession &session, QWidget *parent = nullptr);
 
     /// Semi-axes of the first ellipse, centred at the origin.
-    [[nodiscard]] ParameterValue AsseMag1() const { return m_asseMag1; }
-    [[nodiscard]] ParameterValue AsseMin1() const { return m_asseMin1; }
+    [[nodiscard]] ParameterValue AsseMag1() const { return m_session.entry().values[0]; }
+    [[nodiscard]] ParameterValue AsseMin1() const { return m_session.entry().values[1]; }
     /// Semi-axes of the second ellipse, whose centre runs on the first.
-    [[nodiscard]] ParameterValue AsseMag2() const { return m_asseMag2; }
-    [[nodiscard]] ParameterValue AsseMin2() const { return m_asseMin2; }
+    [[nodiscard]] ParameterValue AsseMag2() const { return m_session.entry().values[2]; }
+    [[nodiscard]] ParameterValue AsseMin2() const { return m_session.entry().values[3]; }
     /// How many times as fast the second ellipse's angle turns as the first's.
-    [[nodiscard]] ParameterValue PR() const { return m_pr; }
+    [[nodiscard]] ParameterValue PR() const { return m_session.entry().values[4]; }
+
+    /// QBColor index of the next plot's curve.
+    [[nodiscard]] qint16 MioColor() const { return m_session.entry().colour; }
 
     /// The five fields' texts, in the order they are read.
     [[nodiscard]] ParameterTexts fieldTexts() const;
+    /// The numbers the fields hold now, when all five read as numbers; read without a message,
+    /// and without changing the values.
+    [[nodiscard]] std::optional<CurveParameters> fieldValues() const;
 
-    /// QBColor index of the next plot's curve.
-    [[nodiscard]] qint16 MioColor() const { return m_mioColor; }
-    void setMioColor(qint16 index) { m_mioColor = index; }
-
-    /// The fields' texts as the last "CONTINUA" left them after reading them (a field that did
-    /// not read is empty); all empty before the first.
-    [[nodiscard]] const ParameterTexts &readTexts() const { return m_readTexts; }
-
-    /// Writes `texts` into the five fields, in the order they are read, and does what "CONTINUA"
-    /// does: as if the user had typed them and pressed it.
-    void continueWith(const ParameterTexts &texts);
-
-    /// Puts the window where a "CONTINUA" of `texts`, read as `values`, would have left it,
-    /// `colourIndex` being the colour of that plot: the fields hold the texts, the values the
-    /// numbers, and the next "CONTINUA" goes on with the colour after it. For a set of plots
-    /// opened from a file, whose last plot it stands for.
-    void restore(const ParameterTexts &texts, const CurveParameters &values, qint16 colourIndex);
+    /// Tells that a semi-axis or the period is zero, as "CONTINUA" does when one is.
+    static void tellMissingAxis();
 
 signals:
     /// "CONTINUA" with five values: the plot window is to be shown.
@@ -78,27 +75,21 @@ private:
     void Command3_Click();
     void Command4_Click();
 
-    void LeggiText1();
-    void LeggiText2();
-    void LeggiText3();
-    void LeggiText4();
-    void LeggiText6();
-    static void leggi(QLineEdit &field, ParameterValue &value);
+    ParameterValue LeggiText1();
+    ParameterValue LeggiText2();
+    ParameterValue LeggiText3();
+    ParameterValue LeggiText4();
+    ParameterValue LeggiText6();
+    static ParameterValue leggi(QLineEdit &field);
     void Azzera();
     [[nodiscard]] std::array<QLineEdit *, 5> fields() const;
+    void showTexts(const ParameterTexts &texts);
 
+    PlotSession &m_session;
     const Controls m_controls;
     QLineEdit *const m_text1;
     QLineEdit *const m_text2;
     QLineEdit *const m_text3;
     QLineEdit *const m_text4;
     QLineEdit *const m_text6;
-
-    ParameterValue m_asseMag1;
-    ParameterValue m_asseMin1;
-    ParameterValue m_asseMag2;
-    ParameterValue m_asseMin2;
-    ParameterValue m_pr;
-    qint16 m_mioColor = 0;
-    ParameterTexts m_readTexts;
 };

@@ -21,6 +21,9 @@ public:
     [[nodiscard]] constexpr double toDouble() const { return m_number; }
     [[nodiscard]] constexpr bool isZero() const { return m_number == 0.0; }
 
+    /// The same kind and the same number: an integer zero is not a double zero here.
+    friend constexpr bool operator==(const ParameterValue &, const ParameterValue &) = default;
+
 private:
     double m_number = 0.0;
     bool m_isDouble = false;

@@ -22,6 +22,8 @@ struct PlotReport
     qint64 curvePoints = 0;
     /// The last angle bound reached by the chunks, in degrees.
     double lastChunkEnd = 0.0;
+
+    friend bool operator==(const PlotReport &, const PlotReport &) = default;
 };
 
 /// The base of a plot, as a plot draws it before its curve: the user scale, the vertical axis

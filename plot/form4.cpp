@@ -19,6 +19,8 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <new>
+
 namespace {
 
 // In tab order: the controls are created, and so take the focus, in this order.
@@ -33,9 +35,9 @@ constexpr ControlDesign design[] = {
 
 } // namespace
 
-Form4::Form4(PlotInputs &inputs, QWidget *parent)
-    : FormWindow(QStringLiteral("Form4"), QSize(10605, 6780), WindowState::Maximised, parent), m_inputs(inputs),
-      m_pictureMenu(new PictureMenu(*this, *addDrawingSurface(true))),
+Form4::Form4(PlotSession &session, PlotInputs &inputs, QWidget *parent)
+    : FormWindow(QStringLiteral("Form4"), QSize(10605, 6780), WindowState::Maximised, parent), m_session(session),
+      m_inputs(inputs), m_pictureMenu(new PictureMenu(*this, *addDrawingSurface(true))),
       m_animate(m_pictureMenu->addAction(tr("Anima il moto…"), QKeySequence(Qt::Key_F5))),
       m_explore(m_pictureMenu->addAction(tr("Esplora i parametri…"), QKeySequence(Qt::Key_F6))),
       m_examples(new QMenu(tr("Esempi"), this)), m_recent(new QMenu(tr("Grafici recenti"), this))
@@ -51,8 +53,6 @@ Form4::Form4(PlotInputs &inputs, QWidget *parent)
     m_pictureMenu->menu()->addMenu(m_examples);
 
     const Controls controls(*this, design);
-    // There is no motion to show before a plot.
-    m_animate->setEnabled(false);
     connect(m_animate, &QAction::triggered, this, &Form4::animationRequested);
     connect(m_explore, &QAction::triggered, this, &Form4::exploreRequested);
     // For a projector: the picture takes the whole screen, and a plot drawn there uses all of it.
@@ -69,11 +69,7 @@ Form4::Form4(PlotInputs &inputs, QWidget *parent)
     connect(controls.button("Command3"), &QPushButton::clicked, this, &Form4::endRequested);
     drawingSurface()->setAccessibleName(tr("Grafico"));
     describePicture();
-}
-
-void Form4::openPlots(std::vector<PlotRecord> plots)
-{
-    m_opening = std::move(plots);
+    connect(&m_session, &PlotSession::plotsChanged, this, &Form4::showChange);
 }
 
 void Form4::setExamples(const QStringList &titles)
@@ -92,56 +88,59 @@ void Form4::setRecentFiles(const QStringList &files)
     m_recent->setEnabled(!files.isEmpty());
 }
 
-void Form4::drawOpenedPlots()
-{
-    std::vector<PlotRecord> plots = std::move(*m_opening);
-    m_opening.reset();
-    drawingSurface()->surface().Cls();
-    m_records.clear();
-    for (PlotRecord &record : plots) {
-        record.incr = m_inputs.Incr();
-        record.area = drawingSurface()->size();
-        record.report = traceCurve(record.parameters, record.incr, record.colourIndex, drawingSurface()->surface());
-        m_records.push_back(record);
-    }
-    describePicture();
-    // Only a plot that drew its curve has a motion to show.
-    m_animate->setEnabled(!m_records.empty() && drawsCurve(m_records.back().report.outcome));
-}
-
 void Form4::Form_Activate()
 {
-    if (m_opening) {
-        drawOpenedPlots();
-        return;
-    }
-    PlotRecord record { m_inputs.parameters(),    m_inputs.Incr(), m_inputs.MioColor(), drawingSurface()->size(), {},
-                        m_inputs.parameterTexts() };
-    record.report = traceCurve(record.parameters, record.incr, record.colourIndex, drawingSurface()->surface());
-    m_records.push_back(record);
-    describePicture();
-    // Only a plot that drew its curve has a motion to show.
-    m_animate->setEnabled(drawsCurve(record.report.outcome));
-    if (record.report.outcome != PlotOutcome::Completed)
-        MsgBox(messageFor(record.report.outcome));
+    const std::optional<PlotReport> report = m_session.plot(drawingSurface()->surface(), drawingSurface()->size(),
+                                                            m_inputs.Incr());
+    if (report && report->outcome != PlotOutcome::Completed)
+        MsgBox(messageFor(report->outcome));
 }
 
 PlotPicture Form4::picture() const
 {
-    return { drawingSurface()->size(), drawingSurface()->surface().backColor(), m_records };
+    return { drawingSurface()->size(), drawingSurface()->surface().backColor(), m_session.plots() };
 }
 
 void Form4::Command2_Click()
 {
-    drawingSurface()->surface().Cls();
-    m_records.clear();
-    describePicture();
-    m_animate->setEnabled(false);
-    m_inputs.restartColourCycle();
+    m_session.clear();
     emit form3Requested();
+}
+
+void Form4::showChange(PlotSession::PlotChange change)
+{
+    switch (change) {
+    case PlotSession::PlotChange::Added:
+    case PlotSession::PlotChange::OpenedDrawn:
+        // Drawn on this window's surface by the plot itself.
+        break;
+    case PlotSession::PlotChange::Opened:
+        // Drawn at the next activation, at the area and aspect factor of that moment.
+        return;
+    case PlotSession::PlotChange::Replaced: {
+        // Each plot at the area it had, as the picture for a file draws them (PlotPicture::draw).
+        ImageSurface &surface = drawingSurface()->surface();
+        surface.Cls();
+        if (!m_session.plots().empty()) {
+            const qreal ratio = drawingSurface()->devicePixelRatioF();
+            // An area no image can hold keeps what was drawn, as a window grown past it does.
+            try {
+                replay(m_session.plots(), surface, [&](QSize size) { surface.resize(size * ratio, ratio); });
+            } catch (const std::bad_alloc &) {
+            }
+            // The storage already holds the area the window has: this one cannot fail.
+            surface.resize(drawingSurface()->size() * ratio, ratio);
+        }
+        break;
+    }
+    }
+    describePicture();
 }
 
 void Form4::describePicture()
 {
-    drawingSurface()->setAccessibleDescription(describePlots(m_records));
+    const std::vector<PlotRecord> &plots = m_session.plots();
+    drawingSurface()->setAccessibleDescription(describePlots(plots));
+    // Only a plot that drew its curve has a motion to show.
+    m_animate->setEnabled(!plots.empty() && drawsCurve(plots.back().report.outcome));
 }

@@ -6,10 +6,10 @@
 
 #include "plot/plotpicture.h"
 #include "forms/formwindow.h"
+#include "session/plotsession.h"
 
 #include <QStringList>
 
-#include <optional>
 #include <vector>
 
 class PictureMenu;
@@ -17,11 +17,13 @@ class PlotInputs;
 class QAction;
 class QMenu;
 
-/// The plot window: each activation plots the compound curve from the parameter window's
-/// values over the window's persistent picture, which keeps every plot until it is cleared.
+/// The plot window, a view of the PlotSession: each activation plots the compound curve from the
+/// session's values over the window's persistent picture, which keeps every plot until it is
+/// cleared (PlotSession::plot), and the picture follows the session's plots when they change
+/// otherwise.
 ///
-/// Beside the picture it keeps the record of every plot drawn since the picture was cleared,
-/// so that the picture can be drawn again, the same, for a file, the clipboard or a printer.
+/// The session keeps the record of every plot drawn since the picture was cleared, so that the
+/// picture can be drawn again, the same, for a file, the clipboard or a printer.
 /// A right click on the picture offers to copy, save and print it, and to animate the motion
 /// behind the last plot, to save the plots as a file and open a file of plots, offers the
 /// examples, and shows the window on the whole screen (F11) and back; the window's shortcuts do
@@ -31,20 +33,15 @@ class Form4 : public FormWindow
     Q_OBJECT
 
 public:
-    explicit Form4(PlotInputs &inputs, QWidget *parent = nullptr);
+    /// `session` and `inputs` must outlive the window.
+    Form4(PlotSession &session, PlotInputs &inputs, QWidget *parent = nullptr);
 
     /// The plots since the picture was last cleared, in the order they were drawn.
-    [[nodiscard]] const std::vector<PlotRecord> &records() const { return m_records; }
+    [[nodiscard]] const std::vector<PlotRecord> &records() const { return m_session.plots(); }
     /// The picture as the window shows it now, to be drawn again at any resolution.
     [[nodiscard]] PlotPicture picture() const;
 
     [[nodiscard]] PictureMenu &pictureMenu() const { return *m_pictureMenu; }
-
-    /// Makes the next activation draw `plots` on a cleared picture instead of a plot of the
-    /// parameter window's values: each in its own colour, at the area and the aspect factor of
-    /// that moment, without a message for a plot that is refused or stopped. The records kept
-    /// are then exactly these plots, so the picture is theirs alone.
-    void openPlots(std::vector<PlotRecord> plots);
 
     /// The titles of the "Esempi" menu, in order; choosing one emits exampleRequested.
     void setExamples(const QStringList &titles);
@@ -75,16 +72,15 @@ protected:
 
 private:
     void Command2_Click();
-    void drawOpenedPlots();
-    /// Tells a screen reader what the picture holds now.
+    void showChange(PlotSession::PlotChange change);
+    /// Tells a screen reader what the picture holds now, and offers the motion when there is one.
     void describePicture();
 
+    PlotSession &m_session;
     PlotInputs &m_inputs;
-    std::vector<PlotRecord> m_records;
     PictureMenu *const m_pictureMenu;
     QAction *const m_animate;
     QAction *const m_explore;
     QMenu *const m_examples;
     QMenu *const m_recent;
-    std::optional<std::vector<PlotRecord>> m_opening;
 };

@@ -4,18 +4,34 @@
 
 #include "plot/plotpicture.h"
 
+#include "plot/viewtracer.h"
+
+PlotReport replay(const PlotRecord &record, Surface &surface)
+{
+    if (record.view)
+        return traceView(record.parameters, record.incr, record.colourIndex, *record.view, record.area, surface);
+    return traceCurve(record.parameters, record.incr, record.colourIndex, surface);
+}
+
+void replay(std::span<const PlotRecord> records, Surface &surface, const std::function<void(QSize)> &resizeTo,
+            std::vector<PlotReport> *reports)
+{
+    for (const PlotRecord &record : records) {
+        resizeTo(record.area);
+        const PlotReport report = replay(record, surface);
+        if (reports)
+            reports->push_back(report);
+    }
+}
+
 void PlotPicture::draw(RasterSurface &surface, int scale, std::vector<PlotReport> *reports) const
 {
     // Each plot is drawn at the area it had, and the picture keeps what lies beyond a smaller
     // area, as the window's own does; the picture is what the area shows now.
     surface.setBackColor(background);
     surface.resize(area * scale, scale);
-    for (const PlotRecord &record : records) {
-        surface.resize(record.area * scale, scale);
-        const PlotReport report = traceCurve(record.parameters, record.incr, record.colourIndex, surface);
-        if (reports)
-            reports->push_back(report);
-    }
+    replay(
+        records, surface, [&](QSize size) { surface.resize(size * scale, scale); }, reports);
     surface.resize(area * scale, scale);
 }
 

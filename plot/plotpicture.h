@@ -5,6 +5,7 @@
 #pragma once
 
 #include "plot/curvetracer.h"
+#include "plot/plotview.h"
 #include "runtime/colors.h"
 #include "runtime/indexedsurface.h"
 
@@ -12,6 +13,9 @@
 #include <QString>
 
 #include <array>
+#include <functional>
+#include <optional>
+#include <span>
 #include <vector>
 
 class QImage;
@@ -35,7 +39,22 @@ struct PlotRecord
     PlotReport report;
     /// The texts its numbers were read from, for a file that keeps the plot as it was typed.
     ParameterTexts texts {};
+    /// The part of the plane shown, for a picture that shows another than the plot's own scale
+    /// (the explore window's); nothing for the plot's own, as the plot window shows it.
+    std::optional<PlotView> view {};
+
+    friend bool operator==(const PlotRecord &, const PlotRecord &) = default;
 };
+
+/// Draws `record` on `surface` over whatever it holds, as it was drawn: traceCurve at the plot's
+/// own scale, traceView through its view. The surface's drawing area is to be the record's.
+PlotReport replay(const PlotRecord &record, Surface &surface);
+
+/// The one loop that draws plots again, on any surface: each of `records` replayed in order over
+/// what the surface holds, `resizeTo` first making the surface's area the record's. With
+/// `reports`, how each plot ended, in order.
+void replay(std::span<const PlotRecord> records, Surface &surface, const std::function<void(QSize)> &resizeTo,
+            std::vector<PlotReport> *reports = nullptr);
 
 /// The plot window's picture, as its plots draw it again: the plots since the picture was last
 /// cleared, in order, each at the area's size when it was drawn, on the window's background,

@@ -25,12 +25,8 @@ void PlotPicture::paint(QPainter &painter, std::vector<PlotReport> *reports) con
     VectorSurface surface(painter, area);
     surface.setBackColor(background);
     surface.Cls();
-    for (const PlotRecord &record : records) {
-        surface.resize(record.area);
-        const PlotReport report = traceCurve(record.parameters, record.incr, record.colourIndex, surface);
-        if (reports)
-            reports->push_back(report);
-    }
+    replay(
+        records, surface, [&](QSize size) { surface.resize(size); }, reports);
     surface.flush();
     painter.restore();
 }

@@ -5,7 +5,7 @@
 // The module that orvanta-render opens for films.
 #include "render/filmfile.h"
 
-#include "movie/motionfilm.h"
+#include "animation/motionfilm.h"
 #include "movie/moviefile.h"
 #include "movie/sweepfilm.h"
 #include "params/colourcycle.h"

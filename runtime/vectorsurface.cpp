@@ -42,7 +42,7 @@ void VectorSurface::PSet(float x, float y, VbColor colour)
     auto trace = std::find_if(m_traces.begin(), m_traces.end(),
                               [colour](const Trace &t) { return t.colour == colour; });
     if (trace == m_traces.end()) {
-        m_traces.push_back(Trace { colour, QPolygonF { at }, at });
+        m_traces.push_back(Trace { colour, QPolygonF { at }, at, {}, {} });
         return;
     }
     if (!isWithin(trace->last, at, joiningDistance * drawWidth())) {

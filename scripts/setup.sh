@@ -19,7 +19,8 @@ if [ "${1:-}" = "--tests" ]; then
                xvfb xdotool openbox x11-utils pkgconf libxcb1-dev libbenchmark-dev clang libclang-rt-14-dev
                desktop-file-utils appstream man-db binutils reuse poppler-utils xclip pngcheck dbus at-spi2-core
                python3-pyatspi tesseract-ocr tesseract-ocr-eng shared-mime-info libglib2.0-bin
-               ffmpeg gifsicle webp python3-pil python3-matplotlib strace)
+               ffmpeg gifsicle webp python3-pil python3-matplotlib strace
+               build-essential debhelper dpkg-dev lintian)
 fi
 
 missing=()

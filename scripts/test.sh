@@ -7,8 +7,8 @@
 # Sets up, checks the sources' layout (.clang-format), builds and runs every test: short runs of
 # the fuzzers of the two readers, the unit, widget and end-to-end tests and a minute of the
 # monkey (a random user of the real program) under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the same tests but the monkey in a normal build, last, so that
-# its summary closes the output.
+# UndefinedBehaviorSanitizer, the same tests but the monkey in a normal build, and last the Debian
+# package, built from a copy of the sources and checked (skipped, saying why, without its tools).
 # `--quick` runs only the normal build's tests. A stage whose build holds no test fails.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -38,3 +38,8 @@ echo "== Tests =="
 "$root/scripts/configure.sh" tests "$root/build"
 cmake --build "$root/build" -j "$jobs"
 (cd "$root/build" && ctest --no-tests=error --output-on-failure -j "$jobs" -LE monkey)
+
+if [ "${1:-}" != "--quick" ]; then
+    echo "== The Debian package =="
+    "$root/tests/packaging/debian-package.sh" "$root" "$root/build-package" "$jobs"
+fi

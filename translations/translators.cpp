@@ -17,6 +17,12 @@ namespace {
 // The program's catalogues are built into it, as orvanta_<language>.qm.
 const QString catalogueFolder = QStringLiteral(":/i18n");
 
+QString &chosenLanguage()
+{
+    static QString language;
+    return language;
+}
+
 QStringList programCatalogues()
 {
     QStringList languages;
@@ -40,6 +46,7 @@ void install(QCoreApplication &application, const QString &name, const QString &
 QString installTranslators(QCoreApplication &application)
 {
     const QString language = InterfaceLanguage::choose(QLocale::system().uiLanguages(), programCatalogues());
+    chosenLanguage() = language;
     if (language.isEmpty())
         return language;
     if (language != InterfaceLanguage::source)
@@ -47,4 +54,9 @@ QString installTranslators(QCoreApplication &application)
     // Qt's texts in the program's language, so that a window speaks one language throughout.
     install(application, QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     return language;
+}
+
+QString installedLanguage()
+{
+    return chosenLanguage();
 }

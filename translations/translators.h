@@ -14,3 +14,7 @@ class QCoreApplication;
 /// chose (empty under the C locale, which translates nothing). Qt's catalogue comes from the system's Qt translations;
 /// where it is missing, Qt's own texts stay in English and the program's are translated all the same.
 QString installTranslators(QCoreApplication &application);
+
+/// The language installTranslators last chose, whose texts every translation gives from then
+/// on: empty before it runs and under the C locale, the texts then being as written.
+[[nodiscard]] QString installedLanguage();

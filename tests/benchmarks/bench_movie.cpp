@@ -7,7 +7,7 @@
 // at one pixel, on 1, 2 and all cores; and the same film written whole to each format, drawn on
 // 4 threads and on as many as MovieFile chooses, the encoders' own cost included.
 #include "movie/framepipeline.h"
-#include "movie/motionfilm.h"
+#include "animation/motionfilm.h"
 #include "movie/moviefile.h"
 #include "runtime/fonts.h"
 #include "tests/benchmarks/benchmarkmain.h"

@@ -153,7 +153,7 @@ void ExploreFlowTest::atThePlotsOwnScaleTheShotIsThePlotWindowsPicture()
     ExploreShot there = *shot;
     there.area = record.area;
     const QImage plotWindow = m_program->form4().picture().image();
-    QCOMPARE(there.image().convertToFormat(plotWindow.format()), plotWindow);
+    QCOMPARE(there.picture().image().convertToFormat(plotWindow.format()), plotWindow);
 }
 
 void ExploreFlowTest::tracingIsTypingTheValuesAndContinuing_data()

@@ -168,7 +168,7 @@ void ExploreKeptTest::aZoomedAndPannedExplorationComesBackFromTheFile()
     ExploreShot restored = explore().shown();
     QVERIFY(restored.parameters == values);
     restored.area = shown.area;
-    QCOMPARE(restored.image(), shown.image());
+    QCOMPARE(restored.picture().image(), shown.picture().image());
 }
 
 void ExploreKeptTest::atThePlotsOwnScaleTheViewFollowsTheValuesAgain()

@@ -4,6 +4,7 @@
 
 #include "export/pictureexport.h"
 #include "animation/animationwindow.h"
+#include "forms/msgbox.h"
 #include "tests/support/plotrecords.h"
 #include "tests/support/testmain.h"
 
@@ -15,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -22,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 // "Salva animazione…" of the animation window, driven by its keys and its dialogs as the user
 // does, the files read back by Pillow and ffprobe.
@@ -58,6 +62,8 @@ private slots:
     void writesTheMotionAsChosen_data();
     void writesTheMotionAsChosen();
     void cancellingLeavesNoFile();
+    void aNameThatIsNotAFileIsAskedAboutOrRefused_data();
+    void aNameThatIsNotAFileIsAskedAboutOrRefused();
 
 private:
     /// Presses Ctrl+S and answers the save dialog with `choice` in `folder`; `whileWriting`, if
@@ -112,8 +118,17 @@ void SaveMotionTest::saveAs(const Choice &choice, const QString &folder,
         }
     });
     poll->start(5);
+    // The file dialog's own question, whether to replace a name that is there, comes while the
+    // poll's Return is still being handled: another timer answers it.
+    auto *replace = new QTimer(this);
+    connect(replace, &QTimer::timeout, this, [] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); box && box->isVisible())
+            box->button(QMessageBox::Yes)->click();
+    });
+    replace->start(5);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
     poll->deleteLater();
+    replace->deleteLater();
     QVERIFY2(answered, "no save dialog opened");
     QVERIFY2(watched, "no progress shown");
     QTRY_VERIFY(!QApplication::activeModalWidget());
@@ -179,6 +194,62 @@ void SaveMotionTest::cancellingLeavesNoFile()
     saveAs({ QStringLiteral("moto.webp") }, folder.path(),
            [](QProgressDialog &progress) { QTest::mouseClick(progress.findChild<QPushButton *>(), Qt::LeftButton); });
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
+void SaveMotionTest::aNameThatIsNotAFileIsAskedAboutOrRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("yes"); // the answer to the program's question, where it asks one
+    QTest::addColumn<QString>("told"); // the message box's text; empty: none
+    QTest::newRow("a FIFO") << "fifo" << false << "è una FIFO (una pipe con nome), non un file";
+    QTest::newRow("a read-only file, the user saying no") << "read-only" << false << "";
+    QTest::newRow("a read-only file, the user saying yes") << "read-only" << true << "";
+}
+
+// Chosen in the window's dialog, a read-only file is asked about and replaced, keeping its
+// permissions, only when the user says yes; a FIFO is refused by name, and stays a FIFO with
+// nobody waiting on it: the window's user meant a file.
+void SaveMotionTest::aNameThatIsNotAFileIsAskedAboutOrRefused()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, yes);
+    QFETCH(QString, told);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("moto.gif"));
+    const QByteArray path = QFile::encodeName(file);
+    if (kind == u"fifo") {
+        QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+    } else {
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("com'era");
+        old.close();
+        QCOMPARE(::chmod(path.constData(), 0444), 0);
+    }
+    QStringList messages, questions;
+    const MessageBoxInterceptor boxes([&messages](const QString &text) { messages << text; },
+                                      [&questions, yes](const QString &text) {
+                                          questions << text;
+                                          return yes;
+                                      });
+    saveAs({ QStringLiteral("moto.gif") }, folder.path());
+
+    QCOMPARE(messages,
+             told.isEmpty() ? QStringList()
+                            : QStringList { QStringLiteral("Impossibile salvare «%1»: %2").arg(file, told) });
+    QCOMPARE(questions,
+             kind == u"fifo" ? QStringList()
+                             : QStringList { QStringLiteral("«%1» è in sola lettura. Sostituirlo?").arg(file) });
+    struct stat status = {};
+    QCOMPARE(::stat(path.constData(), &status), 0);
+    if (kind == u"fifo") {
+        QVERIFY(S_ISFIFO(status.st_mode));
+        return;
+    }
+    QCOMPARE(status.st_mode & 07777, mode_t(0444));
+    QFile now(file);
+    QVERIFY(now.open(QIODevice::ReadOnly));
+    QCOMPARE(now.readAll().startsWith("GIF89a"), yes);
 }
 
 ORVANTA_TEST_MAIN(SaveMotionTest)

@@ -6,6 +6,7 @@
 #include "tests/e2e/e2eprogram.h"
 #include "tests/support/pixelcount.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 // The parameter window in the real program: typed data, the plots it starts in the colours of
@@ -18,6 +19,7 @@ private slots:
     void plotsTypedDataThenOverlaysTheNextColour();
     void marksEachBadFieldRedWhileItsMessageIsOpen();
     void sampleDataPlotUnderAPointLocale();
+    void theScaledWindowsTakeClicksOnTheirScaledControls();
 };
 
 namespace {
@@ -115,6 +117,31 @@ void ParamsEndToEnd::sampleDataPlotUnderAPointLocale()
     QVERIFY2(program.click(form3, Form3Controls::Command1), program.why());
     QVERIFY2(program.waitForActive(form4), program.why());
     QVERIFY2(countPixels(program.grab(form4), qRgb(255, 0, 0)) > 500, "the sample's curve is missing");
+}
+
+// Ctrl+Plus five times: the parameter and plot windows' controls are where one and a half
+// times their twips put them, and take their clicks there; Ctrl+0 puts them back.
+void ParamsEndToEnd::theScaledWindowsTakeClicksOnTheirScaledControls()
+{
+    // The scale is kept in the settings: in a folder of the test's own.
+    const QTemporaryDir configuration;
+    E2eProgram program;
+    program.setEnvironment(QStringLiteral("XDG_CONFIG_HOME"), configuration.path());
+    QVERIFY2(program.reachParameters(), program.why());
+    for (int i = 0; i < 5; ++i)
+        QVERIFY2(program.key(QStringLiteral("ctrl+plus")), program.why());
+    const auto scaled = [](const QRect &twips) { return QRect(twips.topLeft() * 1.5, twips.size() * 1.5); };
+    // Where the sample's button was at 100 % is now the frame's blank inside.
+    QVERIFY2(program.click(form3, scaled(Form3Controls::Command4)), program.why());
+    QVERIFY2(program.click(form3, scaled(Form3Controls::Command1)), program.why());
+    QVERIFY2(program.waitForActive(form4), program.why());
+    QVERIFY2(countPixels(program.grab(form4), qRgb(255, 0, 0)) > 500, "the sample's curve is missing");
+    QVERIFY2(program.click(form4, scaled(Form4Controls::Command1)), program.why()); // "RIPRENDI"
+    QVERIFY2(program.waitForActive(form3), program.why());
+
+    QVERIFY2(program.key(QStringLiteral("ctrl+0")), program.why());
+    QVERIFY2(program.click(form3, Form3Controls::Command2), program.why()); // "CHIUDI"
+    QVERIFY(!program.isRunning(true));
 }
 
 QTEST_MAIN(ParamsEndToEnd)

@@ -64,7 +64,8 @@ struct ShownForm3
     }
 
     Forms forms;
-    Form3 form;
+    PlotSession session;
+    Form3 form { session };
 };
 
 [[nodiscard]] VbColor backColor(const QLineEdit *field)
@@ -169,6 +170,7 @@ private slots:
     void sampleDataAreReadByTheLocale();
     void sampleDataAloneChangeNoValue();
     void successivePlotsCycleThroughTheColours();
+    void onlyTextsGivenToTheSessionAreWrittenInTheFields();
 
     void comingBackFromThePlotWindowKeepsTheFields();
     void clearingThePictureRestartsTheCycle();
@@ -189,7 +191,8 @@ void Form3Test::cleanup()
 void Form3Test::opensMaximisedFromItsDesignedSize()
 {
     Forms forms;
-    Form3 form;
+    PlotSession session;
+    Form3 form(session);
     QCOMPARE(form.windowTitle(), QStringLiteral("Form3"));
     QCOMPARE(form.size(), Twips::toPixels(0, 0, 12795, 8490).size());
     showAndWait(forms, form);
@@ -228,7 +231,8 @@ void Form3Test::placesEveryControlAsDesigned()
     QFETCH(QString, parent);
     QFETCH(QRect, twips);
 
-    Form3 form;
+    PlotSession session;
+    Form3 form(session);
     const QWidget *control = form.findChild<QWidget *>(QLatin1StringView(QTest::currentDataTag()));
     QVERIFY(control);
     if (parent.isEmpty())
@@ -314,7 +318,8 @@ void Form3Test::showsEveryCaptionInItsFont()
 
 void Form3Test::showsTheWholeNoteCentredWithinItsLabel()
 {
-    Form3 form;
+    PlotSession session;
+    Form3 form(session);
     const auto *label = form.findChild<QLabel *>(QStringLiteral("Label1"));
     const QString expected = u' ' + QStringLiteral("Per Asse Maggiore = Asse Minore si avrà una circonferenza.")
         + QString(29, u' ') + QStringLiteral("PR = Periodo di Rivoluzione") + QString(25, u' ')
@@ -363,8 +368,9 @@ void Form3Test::tabVisitsTheFieldsInTheOrderTheyAreRead()
 void Form3Test::loadingEmptiesTheFieldsOnceAndLeavesTheColour()
 {
     Forms forms;
-    Form3 form;
-    form.setMioColor(14);
+    PlotSession session;
+    Form3 form(session);
+    session.restore(session.snapshot().withEntry({ {}, {}, 14 }));
     for (const QString &name : fieldNames)
         form.findChild<QLineEdit *>(name)->setText(QStringLiteral("7"));
 
@@ -502,6 +508,25 @@ void Form3Test::sampleDataAloneChangeNoValue()
              QVariantList({ 149'600'000.0, 149'570'000.0, 3'844'000.0, 3'838'000.0, 13.421911 }));
 }
 
+// The fields show what an example, a file or the explore window gives the session; the session's
+// own changes ("CONTINUA" elsewhere, a clear) leave a text being typed as it is.
+void Form3Test::onlyTextsGivenToTheSessionAreWrittenInTheFields()
+{
+    ShownForm3 shown;
+    shown.type({ "1", "2", "3", "4", "5" });
+    QVERIFY(shown.session.read({ ParameterValue(9.0), ParameterValue(9.0), ParameterValue(9.0), ParameterValue(9.0),
+                                 ParameterValue(9.0) },
+                               { "9", "9", "9", "9", "9" }));
+    shown.session.clear();
+    QCOMPARE(shown.texts(), QStringList({ "1", "2", "3", "4", "5" }));
+    QCOMPARE(asVariants(shown.values()), QVariantList(5, 9.0));
+
+    QVERIFY(shown.session.enter({ 10.0, 5.0, 3.0, 2.0, 7.0 }, { "10", "5", "3", "2", "7" }));
+    QCOMPARE(shown.texts(), QStringList({ "10", "5", "3", "2", "7" }));
+    QCOMPARE(asVariants(shown.values()), QVariantList({ 10.0, 5.0, 3.0, 2.0, 7.0 }));
+    QCOMPARE(shown.form.MioColor(), 12);
+}
+
 void Form3Test::successivePlotsCycleThroughTheColours()
 {
     ShownForm3 shown;
@@ -590,7 +615,8 @@ void Form3Test::legendaShowsTheLegendAndChiudiEnds()
 void Form3Test::ctrlOAsksToOpenPlots()
 {
     Forms forms;
-    Form3 form;
+    PlotSession session;
+    Form3 form(session);
     showAndWait(forms, form);
     QSignalSpy open(&form, &Form3::plotsOpenRequested);
     QTest::keyClick(form.findChild<QLineEdit *>(QStringLiteral("Text1")), Qt::Key_O, Qt::ControlModifier);

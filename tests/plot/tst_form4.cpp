@@ -60,12 +60,13 @@ private slots:
     void escEndsTheProgram();
     void shortcutsSaveAndOpenThePlots();
     void openedPlotsReplaceThePictureWithoutMessages();
+    void aRestoredSessionIsDrawnAsItWas();
 
 private:
     void switchTo(QWidget &window);
     [[nodiscard]] QImage picture() const { return m_form4->drawingSurface()->surface().image(); }
 
-    FakePlotInputs m_inputs;
+    std::unique_ptr<FakePlotInputs> m_inputs;
     std::unique_ptr<StagedPlotWindow> m_staged;
     Forms *m_forms = nullptr;
     Form4 *m_form4 = nullptr;
@@ -74,8 +75,8 @@ private:
 
 void Form4Test::init()
 {
-    m_inputs = FakePlotInputs();
-    m_staged = std::make_unique<StagedPlotWindow>(m_inputs);
+    m_inputs = std::make_unique<FakePlotInputs>();
+    m_staged = std::make_unique<StagedPlotWindow>(*m_inputs);
     m_forms = &m_staged->forms();
     m_form4 = &m_staged->form4();
     m_other = &m_staged->other();
@@ -147,7 +148,7 @@ void Form4Test::plotsOnEveryActivationOverEarlierPlots()
 {
     showAndWait(*m_forms, *m_form4);
     QVERIFY(m_form4->isMaximized());
-    QCOMPARE(m_inputs.reads, 1);
+    QCOMPARE(m_inputs->reads, 1);
     const int red = countPixels(picture(), toQRgb(QBColor(12)));
     QVERIFY(red > 1000);
 
@@ -159,10 +160,9 @@ void Form4Test::plotsOnEveryActivationOverEarlierPlots()
 
     // A second plot, smaller and in the next colour, lands on top of the first.
     switchTo(*m_other);
-    m_inputs.values = { 100.0, 100.0, 10.0, 10.0, 36.0 };
-    m_inputs.colour = 13;
+    m_inputs->set({ 100.0, 100.0, 10.0, 10.0, 36.0 }, 13);
     switchTo(*m_form4);
-    QCOMPARE(m_inputs.reads, 2);
+    QCOMPARE(m_inputs->reads, 2);
     QVERIFY(countPixels(picture(), toQRgb(QBColor(13))) > 1000);
     QVERIFY(countPixels(picture(), toQRgb(QBColor(12))) > red / 2);
 }
@@ -173,7 +173,7 @@ void Form4Test::clearingStartsTheColourCycleAgain()
     QSignalSpy back(m_form4, &Form4::form3Requested);
     QTest::mouseClick(m_form4->findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
     QCOMPARE(back.size(), 1);
-    QCOMPARE(m_inputs.colour, qint16(11));
+    QCOMPARE(m_inputs->session.entry().colour, qint16(11));
     const QRgb background = toQRgb(m_form4->drawingSurface()->surface().backColor());
     QCOMPARE(countPixels(picture(), background), picture().width() * picture().height());
 
@@ -192,7 +192,7 @@ void Form4Test::resumingKeepsThePicture()
     QTest::mouseClick(m_form4->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
     QCOMPARE(back.size(), 1);
     QCOMPARE(picture(), before);
-    QCOMPARE(m_inputs.colour, qint16(12));
+    QCOMPARE(m_inputs->session.entry().colour, qint16(12));
 }
 
 void Form4Test::messageBoxesAndOtherApplicationsDoNotReplot()
@@ -202,18 +202,18 @@ void Form4Test::messageBoxesAndOtherApplicationsDoNotReplot()
     elsewhere.show();
     switchTo(elsewhere);
     switchTo(*m_form4);
-    QCOMPARE(m_inputs.reads, 1);
+    QCOMPARE(m_inputs->reads, 1);
 
     // A plot refused with a real message box: closing it gives the focus back, no plot follows.
     switchTo(*m_other);
-    m_inputs.values.AsseMag1 = 5e9;
+    m_inputs->set({ 5e9, 100.0, 50.0, 25.0, 5.0 }, 12);
     answerNextMessageBox(this);
     m_form4->activateWindow();
-    QTRY_COMPARE(m_inputs.reads, 2);
+    QTRY_COMPARE(m_inputs->reads, 2);
     QTRY_VERIFY(!QApplication::activeModalWidget());
     // A window manager gives the focus back to the window under the box; here we do.
     switchTo(*m_form4);
-    QCOMPARE(m_inputs.reads, 2);
+    QCOMPARE(m_inputs->reads, 2);
 }
 
 void Form4Test::refusedPlotSaysSoAndDrawsNothing()
@@ -228,9 +228,9 @@ void Form4Test::refusedPlotSaysSoAndDrawsNothing()
         messages << text;
         pictureUnchangedWhileOpen = picture() == before;
     });
-    m_inputs.values = { 3e9, 1.0, 1.0, 1.0, 5.0 };
+    m_inputs->set({ 3e9, 1.0, 1.0, 1.0, 5.0 }, 12);
     switchTo(*m_form4);
-    m_inputs.values = { 5.0, 1.0, -5.0, 1.0, 5.0 };
+    m_inputs->set({ 5.0, 1.0, -5.0, 1.0, 5.0 }, 12);
     switchTo(*m_other);
     switchTo(*m_form4);
 
@@ -269,21 +269,52 @@ void Form4Test::openedPlotsReplaceThePictureWithoutMessages()
     showAndWait(*m_forms, *m_other);
 
     const MessageBoxInterceptor answer([](const QString &text) { QFAIL(qPrintable(text)); });
-    m_inputs.incr = 0.6;
-    m_form4->openPlots({ { { 300, 300, 20, 20, 8 }, 0.9, 14, {}, {}, {} },
-                         { { 3e9, 1, 1, 1, 5 }, 0.9, 15, {}, {}, {} } });
+    m_inputs->incr = 0.6;
+    m_inputs->session.replaceAll({ { { 300, 300, 20, 20, 8 }, 0.9, 14, {}, {}, {} },
+                                   { { 3e9, 1, 1, 1, 5 }, 0.9, 15, {}, {}, {} } });
     showAndWait(*m_forms, *m_form4);
-    QCOMPARE(m_inputs.reads, 1); // the one plot before: none of the parameter window's values
+    QCOMPARE(m_inputs->reads, 1); // the one plot before: none of the parameter window's values
     QCOMPARE(countPixels(picture(), toQRgb(QBColor(12))), 0);
     QVERIFY(countPixels(picture(), toQRgb(QBColor(14))) > 1000);
     QCOMPARE(m_form4->records().size(), std::size_t(2));
     QCOMPARE(m_form4->records()[0].incr, 0.6);
     QCOMPARE(m_form4->records()[1].report.outcome, PlotOutcome::AxesTooLarge);
 
+    // The values and colour are the last plot's, as its "CONTINUA" left them.
+    QCOMPARE(m_inputs->session.entry().parameters(), CurveParameters({ 3e9, 1, 1, 1, 5 }));
+    QCOMPARE(m_inputs->session.entry().colour, qint16(15));
+
     // The next activation is an ordinary plot again.
     showAndWait(*m_forms, *m_other);
+    m_inputs->set({ 200.0, 100.0, 50.0, 25.0, 5.0 }, 12);
     showAndWait(*m_forms, *m_form4);
     QCOMPARE(m_form4->records().size(), std::size_t(3));
+}
+
+// An earlier state of the session put back: the picture is drawn again as it was then, and the
+// motion is offered as it was.
+void Form4Test::aRestoredSessionIsDrawnAsItWas()
+{
+    showAndWait(*m_forms, *m_form4);
+    const QImage one = picture().copy();
+    const PlotSnapshot before = m_inputs->session.snapshot();
+    QAction *animate = nullptr;
+    for (QAction *action : m_form4->findChildren<QAction *>())
+        if (action->text() == QStringLiteral("Anima il moto…"))
+            animate = action;
+    QVERIFY(animate && animate->isEnabled());
+
+    switchTo(*m_other);
+    m_inputs->set({ 100.0, 100.0, 10.0, 10.0, 36.0 }, 13);
+    switchTo(*m_form4);
+    QVERIFY(picture() != one);
+    m_inputs->session.clear();
+    QVERIFY(!animate->isEnabled());
+
+    m_inputs->session.restore(before);
+    QCOMPARE(picture(), one);
+    QCOMPARE(m_form4->records().size(), std::size_t(1));
+    QVERIFY(animate->isEnabled());
 }
 
 ORVANTA_TEST_MAIN(Form4Test)

@@ -41,7 +41,7 @@ void FullScreenTest::thePlotWindowPlotsOverTheWholeScreen()
 {
     FakePlotInputs inputs;
     Forms forms;
-    Form4 form4(inputs);
+    Form4 form4(inputs.session, inputs);
     FormWindow other(QStringLiteral("Form3"), QSize(3000, 3000), FormWindow::WindowState::Normal);
     showAndWait(forms, form4);
     QVERIFY(form4.isMaximized());

@@ -36,7 +36,7 @@ void PlotDescriptionTest::tellsEachPlotSinceTheLastClear()
 {
     FakePlotInputs inputs;
     Forms forms;
-    Form4 form4(inputs);
+    Form4 form4(inputs.session, inputs);
     FormWindow other(QStringLiteral("Form3"), QSize(3000, 3000), FormWindow::WindowState::Normal);
     QStringList messages;
     const MessageBoxInterceptor seen([&messages](const QString &text) { messages << text; });
@@ -46,10 +46,10 @@ void PlotDescriptionTest::tellsEachPlotSinceTheLastClear()
     };
     QCOMPARE(description(), QStringLiteral("Grafico|Nessun grafico."));
 
-    inputs.values = { 200.0, 100.0, 50.5, 25.0, 7.2 };
+    inputs.set({ 200.0, 100.0, 50.5, 25.0, 7.2 }, 12);
     showAndWait(forms, form4);
     showAndWait(forms, other);
-    inputs.values.PR = -1.0;
+    inputs.set({ 200.0, 100.0, 50.5, 25.0, -1.0 }, 12);
     showAndWait(forms, form4);
     QCOMPARE(messages, QStringList { "Il Periodo di Rivoluzione deve essere maggiore di zero" });
     QCOMPARE(description(),

@@ -76,15 +76,15 @@ private:
     void plot(const CurveParameters &values, qint16 colour) { m_staged->plot(values, colour); }
     [[nodiscard]] QImage windowPicture() const;
 
-    FakePlotInputs m_inputs;
+    std::unique_ptr<FakePlotInputs> m_inputs;
     std::unique_ptr<StagedPlotWindow> m_staged;
     Form4 *m_form4 = nullptr;
 };
 
 void RedrawnPictureTest::init()
 {
-    m_inputs = FakePlotInputs();
-    m_staged = std::make_unique<StagedPlotWindow>(m_inputs);
+    m_inputs = std::make_unique<FakePlotInputs>();
+    m_staged = std::make_unique<StagedPlotWindow>(*m_inputs);
     m_form4 = &m_staged->form4();
 }
 

@@ -235,8 +235,8 @@ void OrvantaRenderTest::aFileOfPlotsIsThePictureThePlotWindowOpens()
     FakePlotInputs inputs;
     inputs.incr = 0.61803398874989479;
     Forms forms;
-    Form4 form4(inputs);
-    form4.openPlots(PlotSets::recordsOf(set, inputs.incr, {}));
+    Form4 form4(inputs.session, inputs);
+    inputs.session.replaceAll(PlotSets::recordsOf(set, inputs.incr, {}));
     showAndWait(forms, form4);
     const QSize area = form4.drawingSurface()->size();
     const QStringList common { "--size", sizeArgument(area), "--incr", QString::number(inputs.incr, 'g', 17) };

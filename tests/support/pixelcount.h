@@ -39,3 +39,15 @@
                 box |= QRect(x, y, 1, 1);
     return box;
 }
+
+/// The bounding box of the pixels of `image` darker than the grey level `threshold`; empty when
+/// there are none.
+[[nodiscard]] inline QRect boxOfDarker(const QImage &image, int threshold)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < threshold)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}

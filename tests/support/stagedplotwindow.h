@@ -17,7 +17,7 @@
 class StagedPlotWindow
 {
 public:
-    explicit StagedPlotWindow(FakePlotInputs &inputs) : m_inputs(inputs), m_form4(inputs)
+    explicit StagedPlotWindow(FakePlotInputs &inputs) : m_inputs(inputs), m_form4(inputs.session, inputs)
     {
         showAndWait(m_forms, m_other);
     }
@@ -29,8 +29,7 @@ public:
     /// One more plot of `values` in the QBColor `colour`, and back to the other window.
     void plot(const CurveParameters &values, qint16 colour)
     {
-        m_inputs.values = values;
-        m_inputs.colour = colour;
+        m_inputs.set(values, colour);
         showAndWait(m_forms, m_form4);
         showAndWait(m_forms, m_other);
     }

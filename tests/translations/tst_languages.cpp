@@ -2,10 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Run under several languages: every window, menu, message and help text is built once as
-// written and once with the translators the user's languages choose. Under English no text
-// with words in it may stay as written, and each caption fits its control; under Italian and
-// under the C locale every text stays byte for byte as written.
+// Run under every language the program ships a catalogue for, under Italian and under the C
+// locale: every window, menu, message and help text is built once as written and once with the
+// translators the user's languages choose. Under a catalogue's language no text with words in
+// it may stay as written, and each caption fits its control; under Italian and under the C
+// locale every text stays byte for byte as written.
 
 #include "animation/animationwindow.h"
 #include "app/commandline.h"
@@ -25,6 +26,7 @@
 #include "export/saveformats.h"
 #include "tests/support/fakeplotinputs.h"
 #include "tests/support/testmain.h"
+#include "translations/interfacelanguage.h"
 #include "translations/translators.h"
 
 #include <QAbstractButton>
@@ -46,6 +48,7 @@
 #include <QTreeView>
 #include <QTest>
 #include <QTranslator>
+#include <QLibraryInfo>
 
 #include <functional>
 #include <memory>
@@ -139,7 +142,8 @@ Texts messages()
     MessageBoxInterceptor seen([&texts](const QString &text) { addText(texts, QStringLiteral("message"), text); });
     Form2 form2;
     form2.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
-    Form3 form3;
+    PlotSession session;
+    Form3 form3(session);
     form3.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
     form3.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("x"));
     form3.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
@@ -237,8 +241,8 @@ QList<std::pair<const char *, LanguagesTest::Source>> LanguagesTest::sources()
     return {
         { "legend window", [] { return textsOfNew<Form1>(); } },
         { "calibration window", [] { return textsOfNew<Form2>(); } },
-        { "parameter window", [] { return textsOfNew<Form3>(); } },
-        { "plot window", [] { return textsOfNew<Form4>(inputs); } },
+        { "parameter window", [] { return textsOfNew<Form3>(inputs.session); } },
+        { "plot window", [] { return textsOfNew<Form4>(inputs.session, inputs); } },
         { "animation window", [] { return textsOfNew<AnimationWindow>(AnimationWindow::steadyClock()); } },
         { "explore window", exploreTexts },
         { "legend", [] { return legendTexts(); } },
@@ -275,7 +279,7 @@ void LanguagesTest::everyText()
     QVERIFY(!written.isEmpty());
     for (qsizetype i = 0; i < shown.size(); ++i) {
         QCOMPARE(shown[i].where, written[i].where);
-        if (m_language != u"en")
+        if (m_language.isEmpty() || m_language == InterfaceLanguage::source)
             QCOMPARE(shown[i].text, written[i].text);
         else if (hasWords(written[i].text))
             QVERIFY2(shown[i].text != written[i].text,
@@ -300,9 +304,9 @@ void LanguagesTest::captionsFitTheirControls()
     else if (source == "calibration window")
         window = std::make_unique<Form2>();
     else if (source == "parameter window")
-        window = std::make_unique<Form3>();
+        window = std::make_unique<Form3>(inputs.session);
     else
-        window = std::make_unique<Form4>(inputs);
+        window = std::make_unique<Form4>(inputs.session, inputs);
     // The controls of the design, named as it names them; the note under the fields is laid out
     // with blanks of its own and is measured by the parameter window's test.
     static const QRegularExpression designed(QStringLiteral("^(Command|Label|Frame)[0-9]+(\\([0-9]\\))?$"));
@@ -353,17 +357,22 @@ void LanguagesTest::theSaveDialogSpeaksTheProgramsLanguage()
     QVERIFY(!exporter.save(window, picture));
     delete poll;
 
-    const QStringList english { "Name", "Size", "Type", "Date Modified" };
-    QCOMPARE(headers.size(), english.size());
-    if (m_language == u"it") {
-        for (const QString &text : english)
-            QVERIFY2(!headers.contains(text), qPrintable(headers.join(u',')));
-        QCOMPARE(buttons, QStringList({ "Salva", "Annulla" }));
-    } else {
-        QCOMPARE(headers, english);
-        QCOMPARE(buttons,
-                 m_language.isEmpty() ? QStringList({ "Salva", "Annulla" }) : QStringList({ "Save", "Cancel" }));
+    // The columns as Qt's catalogue for the language names them, in Qt's English without one;
+    // the buttons in the program's words.
+    QTranslator qt;
+    const bool qtTranslated = !m_language.isEmpty()
+        && qt.load(QStringLiteral("qtbase_") + m_language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    QStringList columns;
+    for (const char *english : { "Name", "Size", "Type", "Date Modified" }) {
+        const QString translation = qtTranslated ? qt.translate("QFileSystemModel", english) : QString();
+        columns << (translation.isEmpty() ? QString::fromLatin1(english) : translation);
     }
+    if (m_language == InterfaceLanguage::source)
+        QVERIFY2(!columns.contains(QStringLiteral("Name")), "Qt's Italian catalogue is installed");
+    QCOMPARE(headers, columns);
+    QCOMPARE(buttons,
+             QStringList({ QCoreApplication::translate("PictureExport", "Salva"),
+                           QCoreApplication::translate("PictureExport", "Annulla") }));
 }
 
 void LanguagesTest::theLegendFitsItsPage_data()

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "movie/motionfilm.h"
+#include "animation/motionfilm.h"
 
 #include "animation/motion.h"
 #include "animation/motionpicture.h"

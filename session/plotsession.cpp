@@ -1,0 +1,129 @@
+// SPDX-FileCopyrightText: 2026 The Orvanta developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "session/plotsession.h"
+
+#include "params/colourcycle.h"
+#include "runtime/surface.h"
+
+#include <algorithm>
+
+namespace {
+
+ParameterValues valuesOf(const CurveParameters &p)
+{
+    return { ParameterValue(p.AsseMag1), ParameterValue(p.AsseMin1), ParameterValue(p.AsseMag2),
+             ParameterValue(p.AsseMin2), ParameterValue(p.PR) };
+}
+
+} // namespace
+
+CurveParameters ParameterEntry::parameters() const
+{
+    return { values[0].toDouble(), values[1].toDouble(), values[2].toDouble(), values[3].toDouble(),
+             values[4].toDouble() };
+}
+
+PlotSnapshot::PlotSnapshot() : m_plots(std::make_shared<std::vector<PlotRecord>>()) { }
+
+PlotSnapshot PlotSnapshot::withEntry(const ParameterEntry &entry) const
+{
+    PlotSnapshot changed = *this;
+    changed.m_entry = entry;
+    return changed;
+}
+
+PlotSession::PlotSession(QObject *parent) : QObject(parent) { }
+
+std::vector<PlotRecord> &PlotSession::changedPlots()
+{
+    if (m_state.m_plots.use_count() > 1)
+        m_state.m_plots = std::make_shared<std::vector<PlotRecord>>(*m_state.m_plots);
+    return *m_state.m_plots;
+}
+
+void PlotSession::restore(const PlotSnapshot &snapshot)
+{
+    const bool samePlots = m_state.m_plots == snapshot.m_plots && m_state.m_awaitsDrawing == snapshot.m_awaitsDrawing;
+    m_state = snapshot;
+    emit textsEntered(m_state.m_entry.texts);
+    emit entryChanged();
+    if (!samePlots)
+        emit plotsChanged(m_state.m_awaitsDrawing ? PlotChange::Opened : PlotChange::Replaced);
+}
+
+std::optional<PlotReport> PlotSession::plot(Surface &surface, QSize area, double incr)
+{
+    if (m_state.m_awaitsDrawing) {
+        m_state.m_awaitsDrawing = false;
+        std::vector<PlotRecord> &plots = changedPlots();
+        for (PlotRecord &record : plots) {
+            record.incr = incr;
+            record.area = area;
+        }
+        std::vector<PlotReport> reports;
+        surface.Cls();
+        replay(
+            plots, surface, [](QSize) {}, &reports);
+        for (std::size_t i = 0; i < plots.size(); ++i)
+            plots[i].report = reports[i];
+        emit plotsChanged(PlotChange::OpenedDrawn);
+        return std::nullopt;
+    }
+    const ParameterEntry &entry = m_state.m_entry;
+    PlotRecord record { entry.parameters(), incr, entry.colour, area, {}, entry.texts };
+    record.report = replay(record, surface);
+    changedPlots().push_back(record);
+    emit plotsChanged(PlotChange::Added);
+    return record.report;
+}
+
+bool PlotSession::read(const ParameterValues &values, const ParameterTexts &texts)
+{
+    ParameterEntry &entry = m_state.m_entry;
+    entry.values = values;
+    entry.texts = texts;
+    const bool complete = std::ranges::none_of(values, &ParameterValue::isZero);
+    if (complete)
+        entry.colour = ColourCycle::next(entry.colour);
+    emit entryChanged();
+    return complete;
+}
+
+bool PlotSession::enter(const CurveParameters &values, const ParameterTexts &texts)
+{
+    emit textsEntered(texts);
+    return read(valuesOf(values), texts);
+}
+
+void PlotSession::clearValues()
+{
+    m_state.m_entry.values = {};
+    m_state.m_entry.texts = {};
+    emit entryChanged();
+}
+
+void PlotSession::clear()
+{
+    changedPlots().clear();
+    m_state.m_awaitsDrawing = false;
+    m_state.m_entry.colour = ColourCycle::restart;
+    emit entryChanged();
+    emit plotsChanged(PlotChange::Replaced);
+}
+
+void PlotSession::replaceAll(std::vector<PlotRecord> plots)
+{
+    if (!plots.empty()) {
+        const PlotRecord &last = plots.back();
+        m_state.m_entry = { valuesOf(last.parameters), last.texts, qint16(last.colourIndex) };
+        emit textsEntered(last.texts);
+    } else {
+        m_state.m_entry.colour = ColourCycle::restart;
+    }
+    m_state.m_plots = std::make_shared<std::vector<PlotRecord>>(std::move(plots));
+    m_state.m_awaitsDrawing = true;
+    emit entryChanged();
+    emit plotsChanged(PlotChange::Opened);
+}
