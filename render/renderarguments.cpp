@@ -210,9 +210,8 @@ Result<Done> readFilm(const QCommandLineParser &parser, RenderRequest &request)
 
     FilmRequest film;
     film.kind = sweep ? FilmRequest::Kind::Sweep : FilmRequest::Kind::Motion;
-    if (sweep)
-        if (const Result<Done> read = readSweep(parser.value(QStringLiteral("sweep")), film); !read.ok())
-            return read;
+    if (const Result<Done> read = sweep ? readSweep(parser.value(QStringLiteral("sweep")), film) : Done {}; !read.ok())
+        return read;
     for (const RenderOptions::Option &option : RenderOptions::all()) {
         const QString name = QLatin1StringView(option.name);
         if (option.needs == RenderOptions::Needs::Nothing || !parser.isSet(name))
@@ -312,6 +311,25 @@ Result<Done> readPlots(const QCommandLineParser &parser, RenderRequest &request)
     return checkAspect(request.incr, request.plots, incrText);
 }
 
+// The format of the still picture `output` names: its extension's, or for standard output, a
+// FIFO or a device without one, the streams'.
+Result<PictureFile::Format> stillFormatOf(const QString &output)
+{
+    const auto streamFormat = std::get<PictureFile::Format>(PictureFormats::forStreams().writer);
+    if (output == u"-")
+        return streamFormat;
+    if (MovieFile::formatOf(output))
+        return Failure { QCoreApplication::translate("RenderArguments",
+                                                     "-o: «%1» è un filmato: serve --animate o --sweep")
+                             .arg(shortened(output)) };
+    if (const std::optional<PictureFile::Format> format = PictureFile::formatOf(output))
+        return *format;
+    if (const FileTarget kind = fileTargetOf(output); kind == FileTarget::Fifo || kind == FileTarget::CharacterDevice)
+        return streamFormat;
+    return Failure { QCoreApplication::translate("RenderArguments", "-o: «%1» non finisce in %2")
+                         .arg(shortened(output), PictureFormats::listed(PictureFormats::Medium::Still)) };
+}
+
 // The file to write and, for a picture, its format.
 Result<Done> readOutput(const QCommandLineParser &parser, RenderRequest &request)
 {
@@ -335,25 +353,10 @@ Result<Done> readOutput(const QCommandLineParser &parser, RenderRequest &request
                                       QStringLiteral("fotogramma-%04d.png")) };
         return Done {};
     }
-    if (MovieFile::formatOf(request.output))
-        return Failure { QCoreApplication::translate("RenderArguments",
-                                                     "-o: «%1» è un filmato: serve --animate o --sweep")
-                             .arg(shortened(request.output)) };
-    const auto streamFormat = std::get<PictureFile::Format>(PictureFormats::forStreams().writer);
-    request.format = streamFormat;
-    if (request.output != u"-") {
-        std::optional<PictureFile::Format> format = PictureFile::formatOf(request.output);
-        // A pipe or a device has no extension to tell the format: it gets the streams' one,
-        // as "-" does.
-        const FileTarget kind = fileTargetOf(request.output);
-        if (!format && (kind == FileTarget::Fifo || kind == FileTarget::CharacterDevice))
-            format = streamFormat;
-        if (!format)
-            return Failure { QCoreApplication::translate("RenderArguments", "-o: «%1» non finisce in %2")
-                                 .arg(shortened(request.output),
-                                      PictureFormats::listed(PictureFormats::Medium::Still)) };
-        request.format = *format;
-    }
+    const Result<PictureFile::Format> format = stillFormatOf(request.output);
+    if (!format.ok())
+        return format.unmade();
+    request.format = *format;
     if (const QSize pixels = PictureFormats::rowOf(request.format).pixels(request.size, request.scale);
         std::max(pixels.width(), pixels.height()) > maximumSide)
         return Failure { QCoreApplication::translate("RenderArguments", "--size per --scale supera %1 pixel per lato")
