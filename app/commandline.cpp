@@ -4,6 +4,7 @@
 
 #include "app/commandline.h"
 
+#include "runtime/quoting.h"
 #include "runtime/version.h"
 
 #include <QCoreApplication>
@@ -60,12 +61,12 @@ std::string inUserLanguage(const char *text)
     return QCoreApplication::translate("CommandLine", text).toStdString();
 }
 
-// `why`, naming the argument as it was typed, byte for byte, whatever its encoding.
+// `why`, naming the argument as a message quotes it.
 std::string refusal(const char *why, std::string_view argument)
 {
     std::string text = inUserLanguage(why);
     if (const auto at = text.find("%1"); at != std::string::npos)
-        text.replace(at, 2, argument);
+        text.replace(at, 2, quoted(QString::fromLocal8Bit(argument.data(), qsizetype(argument.size()))).toStdString());
     return text + inUserLanguage(usage);
 }
 

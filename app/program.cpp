@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <utility>
 
 namespace {
@@ -41,6 +42,8 @@ PlotView viewOf(const QRectF &rectangle)
 
 Program::Program(const QString &settingsFile) : m_settings(settingsFile)
 {
+    if (!m_settings.whyNotRead().isEmpty())
+        std::fputs(m_settings.whyNotRead().toLocal8Bit().constData(), stderr);
     const auto show = [this](FormWindow &form) { return [this, &form] { m_forms.Show(form); }; };
     const auto end = [this] { m_forms.End(); };
 
@@ -117,6 +120,21 @@ void Program::enterAndPlot(const CurveParameters &values, const ParameterTexts &
 
 void Program::connectPlotFiles()
 {
+    // A file's explore window opens once its plots are shown; an opening cancelled puts every
+    // window back as it was before it.
+    connect(&m_session, &PlotSession::plotsChanged, this, [this](PlotSession::PlotChange change) {
+        if (change == PlotSession::PlotChange::OpenedDrawn)
+            m_beforeOpening.reset();
+        if (change == PlotSession::PlotChange::OpenedDrawn && m_openedExplore) {
+            const ExploreState state = *std::exchange(m_openedExplore, std::nullopt);
+            explore(state.values, state.view ? std::optional(viewOf(*state.view)) : std::nullopt);
+        }
+    });
+    connect(&m_form4, &Form4::openingCancelled, this, [this] {
+        m_openedExplore.reset();
+        if (m_beforeOpening)
+            m_session.restore(*std::exchange(m_beforeOpening, std::nullopt));
+    });
     connect(&m_form3, &Form3::plotsOpenRequested, this, [this] { askToOpenPlots(m_form3); });
     connect(&m_form4, &Form4::plotsSaveRequested, this, &Program::askToSavePlots);
     connect(&m_form4, &Form4::plotsOpenRequested, this, [this] { askToOpenPlots(m_form4); });
@@ -155,14 +173,14 @@ bool Program::openPlots(const QString &fileName)
     // The parameter window stands where the last plot's "CONTINUA" would have left it; its
     // Form_Load must not empty it afterwards.
     m_forms.Load(m_form3);
+    m_beforeOpening = m_session.snapshot();
+    m_openedExplore = set.explore;
     m_session.replaceAll(PlotSets::recordsOf(set, m_values.Incr(), {}));
     m_settings.addRecentPlotFile(fileName);
     showRecentFiles();
+    // Saved with the explore window open, the file opens it again in front once its plots are
+    // shown; a file without it leaves the explore window as it is.
     m_forms.Show(m_form4, Forms::Activation::Always);
-    // Saved with the explore window open, the file opens it again in front; a file without it
-    // leaves the explore window as it is.
-    if (set.explore)
-        explore(set.explore->values, set.explore->view ? std::optional(viewOf(*set.explore->view)) : std::nullopt);
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "plot/form4.h"
 #include "plot/plotinputs.h"
 #include "forms/forms.h"
+#include "plotfiles/plotset.h"
 #include "session/plotsession.h"
 
 /// The plot window's view of the aspect factor the calibration window holds.
@@ -98,6 +99,10 @@ private:
     Settings m_settings;
     QString m_startFile;
     PlotSession m_session;
+    /// While a file's plots are drawn: the session before it, put back if the drawing is
+    /// cancelled, and the explore window it opens once they are shown.
+    std::optional<PlotSnapshot> m_beforeOpening;
+    std::optional<ExploreState> m_openedExplore;
     Forms m_forms;
     Form1 m_form1;
     Form2 m_form2;

@@ -4,6 +4,9 @@
 
 #include "app/settings.h"
 
+#include "runtime/quoting.h"
+#include "runtime/regularfile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -22,7 +25,26 @@ QString folderKey(const QString &dialog)
 
 } // namespace
 
-Settings::Settings(const QString &fileName) : m_settings(fileName, QSettings::IniFormat) { }
+Settings::Settings(const QString &fileName)
+{
+    if (RegularFile::kindOf(fileName) == RegularFile::Opened::NotAFile) {
+        m_whyNotRead = tr("orvanta: le impostazioni in «%1» non si leggono e non si scrivono: non è un file\n")
+                           .arg(quoted(fileName));
+        return;
+    }
+    m_settings.emplace(fileName, QSettings::IniFormat);
+}
+
+QVariant Settings::stored(const QString &key) const
+{
+    return m_settings ? m_settings->value(key) : QVariant();
+}
+
+void Settings::store(const QString &key, const QVariant &value)
+{
+    if (m_settings)
+        m_settings->setValue(key, value);
+}
 
 QString Settings::defaultFileName()
 {
@@ -34,7 +56,7 @@ QString Settings::defaultFileName()
 
 std::optional<QString> Settings::folder(const QString &dialog) const
 {
-    const QVariant value = m_settings.value(folderKey(dialog));
+    const QVariant value = stored(folderKey(dialog));
     if (value.typeId() != QMetaType::QString)
         return std::nullopt;
     const QString folder = value.toString();
@@ -45,13 +67,13 @@ std::optional<QString> Settings::folder(const QString &dialog) const
 
 void Settings::setFolder(const QString &dialog, const QString &folder)
 {
-    m_settings.setValue(folderKey(dialog), folder);
+    store(folderKey(dialog), folder);
 }
 
 std::optional<int> Settings::whole(const QString &key, int low, int high) const
 {
     bool ok = false;
-    const QVariant value = m_settings.value(key);
+    const QVariant value = stored(key);
     const int number = value.typeId() == QMetaType::QString ? value.toString().toInt(&ok) : value.toInt(&ok);
     if (!ok || number < low || number > high)
         return std::nullopt;
@@ -65,7 +87,7 @@ std::optional<int> Settings::animationSpeed(int low, int high) const
 
 void Settings::setAnimationSpeed(int degreesPerSecond)
 {
-    m_settings.setValue(speedKey, degreesPerSecond);
+    store(speedKey, degreesPerSecond);
 }
 
 std::optional<int> Settings::pictureKind(int count) const
@@ -75,7 +97,7 @@ std::optional<int> Settings::pictureKind(int count) const
 
 void Settings::setPictureKind(int index)
 {
-    m_settings.setValue(kindKey, index);
+    store(kindKey, index);
 }
 
 std::optional<int> Settings::layoutScale(int low, int high) const
@@ -85,17 +107,17 @@ std::optional<int> Settings::layoutScale(int low, int high) const
 
 void Settings::setLayoutScale(int percent)
 {
-    m_settings.setValue(layoutScaleKey, percent);
+    store(layoutScaleKey, percent);
 }
 
 QStringList Settings::recentPlotFiles() const
 {
     QStringList files;
-    const QVariant value = m_settings.value(recentKey);
-    const QStringList stored = value.typeId() == QMetaType::QStringList ? value.toStringList()
-        : value.typeId() == QMetaType::QString                          ? QStringList { value.toString() }
-                                                                        : QStringList {};
-    for (const QString &file : stored)
+    const QVariant value = stored(recentKey);
+    const QStringList kept = value.typeId() == QMetaType::QStringList ? value.toStringList()
+        : value.typeId() == QMetaType::QString                        ? QStringList { value.toString() }
+                                                                      : QStringList {};
+    for (const QString &file : kept)
         if (QDir::isAbsolutePath(file) && !files.contains(file) && files.size() < recentCount)
             files.append(file);
     return files;
@@ -107,5 +129,5 @@ void Settings::addRecentPlotFile(const QString &fileName)
     const QString file = QFileInfo(fileName).absoluteFilePath();
     files.removeAll(file);
     files.prepend(file);
-    m_settings.setValue(recentKey, files.mid(0, recentCount));
+    store(recentKey, files.mid(0, recentCount));
 }

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -16,15 +17,22 @@
 /// every run starts it the same way.
 ///
 /// The file is written only when one of these changes. A value that is missing, of the wrong
-/// kind or out of its range reads as none, and an unreadable file as an empty one.
+/// kind or out of its range reads as none, and an unreadable file as an empty one. Something
+/// other than a regular file in the file's place (a FIFO would hold the start in open() for
+/// ever) is neither read nor written: the run keeps nothing, and whyNotRead() says so.
 class Settings
 {
+    Q_DECLARE_TR_FUNCTIONS(Settings)
+
 public:
     /// `fileName` is the settings file; by default orvanta/orvanta.conf in $XDG_CONFIG_HOME
     /// (~/.config).
     explicit Settings(const QString &fileName = defaultFileName());
 
     [[nodiscard]] static QString defaultFileName();
+
+    /// Why the file is passed over, as a line for standard error; empty when it is read.
+    [[nodiscard]] const QString &whyNotRead() const { return m_whyNotRead; }
 
     /// How many recent plot files are kept.
     static constexpr int recentCount = 5;
@@ -51,6 +59,10 @@ public:
 
 private:
     [[nodiscard]] std::optional<int> whole(const QString &key, int low, int high) const;
+    [[nodiscard]] QVariant stored(const QString &key) const;
+    void store(const QString &key, const QVariant &value);
 
-    QSettings m_settings;
+    /// None when the file is passed over.
+    std::optional<QSettings> m_settings;
+    QString m_whyNotRead;
 };

@@ -4,6 +4,8 @@
 
 #include "app/windowsystem.h"
 
+#include "runtime/quoting.h"
+
 #include <QCoreApplication>
 #include <QtGlobal>
 
@@ -65,7 +67,7 @@ std::string noWindowSystemMessage(int argc, char **argv)
         : QCoreApplication::translate("WindowSystem",
                                       "orvanta: la piattaforma grafica «%1» non si avvia; per le immagini della curva "
                                       "senza schermo c'è orvanta-render\n")
-              .arg(QString::fromStdString(platform));
+              .arg(quoted(QString::fromStdString(platform)));
     return why.toStdString();
 }
 

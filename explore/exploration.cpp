@@ -4,6 +4,8 @@
 
 #include "explore/exploration.h"
 
+#include <QString>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -63,6 +65,20 @@ std::optional<SliderRange> SliderRange::between(Parameter parameter, double low,
     return SliderRange { low, high, parameter == Parameter::PR && low > 0.0 };
 }
 
+namespace {
+
+// `value` with `digits` significant digits, rounded down or up: the double nearest to that
+// decimal, as reading its text gives it, so that no rounding of the arithmetic is left in it.
+double withDigits(double value, int digits, bool up)
+{
+    const double quantum = std::pow(10.0, std::floor(std::log10(std::abs(value))) - digits + 1);
+    const double scaled = value / quantum;
+    const double cut = (up ? std::ceil(scaled) : std::floor(scaled)) * quantum;
+    return QString::number(cut, 'g', digits).toDouble();
+}
+
+} // namespace
+
 double SliderRange::valueAt(int position) const
 {
     if (position <= 0)
@@ -71,14 +87,20 @@ double SliderRange::valueAt(int position) const
         return high;
     const double share = double(position) / steps;
     const double exact = logarithmic ? low * std::pow(high / low, share) : low + (high - low) * share;
-    // Rounded to a tenth of the step's first digit: a short number to read and to type again,
-    // near enough to its position that positionOf() finds the same one.
-    const double step = logarithmic ? exact * std::log(high / low) / steps : (high - low) / steps;
-    const double quantum = std::pow(10.0, std::floor(std::log10(step)) - 1.0);
-    if (!std::isfinite(quantum) || quantum <= 0.0)
+    if (exact == 0.0 || !std::isfinite(exact))
         return exact;
-    const double rounded = std::round(exact / quantum) * quantum;
-    return std::isfinite(rounded) ? std::clamp(rounded, low, high) : exact;
+    // The value of the fewest significant digits that stands for this position: a short number
+    // to read and to type again, which positionOf() takes back to the same position, so that
+    // what is plotted, shown and saved is one number.
+    for (int digits = 1; digits <= 17; ++digits) {
+        const double down = withDigits(exact, digits, false), up = withDigits(exact, digits, true);
+        const bool downFits = positionOf(down) == position, upFits = positionOf(up) == position;
+        if (downFits && upFits)
+            return std::abs(down - exact) <= std::abs(up - exact) ? down : up;
+        if (downFits || upFits)
+            return downFits ? down : up;
+    }
+    return exact;
 }
 
 int SliderRange::positionOf(double value) const

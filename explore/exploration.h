@@ -40,6 +40,9 @@ struct SliderRange
     /// ends are not finite or not in order.
     [[nodiscard]] static std::optional<SliderRange> between(Parameter parameter, double low, double high);
 
+    /// The value that `position` stands for: the ends at the ends; between them, of all the
+    /// values whose position is `position`, the one with the fewest significant digits,
+    /// nearest to the exact share of the range where two have as few.
     [[nodiscard]] double valueAt(int position) const;
     /// The position nearest to `value`, within 0 to steps.
     [[nodiscard]] int positionOf(double value) const;

@@ -12,6 +12,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace {
+
+// The room QLineEdit leaves on each side of its text, within its frame.
+constexpr int lineEditSideMargin = 2;
+
+} // namespace
 
 ExploreRows::ExploreRows(Exploration &exploration, QWidget &window)
     : m_exploration(exploration), m_grid(new QGridLayout)
@@ -54,7 +63,16 @@ ExploreRows::ExploreRows(Exploration &exploration, QWidget &window)
         row.high->setToolTip(tr("Fine dell'intervallo del cursore"));
         for (QLineEdit *field : { row.low, row.high })
             field->setMaximumWidth(110);
-        row.value->setMaximumWidth(160);
+        // Wide enough for the longest text a value can have, so that no digit is cut off.
+        QStyleOptionFrame frame;
+        frame.initFrom(row.value);
+        const QString longest = Numbers::shortestText(-2.2250738585072014e-308);
+        const QMargins margins = row.value->textMargins();
+        const QSize text(row.value->fontMetrics().horizontalAdvance(longest) + margins.left() + margins.right()
+                             + 2 * lineEditSideMargin,
+                         row.value->fontMetrics().height());
+        row.value->setMinimumWidth(
+            row.value->style()->sizeFromContents(QStyle::CT_LineEdit, &frame, text, row.value).width());
         auto *name = new QLabel(QCoreApplication::translate("Form3", names[i]), &window);
         name->setBuddy(row.slider);
         m_grid->addWidget(name, line, 0);

@@ -4,8 +4,9 @@
 
 #include "export/exportprogress.h"
 
-#include "runtime/shortening.h"
+#include "runtime/quoting.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QProgressDialog>
@@ -19,6 +20,38 @@ namespace {
 
 // How often the dialog's bar follows the steps, in milliseconds.
 constexpr int stepsInterval = 50;
+
+// Holds every click and key but those for the dialog, as an application-modal dialog would;
+// the dialog itself shows only after a moment.
+class InputHold : public QObject
+{
+public:
+    explicit InputHold(const QWidget &dialog) : m_dialog(dialog) { qApp->installEventFilter(this); }
+    ~InputHold() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject *target, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu: {
+            const auto *widget = qobject_cast<const QWidget *>(target);
+            return !widget || widget->window() != &m_dialog;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    const QWidget &m_dialog;
+};
 
 } // namespace
 
@@ -38,7 +71,12 @@ ExportProgress::~ExportProgress()
         thread->wait();
 }
 
-Result<Done> ExportProgress::run(QWidget &window, const QString &fileName, Work work)
+QString ExportProgress::saving(const QString &fileName)
+{
+    return tr("Salvataggio di «%1»…").arg(quoted(QFileInfo(fileName).fileName()));
+}
+
+Result<Done> ExportProgress::run(QWidget &window, const QString &label, Work work)
 {
     std::erase_if(m_cancelled, [](const std::unique_ptr<QThread> &done) { return done->isFinished(); });
     // Shared with the thread, which may outlive this call when the user cancels.
@@ -48,8 +86,7 @@ Result<Done> ExportProgress::run(QWidget &window, const QString &fileName, Work 
         result->emplace(work(*steps));
     }));
 
-    QProgressDialog dialog(tr("Salvataggio di «%1»…").arg(shortened(QFileInfo(fileName).fileName())), tr("Annulla"), 0,
-                           0, &window);
+    QProgressDialog dialog(label, tr("Annulla"), 0, 0, &window);
     dialog.setObjectName(QStringLiteral("ExportProgress"));
     dialog.setWindowTitle(QStringLiteral("Orvanta"));
     dialog.setWindowModality(Qt::WindowModal);
@@ -78,6 +115,7 @@ Result<Done> ExportProgress::run(QWidget &window, const QString &fileName, Work 
         steps->m_cancelled.store(true);
         waiting.quit();
     });
+    const InputHold hold(dialog);
     thread->start();
     waiting.exec();
 

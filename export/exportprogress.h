@@ -21,6 +21,8 @@ class QWidget;
 /// away from the window's thread so that the window keeps being drawn. A progress dialog over
 /// the window, with "Annulla", shows when the work lasts beyond a moment; its bar counts the
 /// steps the work tells of, a film's frames, and moves to and fro for work that tells none.
+/// Until the work ends, no click or key reaches any window but that dialog, so that nothing the
+/// windows do runs meanwhile.
 class ExportProgress : public QObject
 {
     Q_OBJECT
@@ -53,10 +55,12 @@ public:
     /// The longest the work runs before the dialog shows, in milliseconds.
     static constexpr int dialogDelay = 400;
 
-    /// Runs `work` in a thread of its own and waits for it, the dialog over `window` saying
-    /// that `fileName` is being saved. Gives what the work gave, or Cancelled as soon as the
-    /// user pressed Annulla.
-    Result<Done> run(QWidget &window, const QString &fileName, Work work);
+    /// Runs `work` in a thread of its own and waits for it, `label` in the dialog over
+    /// `window`. Gives what the work gave, or Cancelled as soon as the user pressed Annulla.
+    Result<Done> run(QWidget &window, const QString &label, Work work);
+
+    /// The dialog's label while `fileName` is saved.
+    [[nodiscard]] static QString saving(const QString &fileName);
 
 private:
     std::vector<std::unique_ptr<QThread>> m_cancelled;

@@ -27,6 +27,7 @@ constexpr Reason reasons[] = {
     { EISDIR, QT_TRANSLATE_NOOP("FailureReason", "al suo posto c'è una cartella") },
     { ENOTDIR, QT_TRANSLATE_NOOP("FailureReason", "una parte del percorso non è una cartella") },
     { EROFS, QT_TRANSLATE_NOOP("FailureReason", "il disco si può solo leggere") },
+    { ENOMEM, QT_TRANSLATE_NOOP("FailureReason", "la memoria non basta") },
 };
 
 // A file keeps only the text of its error, which Qt takes from its own words for the most
@@ -44,6 +45,11 @@ QString inWords(const QString &systemReason)
         if (says(systemReason, reason.code))
             return QCoreApplication::translate("FailureReason", reason.words);
     return systemReason;
+}
+
+QString ofCode(int code)
+{
+    return inWords(qt_error_string(code));
 }
 
 } // namespace FailureReason

@@ -15,4 +15,8 @@ namespace FailureReason {
 /// reason is returned as the system gave it.
 [[nodiscard]] QString inWords(const QString &systemReason);
 
+/// The system's error `code` (an errno value) in the same words, memory among them; the
+/// system's own text for any other.
+[[nodiscard]] QString ofCode(int code);
+
 } // namespace FailureReason

@@ -5,7 +5,7 @@
 #include "export/filewriter.h"
 
 #include "export/failurereason.h"
-#include "runtime/shortening.h"
+#include "runtime/quoting.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -402,5 +402,5 @@ Result<Done> FileWriter::write(const QString &fileName, const QByteArray &conten
 
 QString FileWriter::notSaved(const QString &fileName, const QString &why)
 {
-    return QCoreApplication::translate("FileWriter", "Impossibile salvare «%1»: %2").arg(shortened(fileName), why);
+    return QCoreApplication::translate("FileWriter", "Impossibile salvare «%1»: %2").arg(quoted(fileName), why);
 }

@@ -9,7 +9,7 @@
 #include "forms/msgbox.h"
 #include "forms/picturemenu.h"
 #include "forms/qtsettingsnowhere.h"
-#include "runtime/shortening.h"
+#include "runtime/quoting.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -191,7 +191,7 @@ bool PictureExport::saveAs(QWidget &window, const ExportPicture &picture, const 
     const std::optional<WriteRules> rules = dialogRulesFor(target.fileName);
     if (!rules)
         return false;
-    const Result<Done> saved = m_progress.run(window, target.fileName,
+    const Result<Done> saved = m_progress.run(window, ExportProgress::saving(target.fileName),
                                               [picture, target, rules = *rules](const ExportProgress::Steps &steps) {
                                                   return withinMemory(
                                                       [&]() -> Result<Done> {
@@ -212,7 +212,7 @@ std::optional<WriteRules> PictureExport::dialogRulesFor(const QString &fileName)
 {
     WriteRules rules;
     if (fileTargetOf(fileName) == FileTarget::ReadOnlyFile) {
-        if (!MsgBoxYesNo(tr("«%1» è in sola lettura. Sostituirlo?").arg(shortened(fileName))))
+        if (!MsgBoxYesNo(tr("«%1» è in sola lettura. Sostituirlo?").arg(quoted(fileName))))
             return std::nullopt;
         rules.replaceReadOnly = true;
     }

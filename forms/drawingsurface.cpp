@@ -18,8 +18,34 @@ DrawingSurface::DrawingSurface(QWidget *parent) : QWidget(parent)
     m_surface.resize(size() * devicePixelRatioF(), devicePixelRatioF());
     m_surface.Cls();
     (void)m_surface.takeChanged();
+    listenForChanges();
+}
+
+void DrawingSurface::listenForChanges()
+{
     // One repaint for a whole run of drawing calls, once the handler that draws has returned.
     m_surface.setChangeListener([this] { QTimer::singleShot(0, this, &DrawingSurface::repaintChanged); });
+}
+
+ImageSurface DrawingSurface::blankPicture() const
+{
+    ImageSurface picture(size() * devicePixelRatioF(), devicePixelRatioF());
+    picture.setBackColor(m_surface.backColor());
+    picture.Cls();
+    return picture;
+}
+
+void DrawingSurface::showPicture(ImageSurface &&picture)
+{
+    m_surface = std::move(picture);
+    listenForChanges();
+    // The area may have changed while the picture was drawn: it grows as resizeEvent() has it.
+    try {
+        m_surface.resize(size() * devicePixelRatioF(), devicePixelRatioF());
+    } catch (const std::bad_alloc &) {
+    }
+    (void)m_surface.takeChanged();
+    update();
 }
 
 void DrawingSurface::forgetCovered(const QRect &area)

@@ -25,6 +25,13 @@ public:
 
     void setAutoRedraw(bool on) { m_autoRedraw = on; }
 
+    /// A cleared picture of the size, the pixel ratio and the background of the one shown, to
+    /// be drawn away from the window's thread and shown whole with showPicture(). Throws
+    /// std::bad_alloc when it cannot be had.
+    [[nodiscard]] ImageSurface blankPicture() const;
+    /// Shows `picture` in place of the picture shown, which is dropped.
+    void showPicture(ImageSurface &&picture);
+
     /// Another window now lies over `area` (this widget's coordinates).
     void forgetCovered(const QRect &area);
 
@@ -33,6 +40,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void listenForChanges();
     void repaintChanged();
 
     ImageSurface m_surface;

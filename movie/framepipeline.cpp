@@ -11,6 +11,7 @@
 #include <mutex>
 #include <new>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 namespace FramePipeline {
@@ -71,8 +72,16 @@ bool run(const Film &film, int threads, const Taker &take)
     };
     std::vector<std::thread> workers;
     workers.reserve(std::size_t(threads));
-    for (int t = 0; t < threads; ++t)
-        workers.emplace_back(work);
+    // A thread the system will not start (its stack is memory too, beyond a limit on the
+    // address space) leaves the frames to those that did start; with none, it is the want of
+    // memory that the caller tells.
+    try {
+        for (int t = 0; t < threads; ++t)
+            workers.emplace_back(work);
+    } catch (const std::system_error &) {
+        if (workers.empty())
+            throw std::bad_alloc();
+    }
 
     bool whole = true;
     for (int k = 0; k < frames && whole; ++k) {

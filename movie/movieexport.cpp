@@ -41,7 +41,7 @@ bool writeWithProgress(QWidget &window, PictureExport &saving, std::shared_ptr<c
     if (!rules)
         return false;
     const Result<Done> written = saving.progress().run(
-        window, dialog.fileName(),
+        window, ExportProgress::saving(dialog.fileName()),
         [film, format = dialog.format(), framesPerSecond = dialog.framesPerSecond(), plays = dialog.plays(),
          fileName = dialog.fileName(), rules = *rules](const ExportProgress::Steps &steps) {
             return MovieFile::write(*film, format, framesPerSecond, plays, fileName, rules,

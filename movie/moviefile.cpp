@@ -8,6 +8,7 @@
 #include "export/picturefile.h"
 #include "movie/framepipeline.h"
 #include "runtime/modules.h"
+#include "runtime/quoting.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -55,7 +56,7 @@ private:
 
 QString cannotSave(const QString &fileName, const QString &why)
 {
-    return QCoreApplication::translate("MovieFile", "Impossibile salvare «%1»: %2").arg(fileName, why);
+    return QCoreApplication::translate("MovieFile", "Impossibile salvare «%1»: %2").arg(quoted(fileName), why);
 }
 
 } // namespace

@@ -83,3 +83,20 @@ void SweepFilm::report(int index, const PlotReport &report) const
     const std::lock_guard lock(m_mutex);
     m_stopped.push_back(index);
 }
+
+std::vector<SweepFilm::Refusal> SweepFilm::refusals() const
+{
+    std::vector<Refusal> told;
+    for (const auto &[value, outcome] : m_refused) {
+        auto reason = std::find_if(told.begin(), told.end(),
+                                   [outcome = outcome](const Refusal &refusal) { return refusal.outcome == outcome; });
+        if (reason == told.end()) {
+            told.push_back({ outcome, 0, value, value });
+            reason = told.end() - 1;
+        }
+        ++reason->frames;
+        reason->least = std::min(reason->least, value);
+        reason->greatest = std::max(reason->greatest, value);
+    }
+    return told;
+}

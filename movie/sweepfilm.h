@@ -36,6 +36,16 @@ public:
     [[nodiscard]] const std::vector<double> &values() const { return m_drawn; }
     /// The values whose plots the checks refused, in order, with why.
     [[nodiscard]] const std::vector<std::pair<double, PlotOutcome>> &refused() const { return m_refused; }
+    /// The refused values told once for each reason, in the order the reasons first come: a
+    /// sweep of thousands of values that one check refuses is one line, not thousands.
+    struct Refusal
+    {
+        PlotOutcome outcome = PlotOutcome::Completed;
+        int frames = 0;
+        double least = 0.0;
+        double greatest = 0.0;
+    };
+    [[nodiscard]] std::vector<Refusal> refusals() const;
     /// The values of the frames drawn so far whose plot the second range check stopped.
     [[nodiscard]] std::vector<double> stopped() const;
     /// The one scale of every frame.

@@ -58,16 +58,21 @@ PlotOutcome checkScale(const CurveParameters &p, double incr)
     return PlotOutcome::Completed;
 }
 
-// What the curve will cost: the chunks needed to reach a full turn, each of about PR / 0.1
-// points. Accumulated rounding may add one chunk; it never adds more within this bound.
-bool withinPointBudget(double pr)
+} // namespace
+
+// Accumulated rounding may add one chunk; it never adds more within this bound.
+double curvePointBound(double pr)
 {
     const double chunks = std::ceil(360.0 / pr);
     const double perChunk = std::floor(pr / curveStep) + 1.0;
-    return chunks * perChunk <= maxCurvePoints;
+    return chunks * perChunk;
 }
 
-} // namespace
+qint64 plotPointBound(double pr)
+{
+    const bool curve = pr > 0.0 && curvePointBound(pr) <= maxCurvePoints;
+    return baseEllipsePoints + (curve ? qint64(curvePointBound(pr)) : 0);
+}
 
 PlotOutcome checkPlot(const CurveParameters &p, double incr)
 {
@@ -77,7 +82,7 @@ PlotOutcome checkPlot(const CurveParameters &p, double incr)
         return scale;
     if (!(p.PR > 0.0))
         return PlotOutcome::PeriodNotPositive;
-    if (!withinPointBudget(p.PR))
+    if (!(curvePointBound(p.PR) <= maxCurvePoints))
         return PlotOutcome::TooManyPoints;
     return PlotOutcome::Completed;
 }

@@ -78,6 +78,20 @@ inline constexpr double curveStep = 0.1;
 /// It admits periods from about 0.00018 to about 200000.
 inline constexpr double maxCurvePoints = 2'000'000.0;
 
+/// The points of the two base ellipses, drawn by every plot that checkPlot() accepts: two at
+/// each step of baseStep from 0 to 360 degrees, both included.
+inline constexpr qint64 baseEllipsePoints = 2 * (36'000 + 1);
+
+/// What the compound curve of period `pr` costs: the chunks needed to reach a full turn, each
+/// of pr / curveStep points and one. checkPlot() refuses a period whose bound exceeds
+/// maxCurvePoints.
+[[nodiscard]] double curvePointBound(double pr);
+
+/// What a plot of period `pr` costs to draw at most, in points: its base ellipses', and its
+/// curve's when checkPlot() admits the period. A plot that another check refuses draws fewer,
+/// or none, and is counted the same, so that every plot costs its base at the least.
+[[nodiscard]] qint64 plotPointBound(double pr);
+
 /// Everything that can refuse a plot before anything is drawn, in order: the first range
 /// check, whether the user scale can be mapped to the picture, the period, and the number of
 /// points. Completed when the plot may be drawn; only the second range check is left, which

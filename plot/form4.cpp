@@ -4,6 +4,8 @@
 
 #include "plot/form4.h"
 
+#include "export/pictureformat.h"
+
 #include "plot/curvetracer.h"
 #include "plot/plotdescription.h"
 #include "plot/plotinputs.h"
@@ -19,9 +21,15 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <atomic>
+#include <memory>
 #include <new>
 
 namespace {
+
+// The points of an opening drawn at once, on the window's thread: a few tenths of a second,
+// as a plot of the most points takes. Beyond, the drawing goes to a thread of its own.
+constexpr qint64 quickOpening = 4'000'000;
 
 // In tab order: the controls are created, and so take the focus, in this order.
 constexpr ControlDesign design[] = {
@@ -64,7 +72,8 @@ Form4::Form4(PlotSession &session, PlotInputs &inputs, QWidget *parent)
     labelColours.setColor(QPalette::WindowText, Qt::black);
     label1->setPalette(labelColours);
 
-    connect(controls.button("Command1"), &QPushButton::clicked, this, &Form4::form3Requested);
+    m_resume = controls.button("Command1");
+    connect(m_resume, &QPushButton::clicked, this, &Form4::form3Requested);
     connect(controls.button("Command2"), &QPushButton::clicked, this, &Form4::Command2_Click);
     connect(controls.button("Command3"), &QPushButton::clicked, this, &Form4::endRequested);
     drawingSurface()->setAccessibleName(tr("Grafico"));
@@ -90,10 +99,56 @@ void Form4::setRecentFiles(const QStringList &files)
 
 void Form4::Form_Activate()
 {
+    // The first control in the tab order is "ESCI": a second key press after the one that
+    // plotted would end the program and lose every plot. "RIPRENDI" is the harmless way on.
+    m_resume->setFocus(Qt::OtherFocusReason);
+    if (m_session.awaitsDrawing()) {
+        qint64 points = 0;
+        for (const PlotRecord &record : m_session.plots())
+            points += plotPointBound(record.parameters.PR);
+        if (points > quickOpening) {
+            drawOpenedAside();
+            return;
+        }
+    }
     const std::optional<PlotReport> report = m_session.plot(drawingSurface()->surface(), drawingSurface()->size(),
                                                             m_inputs.Incr());
     if (report && report->outcome != PlotOutcome::Completed)
         MsgBox(messageFor(report->outcome));
+}
+
+void Form4::drawOpenedAside()
+{
+    // What the drawing thread owns: it may outlive this call when the user cancels.
+    struct Opening
+    {
+        std::vector<PlotRecord> plots;
+        ImageSurface picture;
+    };
+    auto opening = std::make_shared<Opening>();
+    opening->plots = m_session.openedToDraw(drawingSurface()->size(), m_inputs.Incr());
+    try {
+        opening->picture = drawingSurface()->blankPicture();
+    } catch (const std::bad_alloc &) {
+        MsgBox(PictureFile::notDrawn(drawingSurface()->size() * devicePixelRatioF()));
+        emit openingCancelled();
+        return;
+    }
+    const Result<Done> ended = m_progress.run(*this, tr("Apertura dei grafici…"),
+                                              [opening](const ExportProgress::Steps &steps) -> Result<Done> {
+                                                  for (PlotRecord &record : opening->plots) {
+                                                      if (steps.cancelled())
+                                                          return Cancelled {};
+                                                      record.report = replay(record, opening->picture);
+                                                  }
+                                                  return Done {};
+                                              });
+    if (!ended.ok()) {
+        emit openingCancelled();
+        return;
+    }
+    drawingSurface()->showPicture(std::move(opening->picture));
+    m_session.openedDrawn(std::move(opening->plots));
 }
 
 PlotPicture Form4::picture() const

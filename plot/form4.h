@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "export/exportprogress.h"
 #include "plot/plotpicture.h"
 #include "forms/formwindow.h"
 #include "session/plotsession.h"
@@ -16,6 +17,7 @@ class PictureMenu;
 class PlotInputs;
 class QAction;
 class QMenu;
+class QPushButton;
 
 /// The plot window, a view of the PlotSession: each activation plots the compound curve from the
 /// session's values over the window's persistent picture, which keeps every plot until it is
@@ -27,7 +29,8 @@ class QMenu;
 /// A right click on the picture offers to copy, save and print it, and to animate the motion
 /// behind the last plot, to save the plots as a file and open a file of plots, offers the
 /// examples, and shows the window on the whole screen (F11) and back; the window's shortcuts do
-/// the same.
+/// the same. A set opened of more points than a moment's drawing is drawn away from the window
+/// (drawOpenedAside).
 class Form4 : public FormWindow
 {
     Q_OBJECT
@@ -66,6 +69,9 @@ signals:
     void exampleRequested(int index);
     /// "Esplora i parametri…", or F6: the last plot's values are to be explored on sliders.
     void exploreRequested();
+    /// The drawing of a set just opened was cancelled with "Annulla": the picture is as it was,
+    /// and the session is still the set's, to be put back by whoever opened it.
+    void openingCancelled();
 
 protected:
     void Form_Activate() override;
@@ -73,11 +79,17 @@ protected:
 private:
     void Command2_Click();
     void showChange(PlotSession::PlotChange change);
+    /// A set opened too long to draw at once: drawn into a picture of its own on a thread,
+    /// under a progress dialog with "Annulla", and shown only once every plot is drawn.
+    void drawOpenedAside();
     /// Tells a screen reader what the picture holds now, and offers the motion when there is one.
     void describePicture();
 
     PlotSession &m_session;
     PlotInputs &m_inputs;
+    /// "RIPRENDI", where the focus goes whenever the window is shown.
+    QPushButton *m_resume = nullptr;
+    ExportProgress m_progress;
     PictureMenu *const m_pictureMenu;
     QAction *const m_animate;
     QAction *const m_explore;

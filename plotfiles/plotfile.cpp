@@ -5,14 +5,16 @@
 #include "plotfiles/plotfile.h"
 
 #include "export/filewriter.h"
+#include "runtime/quoting.h"
+#include "runtime/regularfile.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <algorithm>
+#include <cerrno>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -147,6 +149,20 @@ public:
     }
 };
 
+// The file's plots' cost, read from their periods alone before anything else of them, so that
+// a file beyond the limit is refused before its plots are read; a plot whose period does not
+// read costs its base, and is refused with its place afterwards.
+qint64 pointsOfPlots(const QJsonArray &plots)
+{
+    qint64 points = 0;
+    for (const QJsonValue &plot : plots) {
+        const std::optional<double> pr = finiteNumber(
+            plot.toObject().value(QStringLiteral("values")).toObject().value(QStringLiteral("PR")));
+        points += plotPointBound(pr.value_or(0.0));
+    }
+    return points;
+}
+
 // One character that no number's text holds otherwise.
 bool isSeparator(const QString &text)
 {
@@ -196,29 +212,33 @@ Result<PlotSet> PlotFile::fromJson(const QByteArray &contents, const QString &fi
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(contents, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
-        return Failure { tr("«%1» non è un file di grafici di Orvanta: non è un testo JSON.").arg(fileName) };
+        return Failure { tr("«%1» non è un file di grafici di Orvanta: non è un testo JSON.").arg(quoted(fileName)) };
     const QJsonObject file = document.object();
     const QJsonValue format = file.value(QStringLiteral("format"));
     if (!format.isString())
-        return Failure { tr("«%1» non è un file di grafici di Orvanta: non dice il suo formato.").arg(fileName) };
-    if (format.toString() != formatName)
         return Failure {
-            tr("«%1» non è un file di grafici di Orvanta: è del formato «%2».").arg(fileName, format.toString())
+            tr("«%1» non è un file di grafici di Orvanta: non dice il suo formato.").arg(quoted(fileName))
         };
+    if (format.toString() != formatName)
+        return Failure { tr("«%1» non è un file di grafici di Orvanta: è del formato «%2».")
+                             .arg(quoted(fileName), quoted(format.toString())) };
     const std::optional<double> fileVersion = finiteNumber(file.value(QStringLiteral("version")));
     if (!fileVersion || *fileVersion != std::floor(*fileVersion) || *fileVersion < 1)
-        return Failure { tr("In «%1» la versione del formato non si legge.").arg(fileName) };
+        return Failure { tr("In «%1» la versione del formato non si legge.").arg(quoted(fileName)) };
     if (*fileVersion > version)
         return Failure { tr("«%1» è un file di grafici della versione %2, più recente della %3 che questo programma sa "
                             "leggere: serve un Orvanta più nuovo.")
-                             .arg(fileName, QString::number(*fileVersion, 'f', 0), QString::number(version)) };
+                             .arg(quoted(fileName), QString::number(*fileVersion, 'f', 0), QString::number(version)) };
 
     const QJsonValue plots = file.value(QStringLiteral("plots"));
-    if (plots.isArray() && plots.toArray().size() > maximumPlots)
-        return Failure { tr("«%1» ha %2 grafici: se ne aprono al massimo %3.")
-                             .arg(fileName)
-                             .arg(plots.toArray().size())
-                             .arg(maximumPlots) };
+    if (plots.isArray()) {
+        if (const qint64 points = pointsOfPlots(plots.toArray()); points > maximumPoints)
+            return Failure { tr("«%1» ha %2 grafici di %3 punti in tutto: se ne aprono fino a %4 punti.")
+                                 .arg(quoted(fileName))
+                                 .arg(plots.toArray().size())
+                                 .arg(points)
+                                 .arg(maximumPoints) };
+    }
     try {
         PlotSet set;
         set.decimalSeparator = Reader::text(file, QStringLiteral("decimalSeparator"), {});
@@ -237,31 +257,52 @@ Result<PlotSet> PlotFile::fromJson(const QByteArray &contents, const QString &fi
             set.explore = Reader::explore(Reader::object(file, QStringLiteral("explore"), {}));
         return set;
     } catch (const Unreadable &unreadable) {
-        return Failure { tr("In «%1» un valore non si legge: %2.").arg(fileName, unreadable.where) };
+        return Failure { tr("In «%1» un valore non si legge: %2.").arg(quoted(fileName), unreadable.where) };
     }
 }
 
 Result<PlotSet> PlotFile::load(const QString &fileName)
 {
-    QFile file(fileName);
+    QFile file;
+    QString why;
     // A folder, a pipe or a device is no file of plots, and a pipe would keep the reader waiting.
-    if (const QFileInfo info(fileName); info.exists() && !info.isFile())
-        return Failure { tr("«%1» non è un file di grafici di Orvanta: non è un file.").arg(fileName) };
-    if (!file.open(QIODevice::ReadOnly))
-        return Failure { tr("Impossibile aprire «%1»: %2").arg(fileName, file.errorString()) };
-    // Read one byte beyond the limit, so that a file too large is told whatever its size says
-    // (a pipe or a device has none).
+    switch (RegularFile::open(file, fileName, why)) {
+    case RegularFile::Opened::File:
+        break;
+    case RegularFile::Opened::NotAFile:
+        return Failure { tr("«%1» non è un file di grafici di Orvanta: non è un file.").arg(quoted(fileName)) };
+    case RegularFile::Opened::Missing:
+        return Failure { tr("Impossibile aprire «%1»: %2").arg(quoted(fileName), qt_error_string(ENOENT)) };
+    case RegularFile::Opened::Failed:
+        return Failure { tr("Impossibile aprire «%1»: %2").arg(quoted(fileName), why) };
+    }
+    // Read one byte beyond the limit, so that a file too large is told whatever its size says.
     const QByteArray contents = file.read(maximumBytes + 1);
     if (contents.size() > maximumBytes)
         return Failure { tr("«%1» è troppo grande per un file di grafici: se ne aprono fino a %2 byte.")
-                             .arg(fileName)
+                             .arg(quoted(fileName))
                              .arg(maximumBytes) };
     if (file.error() != QFileDevice::NoError)
-        return Failure { tr("Impossibile leggere «%1»: %2").arg(fileName, file.errorString()) };
+        return Failure { tr("Impossibile leggere «%1»: %2").arg(quoted(fileName), file.errorString()) };
     return fromJson(contents, fileName);
+}
+
+qint64 PlotFile::pointsOf(const PlotSet &set)
+{
+    qint64 points = 0;
+    for (const SavedPlot &plot : set.plots)
+        points += plotPointBound(plot.values.PR);
+    return points;
 }
 
 Result<Done> PlotFile::save(const QString &fileName, const PlotSet &set)
 {
+    if (const qint64 points = pointsOf(set); points > maximumPoints)
+        return Failure { FileWriter::notSaved(fileName,
+                                              tr("i %1 grafici hanno %2 punti in tutto, e un file di "
+                                                 "grafici ne tiene fino a %3")
+                                                  .arg(set.plots.size())
+                                                  .arg(points)
+                                                  .arg(maximumPoints)) };
     return FileWriter::write(fileName, toJson(set));
 }

@@ -31,11 +31,21 @@ public:
     static constexpr int version = 1;
     static inline const QString extension = QStringLiteral("orvanta");
     static inline const QString mimeType = QStringLiteral("application/x-orvanta");
-    /// The most plots a file may hold: more than an exercise needs. A hundred plots of the most
-    /// points a plot may take are drawn in some seconds, as long as making them one by one took.
-    static constexpr int maximumPlots = 100;
-    /// The largest file read, far beyond what the most plots take.
-    static constexpr qint64 maximumBytes = qint64(1) << 20;
+    /// The one limit on a set of plots, which both the saving and the opening keep, so that
+    /// whatever the program writes it reads: the points that drawing the set again costs
+    /// (pointsOf), as many as a hundred plots of the most points a plot may take, drawn in
+    /// some seconds. Thousands of ordinary plots fit.
+    static constexpr qint64 maximumPoints = 100 * qint64(maxCurvePoints);
+    /// What a plot costs at the least, its base ellipses, bounds how many plots a set holds.
+    static constexpr qint64 maximumPlots = maximumPoints / baseEllipsePoints;
+    /// The most a plot takes in the file, its five texts at their longest with every character
+    /// escaped.
+    static constexpr qint64 maximumBytesPerPlot = 12 * 1024;
+    /// The largest file read: what the most plots take, and room for the rest.
+    static constexpr qint64 maximumBytes = maximumPlots * maximumBytesPerPlot + 64 * 1024;
+
+    /// The points that drawing `set` again costs at most: the sum of its plots' plotPointBound.
+    [[nodiscard]] static qint64 pointsOf(const PlotSet &set);
 
     /// The set as the file's text.
     [[nodiscard]] static QByteArray toJson(const PlotSet &set);
@@ -48,6 +58,7 @@ public:
     [[nodiscard]] static Result<PlotSet> load(const QString &fileName);
 
     /// Writes the set to `fileName`, whole or not at all (a file that was there stays as it
-    /// was), or fails saying why.
+    /// was); a set of more than maximumPoints is refused before anything is written. Fails
+    /// saying why.
     static Result<Done> save(const QString &fileName, const PlotSet &set);
 };

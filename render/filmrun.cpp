@@ -23,12 +23,32 @@
 
 #include <unistd.h>
 
+namespace {
+
+QtMessageHandler qtsOwnHandler = nullptr;
+
+// Starting, a QtGui application looks in the runtime folder, and warns where XDG_RUNTIME_DIR is
+// not set (as root, in CI). A film uses no runtime folder, and a still picture, made by a QtCore
+// application alone, never says it: a film should not either. Every other message goes where
+// Qt would send it.
+void leaveOutTheRuntimeFolder(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtWarningMsg && text.startsWith(QLatin1StringView("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    qtsOwnHandler(type, context, text);
+}
+
+} // namespace
+
 extern "C" Q_DECL_EXPORT QCoreApplication *orvantaFilmApplication(int &argc, char **argv)
 {
     // The letters O, C and P need the font database, which needs a QtGui application; it draws
     // on no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QGuiApplication(argc, argv);
+    qtsOwnHandler = qInstallMessageHandler(leaveOutTheRuntimeFolder);
+    auto *application = new QGuiApplication(argc, argv);
+    qInstallMessageHandler(qtsOwnHandler);
+    return application;
 }
 
 namespace {
@@ -64,6 +84,23 @@ Result<Done> writeFilm(const Film &film, const RenderRequest &request, QIODevice
         return MovieFile::writeFrames(film, request.output, rules, progress);
     return MovieFile::write(film, *MovieFile::formatOf(request.output), request.film->framesPerSecond,
                             request.film->plays, request.output, rules, progress);
+}
+
+// One reason a sweep left values out, once, with how many frames and which values.
+QString refusalLine(const SweepFilm::Refusal &refusal)
+{
+    const QString least = QLocale::c().toString(refusal.least, 'g', 10);
+    const QString why = messageFor(refusal.outcome);
+    if (refusal.frames == 1)
+        return QCoreApplication::translate("RenderRun", "orvanta-render: 1 fotogramma rifiutato, del valore %1: %2\n")
+            .arg(least, why);
+    if (refusal.least == refusal.greatest)
+        return QCoreApplication::translate("RenderRun",
+                                           "orvanta-render: %1 fotogrammi rifiutati, tutti del valore %2: %3\n")
+            .arg(QString::number(refusal.frames), least, why);
+    return QCoreApplication::translate("RenderRun",
+                                       "orvanta-render: %1 fotogrammi rifiutati, dei valori da %2 a %3: %4\n")
+        .arg(QString::number(refusal.frames), least, QLocale::c().toString(refusal.greatest, 'g', 10), why);
 }
 
 QString valuesText(const std::vector<double> &values)
@@ -111,14 +148,8 @@ extern "C" Q_DECL_EXPORT RenderStatus orvantaRenderFilm(const RenderRequest &req
                                                 request.incr, colour, request.size, windowColour);
         sweep = made.get();
         film = std::move(made);
-        if (!sweep->refused().empty()) {
-            QStringList values;
-            for (const auto &[value, outcome] : sweep->refused())
-                values << QStringLiteral("%1 (%2)").arg(QLocale::c().toString(value, 'g', 10), messageFor(outcome));
-            say(standardError,
-                QCoreApplication::translate("RenderRun", "orvanta-render: valori rifiutati: %1\n")
-                    .arg(values.join(QStringLiteral(", "))));
-        }
+        for (const SweepFilm::Refusal &refusal : sweep->refusals())
+            say(standardError, refusalLine(refusal));
         if (film->frameCount() == 0) {
             say(standardError,
                 QCoreApplication::translate("RenderRun",

@@ -11,8 +11,8 @@
 #include "plotfiles/examples.h"
 #include "render/renderoptions.h"
 #include "runtime/numbers.h"
+#include "runtime/quoting.h"
 #include "runtime/result.h"
-#include "runtime/shortening.h"
 #include "runtime/version.h"
 
 #include <QCommandLineParser>
@@ -49,7 +49,7 @@ QString grammarError(const QCommandLineParser &parser, const QStringList &argume
     if (!parser.unknownOptionNames().isEmpty()) {
         const QString name = parser.unknownOptionNames().constFirst();
         return QCoreApplication::translate("RenderArguments", "opzione sconosciuta: %1%2")
-            .arg(name.size() == 1 ? u"-" : u"--", shortened(name));
+            .arg(name.size() == 1 ? u"-" : u"--", quoted(name));
     }
     const auto isFlag = [](const QString &name) {
         const std::span<const RenderOptions::Option> all = RenderOptions::all();
@@ -61,9 +61,8 @@ QString grammarError(const QCommandLineParser &parser, const QStringList &argume
     for (const QString &argument : arguments.sliced(1))
         if (argument.startsWith(u'-') && argument.contains(u'=') && isFlag(nameIn(argument)))
             return QCoreApplication::translate("RenderArguments", "%1 non vuole un valore")
-                .arg(shortened(argument.left(argument.indexOf(u'='))));
-    return QCoreApplication::translate("RenderArguments", "manca il valore di %1")
-        .arg(shortened(arguments.constLast()));
+                .arg(quoted(argument.left(argument.indexOf(u'='))));
+    return QCoreApplication::translate("RenderArguments", "manca il valore di %1").arg(quoted(arguments.constLast()));
 }
 
 // A whole number of ASCII digits only, from `least` to `most`.
@@ -91,7 +90,7 @@ Result<Done> readSweep(const QString &text, FilmRequest &film)
 {
     const Failure why { QCoreApplication::translate(
                             "RenderArguments", "--sweep vuole NOME=A:B, NOME tra MAG1, MIN1, MAG2, MIN2 e PR: «%1»")
-                            .arg(text) };
+                            .arg(quoted(text)) };
     const qsizetype equals = text.indexOf(u'=');
     if (equals < 0)
         return why;
@@ -130,17 +129,17 @@ Result<CurveParameters> plotOf(const QString &text)
         return Failure { QCoreApplication::translate("RenderArguments",
                                                      "--plot vuole cinque numeri separati da virgole, con il punto "
                                                      "come separatore decimale (7.2, non 7,2): «%1»")
-                             .arg(shortened(text)) };
+                             .arg(quoted(text)) };
     if (fields.size() != 5)
         return Failure { QCoreApplication::translate("RenderArguments",
                                                      "--plot vuole cinque numeri separati da virgole: «%1»")
-                             .arg(shortened(text)) };
+                             .arg(quoted(text)) };
     double values[5] {};
     for (qsizetype i = 0; i < 5; ++i) {
         const std::optional<double> value = Numbers::read(fields[i], QLocale::c());
         if (!value)
             return Failure {
-                QCoreApplication::translate("RenderArguments", "--plot: «%1» non è un numero").arg(shortened(fields[i]))
+                QCoreApplication::translate("RenderArguments", "--plot: «%1» non è un numero").arg(quoted(fields[i]))
             };
         values[i] = *value;
     }
@@ -170,13 +169,13 @@ Result<Done> checkAspect(double incr, const std::vector<CurveParameters> &plots,
 {
     if (!(std::isfinite(incr) && incr > 0.0))
         return Failure { QCoreApplication::translate("RenderArguments", "--incr vuole un numero maggiore di 0: «%1»")
-                             .arg(shortened(text)) };
+                             .arg(quoted(text)) };
     for (std::size_t i = 0; i < plots.size(); ++i)
         if (checkPlot(plots[i], incr) == PlotOutcome::NotCalibrated)
             return Failure { QCoreApplication::translate("RenderArguments",
                                                          "--incr: con il fattore d'aspetto %1 il grafico %2 ha "
                                                          "un'altezza che non si può disegnare")
-                                 .arg(shortened(text))
+                                 .arg(quoted(text))
                                  .arg(i + 1) };
     return Done {};
 }
@@ -226,7 +225,7 @@ Result<Done> readFilm(const QCommandLineParser &parser, RenderRequest &request)
                                  .arg(name)
                                  .arg(option.least)
                                  .arg(option.most)
-                                 .arg(text) };
+                                 .arg(quoted(text)) };
         film.*option.whole = *value;
     }
     request.film = film;
@@ -244,7 +243,7 @@ Result<Done> readStill(const QCommandLineParser &parser, RenderRequest &request)
             return Failure { QCoreApplication::translate(
                                  "RenderArguments", "--size vuole LARGHEZZAxALTEZZA, da 1 a %1 pixel per lato: «%2»")
                                  .arg(maximumSide)
-                                 .arg(shortened(text)) };
+                                 .arg(quoted(text)) };
         request.size = *size;
     }
     request.incr = double(request.size.height()) / request.size.width();
@@ -253,7 +252,7 @@ Result<Done> readStill(const QCommandLineParser &parser, RenderRequest &request)
         const std::optional<double> incr = Numbers::read(text, QLocale::c());
         if (!incr)
             return Failure {
-                QCoreApplication::translate("RenderArguments", "--incr: «%1» non è un numero").arg(shortened(text))
+                QCoreApplication::translate("RenderArguments", "--incr: «%1» non è un numero").arg(quoted(text))
             };
         request.incr = *incr;
     }
@@ -261,7 +260,7 @@ Result<Done> readStill(const QCommandLineParser &parser, RenderRequest &request)
         const QString text = parser.value(QStringLiteral("scale"));
         if (text != u"1" && text != u"2" && text != u"4")
             return Failure {
-                QCoreApplication::translate("RenderArguments", "--scale vuole 1, 2 o 4: «%1»").arg(shortened(text))
+                QCoreApplication::translate("RenderArguments", "--scale vuole 1, 2 o 4: «%1»").arg(quoted(text))
             };
         request.scale = text.toInt();
     }
@@ -287,7 +286,7 @@ Result<Done> readPlots(const QCommandLineParser &parser, RenderRequest &request)
                 return Failure { QCoreApplication::translate("RenderArguments",
                                                              "--example: «%1» non è un esempio (--list-examples li "
                                                              "elenca)")
-                                     .arg(shortened(exampleName)) };
+                                     .arg(quoted(exampleName)) };
             request.plots.push_back(Examples::values(*example));
         } else if (name == "plot") {
             const Result<CurveParameters> plot = plotOf(plotTexts[nextPlot++]);
@@ -321,17 +320,17 @@ Result<PictureFile::Format> stillFormatOf(const QString &output)
     if (MovieFile::formatOf(output))
         return Failure { QCoreApplication::translate("RenderArguments",
                                                      "-o: «%1» è un filmato: serve --animate o --sweep")
-                             .arg(shortened(output)) };
+                             .arg(quoted(output)) };
     if (const std::optional<PictureFile::Format> format = PictureFile::formatOf(output))
         return *format;
     if (const FileTarget kind = fileTargetOf(output); kind == FileTarget::Fifo || kind == FileTarget::CharacterDevice)
         return streamFormat;
     return Failure { QCoreApplication::translate("RenderArguments", "-o: «%1» non finisce in %2")
-                         .arg(shortened(output), PictureFormats::listed(PictureFormats::Medium::Still)) };
+                         .arg(quoted(output), PictureFormats::listed(PictureFormats::Medium::Still)) };
 }
 
-// The file to write and, for a picture, its format.
-Result<Done> readOutput(const QCommandLineParser &parser, RenderRequest &request)
+// The name of the file to write.
+Result<Done> readOutputName(const QCommandLineParser &parser, RenderRequest &request)
 {
     if (!parser.isSet(QStringLiteral("output")))
         return Failure { QCoreApplication::translate("RenderArguments", "manca il file da scrivere: -o FILE") };
@@ -345,11 +344,17 @@ Result<Done> readOutput(const QCommandLineParser &parser, RenderRequest &request
                                                      "-o: il nome del file è troppo lungo: %1 caratteri, al più %2")
                              .arg(request.output.size())
                              .arg(longestFileName) };
+    return Done {};
+}
+
+// What the file to write is: a film's file or frames, or a still picture's format.
+Result<Done> readOutputFormat(const QCommandLineParser &, RenderRequest &request)
+{
     if (request.film) {
         if (!MovieFile::formatOf(request.output) && !MovieFile::isFramePattern(request.output))
             return Failure { QCoreApplication::translate(
                                  "RenderArguments", "-o: «%1» non finisce in %2 e non è un nome di fotogrammi come %3")
-                                 .arg(shortened(request.output), PictureFormats::listed(PictureFormats::Medium::Film),
+                                 .arg(quoted(request.output), PictureFormats::listed(PictureFormats::Medium::Film),
                                       QStringLiteral("fotogramma-%04d.png")) };
         return Done {};
     }
@@ -382,7 +387,7 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
         return ArgumentsAnswer { exampleList(), 0 };
     if (parser.positionalArguments().size() > 1)
         return refusal(QCoreApplication::translate("RenderArguments", "argomento inatteso: %1")
-                           .arg(shortened(parser.positionalArguments().at(1))));
+                           .arg(quoted(parser.positionalArguments().at(1))));
 
     if (const Result<Done> once = checkGivenOnce(parser); !once.ok())
         return refusal(once.failure());
@@ -390,8 +395,19 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
     RenderRequest request;
     // The readers in turn, the film's first for the size it starts from: the first thing
     // wrong is the one told.
-    for (const auto read : { readFilm, readStill, readPlots, readOutput })
+    for (const auto read : { readFilm, readStill, readPlots, readOutputName })
         if (const Result<Done> readHere = read(parser, request); !readHere.ok())
             return refusal(readHere.failure());
+    // A folder is told as what it is, whether its name looks like a picture's ("d.png") or
+    // not ("pictures"), before a frame or a picture is drawn for it, as the writing would.
+    if (request.output != u"-" && fileTargetOf(request.output) == FileTarget::Folder)
+        return ArgumentsAnswer {
+            QCoreApplication::translate("RenderArguments", "orvanta-render: %1\n")
+                .arg(FileWriter::notSaved(request.output,
+                                          QCoreApplication::translate("FileWriter", "è una cartella, non un file"))),
+            4
+        };
+    if (const Result<Done> format = readOutputFormat(parser, request); !format.ok())
+        return refusal(format.failure());
     return request;
 }

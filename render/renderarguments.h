@@ -17,7 +17,9 @@ struct ArgumentsAnswer
 {
     QString text;
     /// 0 for the help, the version and the list of examples, for standard output; 1 for a
-    /// refusal, for standard error, whose text ends with the usage line.
+    /// refusal, for standard error, whose text ends with the usage line; 4 for a file to write
+    /// that is a folder, for standard error, as the writing would say it, but before anything
+    /// is drawn.
     int exitStatus = 0;
 };
 
@@ -34,5 +36,6 @@ inline constexpr int maximumSide = maximumImageSide;
 /// when asked for, is answered before any value is checked; then an option given twice; then
 /// the film's options, the picture's, the plots (at least one, or a file) and the file to
 /// write, each reader telling the first thing wrong. A PNG's side times its scale may not
-/// exceed maximumSide, and a name over 64,000 characters is refused.
+/// exceed maximumSide, and a name over 64,000 characters is refused, and a folder, whatever its
+/// name ends in, as the writing would refuse it, but before anything is drawn.
 [[nodiscard]] std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &arguments);

@@ -16,7 +16,7 @@
 #include "render/filmfile.h"
 #include "render/vectorfile.h"
 #include "runtime/colors.h"
-#include "runtime/shortening.h"
+#include "runtime/quoting.h"
 
 #include <QCoreApplication>
 #include <QIODevice>
@@ -144,7 +144,7 @@ RenderStatus render(const RenderRequest &request, QIODevice &standardOutput, QIO
             say(standardError, QStringLiteral("orvanta-render: %1\n").arg(written.failure()));
             return RenderStatus::NotWritten;
         }
-        where = QCoreApplication::translate("RenderRun", "in «%1»").arg(shortened(request.output));
+        where = QCoreApplication::translate("RenderRun", "in «%1»").arg(quoted(request.output));
     }
     if (!stopped)
         return RenderStatus::Written;

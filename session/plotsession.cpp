@@ -79,6 +79,23 @@ std::optional<PlotReport> PlotSession::plot(Surface &surface, QSize area, double
     return record.report;
 }
 
+std::vector<PlotRecord> PlotSession::openedToDraw(QSize area, double incr) const
+{
+    std::vector<PlotRecord> plots = m_state.plots();
+    for (PlotRecord &record : plots) {
+        record.incr = incr;
+        record.area = area;
+    }
+    return plots;
+}
+
+void PlotSession::openedDrawn(std::vector<PlotRecord> drawn)
+{
+    m_state.m_awaitsDrawing = false;
+    m_state.m_plots = std::make_shared<std::vector<PlotRecord>>(std::move(drawn));
+    emit plotsChanged(PlotChange::OpenedDrawn);
+}
+
 bool PlotSession::read(const ParameterValues &values, const ParameterTexts &texts)
 {
     ParameterEntry &entry = m_state.m_entry;

@@ -113,6 +113,13 @@ public:
     /// values in `MioColor` is drawn over the picture and added; returns how it ended.
     std::optional<PlotReport> plot(Surface &surface, QSize area, double incr);
 
+    /// After replaceAll: the set opened, each plot at `area` and `incr`, as plot() would draw
+    /// it, to be drawn elsewhere (a long set, on a thread of its own, into a picture of its own).
+    [[nodiscard]] std::vector<PlotRecord> openedToDraw(QSize area, double incr) const;
+    /// After replaceAll: the set opened, drawn elsewhere, each with its report: what plot() does
+    /// for it, but for the drawing.
+    void openedDrawn(std::vector<PlotRecord> drawn);
+
     /// What "CONTINUA" does with the five values it read from `texts`: keeps them all, even
     /// when one is zero, and whether none is is returned; only then the colour moves on
     /// (ColourCycle::next), before the plot window is shown, since showing it plots.

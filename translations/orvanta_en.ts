@@ -324,6 +324,10 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
         <source>il disco si può solo leggere</source>
         <translation>the disk can only be read</translation>
     </message>
+    <message>
+        <source>la memoria non basta</source>
+        <translation>there is not enough memory</translation>
+    </message>
 </context>
 <context>
     <name>FileWriter</name>
@@ -513,6 +517,10 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
     <message>
         <source>Esplora i parametri…</source>
         <translation>Explore the parameters…</translation>
+    </message>
+    <message>
+        <source>Apertura dei grafici…</source>
+        <translation>Opening the plots…</translation>
     </message>
 </context>
 <context>
@@ -811,10 +819,6 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
         <translation>“%1” is a file of plots of version %2, newer than the %3 this program can read: a newer Orvanta is needed.</translation>
     </message>
     <message>
-        <source>«%1» ha %2 grafici: se ne aprono al massimo %3.</source>
-        <translation>“%1” has %2 plots: at most %3 are opened.</translation>
-    </message>
-    <message>
         <source>In «%1» un valore non si legge: %2.</source>
         <translation>In “%1” a value cannot be read: %2.</translation>
     </message>
@@ -833,6 +837,14 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
     <message>
         <source>Impossibile leggere «%1»: %2</source>
         <translation>Cannot read “%1”: %2</translation>
+    </message>
+    <message>
+        <source>«%1» ha %2 grafici di %3 punti in tutto: se ne aprono fino a %4 punti.</source>
+        <translation>“%1” has %2 plots of %3 points in all: at most %4 points are opened.</translation>
+    </message>
+    <message>
+        <source>i %1 grafici hanno %2 punti in tutto, e un file di grafici ne tiene fino a %3</source>
+        <translation>the %1 plots have %2 points in all, and a file of plots holds at most %3</translation>
     </message>
 </context>
 <context>
@@ -1265,12 +1277,6 @@ the scale of the largest value&apos;s plot</translation>
 </translation>
     </message>
     <message>
-        <source>orvanta-render: valori rifiutati: %1
-</source>
-        <translation>orvanta-render: values refused: %1
-</translation>
-    </message>
-    <message>
         <source>orvanta-render: nessun valore si può disegnare: nessun file scritto
 </source>
         <translation>orvanta-render: no value can be drawn: no file written
@@ -1285,6 +1291,24 @@ the scale of the largest value&apos;s plot</translation>
     <message>
         <source>%1; nessun file scritto</source>
         <translation>%1; no file written</translation>
+    </message>
+    <message>
+        <source>orvanta-render: 1 fotogramma rifiutato, del valore %1: %2
+</source>
+        <translation>orvanta-render: 1 frame refused, of the value %1: %2
+</translation>
+    </message>
+    <message>
+        <source>orvanta-render: %1 fotogrammi rifiutati, tutti del valore %2: %3
+</source>
+        <translation>orvanta-render: %1 frames refused, all of the value %2: %3
+</translation>
+    </message>
+    <message>
+        <source>orvanta-render: %1 fotogrammi rifiutati, dei valori da %2 a %3: %4
+</source>
+        <translation>orvanta-render: %1 frames refused, of the values from %2 to %3: %4
+</translation>
     </message>
 </context>
 <context>
@@ -1311,6 +1335,15 @@ the scale of the largest value&apos;s plot</translation>
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>orvanta: le impostazioni in «%1» non si leggono e non si scrivono: non è un file
+</source>
+        <translation>orvanta: the settings in “%1” are neither read nor written: it is not a file
+</translation>
+    </message>
+</context>
+<context>
     <name>VectorFile</name>
     <message>
         <source>impossibile caricare la libreria dei file vettoriali: %1</source>
@@ -1324,8 +1357,16 @@ the scale of the largest value&apos;s plot</translation>
         <translation>FFmpeg has no encoder %1</translation>
     </message>
     <message>
-        <source>la conversione dei colori non si avvia</source>
-        <translation>the colour conversion does not start</translation>
+        <source>%1 non prende fotogrammi di %2 pixel: è troppo largo</source>
+        <translation>%1 does not take frames of %2 pixels: it is too wide</translation>
+    </message>
+    <message>
+        <source>%1 non prende fotogrammi di %2 pixel: a una larghezza di %3 l&apos;altezza più grande che prende è %4</source>
+        <translation>%1 does not take frames of %2 pixels: at a width of %3 the largest height it takes is %4</translation>
+    </message>
+    <message>
+        <source>il codificatore %1 non si avvia: probabilmente la memoria non basta</source>
+        <translation>the %1 encoder does not start: most likely there is not enough memory</translation>
     </message>
 </context>
 <context>
@@ -1335,8 +1376,8 @@ the scale of the largest value&apos;s plot</translation>
         <translation>libwebp is not of the expected version</translation>
     </message>
     <message>
-        <source>il codificatore WebP non si avvia</source>
-        <translation>the WebP encoder does not start</translation>
+        <source>WebP non prende fotogrammi di %1 × %2 pixel: al più %3 pixel per lato</source>
+        <translation>WebP does not take frames of %1 × %2 pixels: at most %3 pixels a side</translation>
     </message>
 </context>
 <context>

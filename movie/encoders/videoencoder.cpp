@@ -4,6 +4,9 @@
 
 #include "movie/encoders/encoders.h"
 
+#include "export/failurereason.h"
+#include "runtime/pixelsurface.h"
+
 #include <QCoreApplication>
 #include <QIODevice>
 #include <QPainter>
@@ -14,17 +17,44 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/imgutils.h>
 #include <libavutil/opt.h>
 #include <libswscale/swscale.h>
 }
 
 namespace {
 
+// FFmpeg's error in the program's words where it is one of the system's (memory, disk), else
+// FFmpeg's own.
 QString errorText(int error)
 {
+    if (error < 0 && error > -4096 && error != AVERROR_EOF && error != AVERROR_EXTERNAL && error != AVERROR_BUG)
+        return FailureReason::ofCode(AVUNERROR(error));
     char text[AV_ERROR_MAX_STRING_SIZE] {};
     av_strerror(error, text, sizeof text);
     return QString::fromUtf8(text);
+}
+
+// Whether the codecs take a frame of `width` × `height`: the limit on the area that FFmpeg's
+// avcodec_open2() puts on every video codec, with the width aligned as it aligns it (to 64
+// bytes where the library is built for AVX-512, as Debian's is).
+bool takes(int width, int height)
+{
+    return av_image_check_size2(unsigned(FFALIGN(width, 64)), unsigned(height), INT64_MAX, AV_PIX_FMT_NONE, 0, nullptr)
+        >= 0;
+}
+
+// The largest even height the codecs take at `width`, 0 for none.
+int largestHeightAt(int width)
+{
+    int low = 0, high = (maximumImageSide + 1) & ~1;
+    if (takes(width, high))
+        return high;
+    while (high - low > 2) {
+        const int middle = (low + high) / 2 & ~1;
+        (takes(width, middle) ? low : high) = middle;
+    }
+    return low;
 }
 
 constexpr int ioBufferSize = 1 << 16;
@@ -64,6 +94,23 @@ public:
         av_log_set_level(AV_LOG_QUIET);
         m_size = QSize((settings.size.width() + 1) & ~1, (settings.size.height() + 1) & ~1);
         const bool mp4 = m_format == MovieFormat::Mp4;
+        // Told before any frame is drawn, with what would be taken, rather than as the
+        // "Invalid argument" of the codec's opening.
+        if (!takes(m_size.width(), m_size.height())) {
+            const int height = largestHeightAt(m_size.width());
+            const QString size = QStringLiteral("%1 × %2").arg(settings.size.width()).arg(settings.size.height());
+            const QString codec = mp4 ? QStringLiteral("H.264") : QStringLiteral("VP9");
+            if (height == 0)
+                return Failure { QCoreApplication::translate("VideoEncoder",
+                                                             "%1 non prende fotogrammi di %2 pixel: è troppo largo")
+                                     .arg(codec, size) };
+            return Failure { QCoreApplication::translate("VideoEncoder",
+                                                         "%1 non prende fotogrammi di %2 pixel: a una larghezza di %3 "
+                                                         "l'altezza più grande che prende è %4")
+                                 .arg(codec, size)
+                                 .arg(settings.size.width())
+                                 .arg(height) };
+        }
         if (int error = avformat_alloc_output_context2(&m_output, nullptr, mp4 ? "mp4" : "webm", nullptr); error < 0)
             return Failure { errorText(error) };
         const AVCodec *codec = avcodec_find_encoder_by_name(mp4 ? "libx264" : "libvpx-vp9");
@@ -93,8 +140,16 @@ public:
         }
         if (m_output->oformat->flags & AVFMT_GLOBALHEADER)
             m_codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+        // With the size taken and the settings fixed, what keeps a codec from opening is, as
+        // far as the program can tell, the memory it asks for: x264 says only that it failed,
+        // libvpx "Invalid argument".
         if (int error = avcodec_open2(m_codec, codec, nullptr); error < 0)
-            return Failure { errorText(error) };
+            return Failure { error == AVERROR(ENOMEM)
+                                 ? errorText(error)
+                                 : QCoreApplication::translate("VideoEncoder",
+                                                               "il codificatore %1 non si avvia: "
+                                                               "probabilmente la memoria non basta")
+                                       .arg(QLatin1StringView(mp4 ? "libx264" : "libvpx-vp9")) };
         m_stream = avformat_new_stream(m_output, nullptr);
         if (int error = avcodec_parameters_from_context(m_stream->codecpar, m_codec); error < 0)
             return Failure { errorText(error) };
@@ -123,6 +178,8 @@ public:
     // codec, and needs no other frame: it runs on the drawing threads, each with its own scaler.
     QImage prepare(const QImage &frame) const override
     {
+        if (frame.isNull())
+            return {};
         const QImage source = frame.size() == m_size ? frame : padded(frame);
         QImage planes(m_size.width(), m_size.height() * 3 / 2, QImage::Format_Grayscale8);
         thread_local Scaler scaler;
@@ -143,8 +200,9 @@ public:
 
     Result<Done> add(const QImage &frame) override
     {
+        // prepare() gives a null image only where its planes or its scaler could not be had.
         if (frame.isNull())
-            return Failure { QCoreApplication::translate("VideoEncoder", "la conversione dei colori non si avvia") };
+            return Failure { FailureReason::ofCode(ENOMEM) };
         if (int error = av_frame_make_writable(m_frame); error < 0)
             return Failure { errorText(error) };
         const std::array<std::ptrdiff_t, 3> offsets = planeOffsets(frame);

@@ -4,6 +4,8 @@
 
 #include "movie/encoders/encoders.h"
 
+#include "export/failurereason.h"
+
 #include <QCoreApplication>
 #include <QIODevice>
 
@@ -11,8 +13,24 @@
 #include <webp/mux.h>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
+
+// libwebp's encoder says what failed in its own words, and the want of memory as the error
+// codes 1 and 2 (VP8_ENC_ERROR_OUT_OF_MEMORY, VP8_ENC_ERROR_BITSTREAM_OUT_OF_MEMORY), or as
+// "out of memory".
+QString encoderError(const WebPAnimEncoder *encoder, const WebPPicture *picture = nullptr)
+{
+    const QString text = QString::fromUtf8(WebPAnimEncoderGetError(const_cast<WebPAnimEncoder *>(encoder)));
+    const bool memory = (picture
+                         && (picture->error_code == VP8_ENC_ERROR_OUT_OF_MEMORY
+                             || picture->error_code == VP8_ENC_ERROR_BITSTREAM_OUT_OF_MEMORY))
+        || text.endsWith(QLatin1StringView("WebPEncodingError: 1."))
+        || text.endsWith(QLatin1StringView("WebPEncodingError: 2."))
+        || text.contains(QLatin1StringView("memory"), Qt::CaseInsensitive);
+    return memory ? FailureReason::ofCode(ENOMEM) : text;
+}
 
 /// Lossless animated WebP through libwebp's animation encoder, which keeps of each frame only
 /// what changed and merges a frame the same as the one before into it.
@@ -29,6 +47,13 @@ public:
     {
         m_device = &device;
         m_settings = settings;
+        // Told before any frame is drawn: WebP keeps a side in 14 bits.
+        if (std::max(settings.size.width(), settings.size.height()) > WEBP_MAX_DIMENSION)
+            return Failure { QCoreApplication::translate(
+                                 "WebpEncoder", "WebP non prende fotogrammi di %1 × %2 pixel: al più %3 pixel per lato")
+                                 .arg(settings.size.width())
+                                 .arg(settings.size.height())
+                                 .arg(WEBP_MAX_DIMENSION) };
         WebPAnimEncoderOptions options;
         if (!WebPAnimEncoderOptionsInit(&options) || !WebPConfigInit(&m_config))
             return Failure { QCoreApplication::translate("WebpEncoder", "libwebp non è della versione attesa") };
@@ -44,9 +69,10 @@ public:
         // the quickest one already packs well.
         m_config.method = 0;
         m_config.quality = 0;
+        // With the size and the options checked, the encoder fails to start only for memory.
         m_encoder = WebPAnimEncoderNew(settings.size.width(), settings.size.height(), &options);
         if (!m_encoder)
-            return Failure { QCoreApplication::translate("WebpEncoder", "il codificatore WebP non si avvia") };
+            return Failure { FailureReason::ofCode(ENOMEM) };
         return Done {};
     }
 
@@ -62,18 +88,18 @@ public:
         picture.argb_stride = int(frame.bytesPerLine() / 4);
         const bool added = WebPAnimEncoderAdd(m_encoder, &picture, timeAt(m_added++), &m_config);
         if (!added)
-            return Failure { QString::fromUtf8(WebPAnimEncoderGetError(m_encoder)) };
+            return Failure { encoderError(m_encoder, &picture) };
         return Done {};
     }
 
     Result<Done> finish() override
     {
         if (!WebPAnimEncoderAdd(m_encoder, nullptr, timeAt(m_added), nullptr))
-            return Failure { QString::fromUtf8(WebPAnimEncoderGetError(m_encoder)) };
+            return Failure { encoderError(m_encoder) };
         WebPData data;
         WebPDataInit(&data);
         if (!WebPAnimEncoderAssemble(m_encoder, &data))
-            return Failure { QString::fromUtf8(WebPAnimEncoderGetError(m_encoder)) };
+            return Failure { encoderError(m_encoder) };
         const qint64 size = qint64(data.size);
         const qint64 written = m_device->write(reinterpret_cast<const char *>(data.bytes), size);
         WebPDataClear(&data);

@@ -66,6 +66,11 @@ void CommandLineTest::answers_data()
     QTest::newRow("our option in one dash") << QStringList { "-version" } << 1 << refusal.arg("-version");
     QTest::newRow("refused before help") << QStringList { "--bogus", "--help" } << 1 << refusal.arg("--bogus");
     QTest::newRow("after a Qt option's value") << QStringList { "-display", ":1", "-q" } << 1 << refusal.arg("-q");
+    // Quoted as every message quotes: escaped and shortened.
+    QTest::newRow("an option that clears the terminal")
+        << QStringList { "--\x1b[2J" } << 1 << refusal.arg(QStringLiteral("--\\u001B[2J"));
+    QTest::newRow("an option of 5,000 characters") << QStringList { "--" + QString(5000, u'v') } << 1
+                                                   << refusal.arg("--" + QString(78, u'v') + u'…' + QString(30, u'v'));
     QTest::newRow("two files of plots") << QStringList { "a.orvanta", "-reverse", "b.orvanta" } << 1
                                         << QStringLiteral("orvanta: un solo file di grafici alla volta: b.orvanta\n");
 }

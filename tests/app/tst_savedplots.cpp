@@ -21,6 +21,9 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QSignalSpy>
+#include <QPushButton>
+#include <QProgressDialog>
 
 // Plots that outlive the run: saved from the plot window and opened again in another run, a
 // file given at start, bad files that change nothing, and the examples of the context menu.
@@ -37,6 +40,7 @@ private slots:
     void openingGivesBackThePictureAndTheCycle();
     void aBadFileChangesNothing_data();
     void aBadFileChangesNothing();
+    void aCancelledOpeningChangesNothing();
     void aFileGivenAtStartOpensAfterTheCalibration();
     void aBadFileGivenAtStartLeadsToTheParameters();
     void anExampleIsAContinuaEvenFromThePlotWindow();
@@ -263,6 +267,48 @@ void SavedPlotsTest::aBadFileChangesNothing()
     QCOMPARE(m_program->form4().records().size(), std::size_t(1));
     QCOMPARE(m_program->form3().MioColor(), qint16(12));
     QVERIFY(fieldTexts() == fields);
+}
+
+// A file too long to draw at once, its drawing cancelled with "Annulla": the picture, the plots,
+// the fields and the colour are as before, and no explore window opens.
+void SavedPlotsTest::aCancelledOpeningChangesNothing()
+{
+    newProgram()->start();
+    waitForActivation(m_program->forms());
+    goToParameters(*m_program);
+    plot({ "200", "100", "50", "25", "5" });
+    const QImage before = picture();
+    const ParameterTexts fields = fieldTexts();
+    PlotSet set;
+    for (int i = 0; i < 40; ++i)
+        set.plots.push_back({ { "300", "300", "20", "20", "199999,95" },
+                              { 300, 300, 20, 20, 199'999.95 },
+                              0.55,
+                              12 + i % 4,
+                              SavedPlot::Ending::Whole,
+                              0 });
+    set.explore = ExploreState { { 300, 300, 20, 20, 5 }, std::nullopt };
+    const QString file = m_folder.filePath(QStringLiteral("lungo.orvanta"));
+    QCOMPARE(PlotFile::save(file, set).failure(), QString());
+
+    auto *poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, poll, [poll] {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (auto *dialog = qobject_cast<QProgressDialog *>(window); dialog && dialog->isVisible()) {
+                QTest::mouseClick(dialog->findChild<QPushButton *>(), Qt::LeftButton);
+                poll->deleteLater();
+                return;
+            }
+    });
+    poll->start(20);
+    QSignalSpy cancelled(&m_program->form4(), &Form4::openingCancelled);
+    QVERIFY(m_program->openPlots(file));
+    QTRY_COMPARE_WITH_TIMEOUT(cancelled.size(), 1, 60000);
+    QCOMPARE(picture(), before);
+    QCOMPARE(m_program->form4().records().size(), std::size_t(1));
+    QCOMPARE(m_program->form3().MioColor(), qint16(12));
+    QVERIFY(fieldTexts() == fields);
+    QVERIFY(!m_program->exploreWindow().isVisible());
 }
 
 void SavedPlotsTest::aFileGivenAtStartOpensAfterTheCalibration()

@@ -9,10 +9,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 // What is kept between runs: kept when it changes, given back to the next run, and nonsense in
 // the file passed over.
@@ -23,6 +26,7 @@ class SettingsTest : public QObject
 private slots:
     void nonsenseIsPassedOver_data();
     void nonsenseIsPassedOver();
+    void whatIsNoFileIsNeitherReadNorWritten();
     void theRecentFilesAreTheLastFive();
     void theNextRunStartsWhereThisOneLeft();
 
@@ -64,6 +68,32 @@ void SettingsTest::nonsenseIsPassedOver()
     Program program(settingsFile());
     QCOMPARE(program.animationWindow().findChild<QSpinBox *>(QStringLiteral("speed"))->value(), Motion::defaultSpeed);
     QCOMPARE(program.pictureExport().kind(), 0);
+}
+
+// A FIFO in the settings' place would hold the start in open() until something wrote to it.
+void SettingsTest::whatIsNoFileIsNeitherReadNorWritten()
+{
+    const QString fifo = m_folder.filePath(QStringLiteral("fifo.conf"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    {
+        Settings settings(fifo);
+        QCOMPARE(settings.whyNotRead(),
+                 QStringLiteral("orvanta: le impostazioni in «%1» non si leggono e non si scrivono: non è un file\n")
+                     .arg(fifo));
+        QCOMPARE(settings.animationSpeed(1, 180), std::nullopt);
+        QCOMPARE(settings.recentPlotFiles(), QStringList());
+        settings.setAnimationSpeed(40);
+        settings.addRecentPlotFile(m_folder.filePath(QStringLiteral("a.orvanta")));
+        QCOMPARE(settings.animationSpeed(1, 180), std::nullopt);
+    }
+    // Left as it was, a FIFO, with nothing beside it.
+    QVERIFY(QFileInfo(fifo).isFile() == false && QFileInfo(fifo).exists());
+    QCOMPARE(QDir(m_folder.path()).entryList({ QStringLiteral("fifo.conf*") }, QDir::AllEntries | QDir::System),
+             QStringList { QStringLiteral("fifo.conf") });
+
+    Program program(fifo);
+    QCOMPARE(program.animationWindow().findChild<QSpinBox *>(QStringLiteral("speed"))->value(), Motion::defaultSpeed);
+    QVERIFY(Settings(m_folder.path()).whyNotRead().contains(QStringLiteral("non è un file")));
 }
 
 void SettingsTest::theRecentFilesAreTheLastFive()

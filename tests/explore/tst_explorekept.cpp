@@ -181,6 +181,7 @@ void ExploreKeptTest::atThePlotsOwnScaleTheViewFollowsTheValuesAgain()
 
     startProgram();
     QVERIFY(m_program->openPlots(m_folder.filePath(QStringLiteral("own.orvanta"))));
+    waitForActivation(m_program->forms());
     QVERIFY(explore().isVisible());
     QVERIFY(explore().exploration().atPlotScale());
     QVERIFY(explore().exploration().values() == (CurveParameters { 200, 100, 50, 25, 5 }));
@@ -209,6 +210,7 @@ void ExploreKeptTest::withoutTheExploreWindowTheFileHoldsNoExploration()
     // Opening it leaves the explore window closed.
     startProgram();
     QVERIFY(m_program->openPlots(m_folder.filePath(QStringLiteral("plain.orvanta"))));
+    waitForActivation(m_program->forms());
     QVERIFY(!explore().isVisible());
 }
 
@@ -238,6 +240,7 @@ void ExploreKeptTest::aViewThatDoesNotFitGivesThePlotsOwnScale()
 
     startProgram();
     QVERIFY(m_program->openPlots(file));
+    waitForActivation(m_program->forms());
     QVERIFY(explore().isVisible());
     const bool fits = magnification == 2.0 && reversed == 1.0;
     QCOMPARE(explore().exploration().atPlotScale(), !fits);

@@ -39,6 +39,9 @@ private slots:
     void refusalsShowUnderThePictureWhichKeepsTheLastThatDrew();
     void keysMoveTheFocusedSliderAndTabMovesOn();
     void aTypedValueBeyondTheRangeWidensIt();
+    void aSliderStepLandsOnTheShortestValueOfItsPosition_data();
+    void aSliderStepLandsOnTheShortestValueOfItsPosition();
+    void theValueShownAfterStepsIsWholeAndShort();
     void zoomAndPanFollowTheKeysAndTheMouse();
     void theReadoutNamesTheCurvePointUnderTheCursor();
     void f11ShowsTheWholeScreenAndEscLeavesItFirst();
@@ -227,6 +230,71 @@ void ExploreWindowTest::keysMoveTheFocusedSliderAndTabMovesOn()
     for (int i = 0; i < 4; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), next);
+}
+
+void ExploreWindowTest::aSliderStepLandsOnTheShortestValueOfItsPosition_data()
+{
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<bool>("logarithmic");
+    QTest::newRow("the period, even ratios") << 0.05 << 50.0 << true;
+    QTest::newRow("a period widened to 184.1") << 0.05 << 184.1 << true;
+    QTest::newRow("a semi-axis") << 0.2 << 400.0 << false;
+    QTest::newRow("a negative semi-axis") << -400.0 << -0.2 << false;
+    QTest::newRow("the sample's orbit") << 149'600.0 << 299'200'000.0 << false;
+    QTest::newRow("across 0") << -1.0 << 1.0 << false;
+}
+
+// Every position stands for a number of the fewest significant digits that the slider puts at
+// that position: checked against the numbers of one digit fewer, around it.
+void ExploreWindowTest::aSliderStepLandsOnTheShortestValueOfItsPosition()
+{
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(bool, logarithmic);
+    const SliderRange range { low, high, logarithmic };
+    for (int position = 1; position < SliderRange::steps; ++position) {
+        const double value = range.valueAt(position);
+        QCOMPARE(range.positionOf(value), position);
+        if (value == 0.0)
+            continue;
+        const QString text = QString::number(value, 'g', 17 - 1).toUpper();
+        // Its significant digits, as the shortest text that reads back as it writes them.
+        QString digits = QString::number(value, 'e', QLocale::FloatingPointShortest);
+        digits = digits.left(digits.indexOf(u'e')).remove(u'-').remove(u'.');
+        QVERIFY2(digits.size() <= 6, qPrintable(QStringLiteral("%1 at %2").arg(text).arg(position)));
+        if (digits.size() == 1)
+            continue;
+        const int fewer = int(digits.size()) - 1;
+        const double unit = std::pow(10.0, std::floor(std::log10(std::abs(value))) - fewer + 1);
+        const double rounded = QString::number(value, 'g', fewer).toDouble();
+        for (const double shorter : { rounded - unit, rounded, rounded + unit }) {
+            const double exactly = QString::number(shorter, 'g', fewer).toDouble();
+            QVERIFY2(range.positionOf(exactly) != position,
+                     qPrintable(QStringLiteral("%1 at %2, yet %3").arg(text).arg(position).arg(exactly, 0, 'g', 17)));
+        }
+    }
+}
+
+// F6 at a period of 5, then Right three times, Page Up, Page Down: the field shows the value
+// plotted, in its shortest text and whole, as a file keeps it.
+void ExploreWindowTest::theValueShownAfterStepsIsWholeAndShort()
+{
+    open({ 200, 100, 50, 25, 5 }, QSize(960, 540));
+    auto *slider = m_window->findChild<QSlider *>(QStringLiteral("slider4"));
+    auto *value = m_window->findChild<QLineEdit *>(QStringLiteral("value4"));
+    slider->setFocus();
+    for (const Qt::Key key : { Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageDown })
+        QTest::keyClick(slider, key);
+    const double plotted = m_window->exploration().value(Parameter::PR);
+    QCOMPARE(value->text(), Numbers::shortestText(plotted));
+    QVERIFY2(value->text().size() <= 6, qPrintable(value->text()));
+    QCOMPARE(Numbers::read(value->text()), plotted);
+
+    // The longest text a value can have fits the field.
+    const QString longest = Numbers::shortestText(-2.2250738585072014e-308);
+    value->setText(longest);
+    QVERIFY(value->fontMetrics().horizontalAdvance(longest) <= value->contentsRect().width() - 4);
 }
 
 void ExploreWindowTest::aTypedValueBeyondTheRangeWidensIt()

@@ -31,6 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const PlotSet *set = &*read;
     if (set->plots.size() > std::size_t(PlotFile::maximumPlots))
         fail("accepted more plots than a file may hold");
+    if (PlotFile::pointsOf(*set) > PlotFile::maximumPoints)
+        fail("accepted more points than a file may hold");
     const Result<PlotSet> again = PlotFile::fromJson(PlotFile::toJson(*set), QStringLiteral("again.orvanta"));
     const PlotSet *same = again.ok() ? &*again : nullptr;
     if (!same)

@@ -12,6 +12,8 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 // Sweeps of one number from the command line, against orvanta-render's own pictures of each
 // value, and how a film's run ends: refused, stopped, not writable.
@@ -28,6 +30,8 @@ private slots:
     void aFilmsExitStatusTellsHowItEnded();
     void aFilmThatCannotBeWrittenLeavesTheOldFile_data();
     void aFilmThatCannotBeWrittenLeavesTheOldFile();
+    void aFilmOnAFullDiskSaysSo_data();
+    void aFilmOnAFullDiskSaysSo();
 };
 
 void RenderFilmsTest::eachFrameOfASweepIsTheRenderersPictureOfItsValue_data()
@@ -80,13 +84,23 @@ void RenderFilmsTest::aSweepSaysWhichValuesItLeftOut_data()
     QTest::addColumn<int>("values");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<bool>("written");
+    QTest::addColumn<int>("drawn");
+    // Said once for each reason, however many frames it refuses.
     QTest::newRow("some periods not positive")
-        << "PR=-1:3" << 5 << 3 << "orvanta-render: valori rifiutati: -1 (%1), 0 (%1)\n"
-        << true;
+        << "PR=-1:3" << 5 << 3 << "orvanta-render: 2 fotogrammi rifiutati, dei valori da -1 a 0: %1\n"
+        << 3;
+    QTest::newRow("one period not positive")
+        << "PR=0:2" << 3 << 3 << "orvanta-render: 1 fotogramma rifiutato, del valore 0: %1\n"
+        << 2;
     QTest::newRow("none positive") << "PR=-2:0" << 3 << 2
-                                   << "orvanta-render: valori rifiutati: -2 (%1), -1 (%1), 0 (%1)\n"
-                                   << false;
+                                   << "orvanta-render: 3 fotogrammi rifiutati, dei valori da -2 a 0: %1\n"
+                                      "orvanta-render: nessun valore si può disegnare: nessun file scritto\n"
+                                   << 0;
+    QTest::newRow("a hundred frames of one value")
+        << "PR=0:0" << 100 << 2
+        << "orvanta-render: 100 fotogrammi rifiutati, tutti del valore 0: %1\n"
+           "orvanta-render: nessun valore si può disegnare: nessun file scritto\n"
+        << 0;
 }
 
 void RenderFilmsTest::aSweepSaysWhichValuesItLeftOut()
@@ -95,16 +109,20 @@ void RenderFilmsTest::aSweepSaysWhichValuesItLeftOut()
     QFETCH(int, values);
     QFETCH(int, exitCode);
     QFETCH(QString, message);
-    QFETCH(bool, written);
+    QFETCH(int, drawn);
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("pr.gif"));
     const Run made = render({ "--sample", "--sweep", sweep, "--frames", QString::number(values), "--size", "160x90",
                               "-o", file });
     QCOMPARE(made.exitCode, exitCode);
-    QVERIFY2(made.error.startsWith(message.arg(messageFor(PlotOutcome::PeriodNotPositive))), qPrintable(made.error));
-    QCOMPARE(QFile::exists(file), written);
-    if (written)
-        QCOMPARE(readWithPillow(file, folder.path()).frames, 3);
+    if (drawn > 0)
+        QVERIFY2(made.error.startsWith(message.arg(messageFor(PlotOutcome::PeriodNotPositive))),
+                 qPrintable(made.error));
+    else
+        QCOMPARE(made.error, message.arg(messageFor(PlotOutcome::PeriodNotPositive)));
+    QCOMPARE(QFile::exists(file), drawn > 0);
+    if (drawn > 0)
+        QCOMPARE(readWithPillow(file, folder.path()).frames, drawn);
 }
 
 void RenderFilmsTest::aFilmsExitStatusTellsHowItEnded_data()
@@ -125,6 +143,22 @@ void RenderFilmsTest::aFilmsExitStatusTellsHowItEnded_data()
     QTest::newRow("a film into a folder that is not there")
         << QStringList { "--sample", "--sweep", "PR=1:2", "--frames", "2" } << "no/such/m.mp4" << 4
         << "orvanta-render: Impossibile salvare «FILE»: la cartella non esiste\n"
+        << false;
+    // Told before a frame is drawn, with the largest height taken at that width: FFmpeg's limit
+    // is on the area, and an odd height is taken as the even one above it.
+    for (const char *file : { "m.mp4", "m.webm" })
+        for (const char *size : { "16384x16130", "16384x16129", "16384x16384" })
+            QTest::addRow("%s at %s", file, size)
+                << QStringList { "--sample", "--animate", "--size", size } << file << 4
+                << QStringLiteral("orvanta-render: Impossibile salvare «FILE»: %1 non prende fotogrammi di %2 pixel: a "
+                                  "una larghezza di 16384 l'altezza più grande che prende è 16128\n")
+                       .arg(QLatin1StringView(QByteArrayView(file).endsWith("mp4") ? "H.264" : "VP9"),
+                            QString::fromLatin1(size).replace(u'x', QStringLiteral(" × ")))
+                << false;
+    QTest::newRow("a WebP wider than WebP takes")
+        << QStringList { "--sample", "--animate", "--size", "16384x100" } << "m.webp" << 4
+        << "orvanta-render: Impossibile salvare «FILE»: WebP non prende fotogrammi di 16384 × 100 pixel: al più 16383 "
+           "pixel per lato\n"
         << false;
     QTest::newRow("frames into a folder that is not there")
         << QStringList { "--sample", "--sweep", "PR=1:2", "--frames", "2" } << "no/such/f-%d.png" << 4
@@ -186,6 +220,28 @@ void RenderFilmsTest::aFilmThatCannotBeWrittenLeavesTheOldFile()
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("the film from before"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList { name });
+}
+
+void RenderFilmsTest::aFilmOnAFullDiskSaysSo_data()
+{
+    aFilmThatCannotBeWrittenLeavesTheOldFile_data();
+}
+
+// A film into a device that is always full, as a full disk is: the program's words for it, not
+// "Unknown error". The node, with the full device's numbers and the film's name, is made in the
+// scratch folder; only the superuser may make it.
+void RenderFilmsTest::aFilmOnAFullDiskSaysSo()
+{
+    QFETCH(QString, name);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(name);
+    if (::mknod(QFile::encodeName(file).constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+        QSKIP("only the superuser may make device nodes, even in a scratch folder");
+    const Run made = render({ "--sample", "--sweep", "PR=1:4", "--frames", "4", "--size", "320x180", "-o", file });
+    QCOMPARE(made.exitCode, 4);
+    QVERIFY2(made.error.endsWith(
+                 QStringLiteral("orvanta-render: Impossibile salvare «%1»: non c'è più spazio sul disco\n").arg(file)),
+             qPrintable(made.error));
 }
 
 QTEST_GUILESS_MAIN(RenderFilmsTest)

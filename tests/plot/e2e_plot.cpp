@@ -16,6 +16,8 @@ class PlotEndToEnd : public QObject
 private slots:
     void plotsTheCurveOverTheAxes();
     void tinySemiAxesPlotCentredOrAreRefused();
+    void aKeyPressedAgainAfterThePlotKeepsTheProgram_data();
+    void aKeyPressedAgainAfterThePlotKeepsTheProgram();
 };
 
 void PlotEndToEnd::plotsTheCurveOverTheAxes()
@@ -95,6 +97,33 @@ void PlotEndToEnd::tinySemiAxesPlotCentredOrAreRefused()
             || shot.pixel(shot.width() / 2 - 1, y) == qRgb(0, 0, 0);
     QVERIFY2(axisRows > shot.height() / 2 - 10, "the vertical axis is not in the middle");
     QVERIFY(countPixels(shot, qRgb(255, 0, 255)) > 500);
+}
+
+void PlotEndToEnd::aKeyPressedAgainAfterThePlotKeepsTheProgram_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::newRow("Space") << QStringLiteral("space");
+    QTest::newRow("Enter") << QStringLiteral("Return");
+}
+
+// The fields, Tab, Space for "CONTINUA", and the same key once more, as a hurried user types:
+// the plot window hands that key to "RIPRENDI", never to "ESCI".
+void PlotEndToEnd::aKeyPressedAgainAfterThePlotKeepsTheProgram()
+{
+    QFETCH(QString, key);
+    E2eProgram program;
+    QVERIFY2(program.reachParameters(), program.why());
+    QVERIFY2(program.type(QStringLiteral("200\t100\t50\t25\t5\t")), program.why());
+    QVERIFY2(program.key(QStringLiteral("space")), program.why());
+    QVERIFY2(program.waitForActive(QStringLiteral("Form4")), program.why());
+    QVERIFY(countPixels(program.grab(QStringLiteral("Form4")), qRgb(255, 0, 0)) > 500);
+
+    QVERIFY2(program.key(key), program.why());
+    QVERIFY2(program.waitForActive(QStringLiteral("Form3")), program.why());
+    QTest::qWait(500);
+    QVERIFY(program.isRunning());
+    // The plot window stays behind the parameters with its plot, as after a click on "RIPRENDI".
+    QCOMPARE(program.windowCount(QStringLiteral("Form4")), 1);
 }
 
 QTEST_MAIN(PlotEndToEnd)

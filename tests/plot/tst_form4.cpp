@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -51,7 +52,7 @@ private slots:
 
     void isLaidOutInTwips();
     void tabsFromEsciToRiprendi();
-    void theFirstButtonShowsItHasTheFocus();
+    void riprendiHasTheFocusAndShowsIt();
     void plotsOnEveryActivationOverEarlierPlots();
     void clearingStartsTheColourCycleAgain();
     void resumingKeepsThePicture();
@@ -60,6 +61,8 @@ private slots:
     void escEndsTheProgram();
     void shortcutsSaveAndOpenThePlots();
     void openedPlotsReplaceThePictureWithoutMessages();
+    void aLongOpenIsShownWholeOrNotAtAll_data();
+    void aLongOpenIsShownWholeOrNotAtAll();
     void aRestoredSessionIsDrawnAsItWas();
 
 private:
@@ -131,17 +134,25 @@ void Form4Test::tabsFromEsciToRiprendi()
         order << m_form4->focusWidget()->objectName();
         QTest::keyClick(m_form4->focusWidget(), Qt::Key_Tab);
     }
-    QCOMPARE(order, QStringList({ "Command3", "Command2", "Command1", "Command3" }));
+    QCOMPARE(order, QStringList({ "Command1", "Command3", "Command2", "Command1" }));
 }
 
-void Form4Test::theFirstButtonShowsItHasTheFocus()
+// The focus is on "RIPRENDI" whenever the window is shown, so that a key pressed once more
+// after the one that plotted goes back to the parameters instead of ending the program; the
+// tab order stays that of the controls.
+void Form4Test::riprendiHasTheFocusAndShowsIt()
 {
     showAndWait(*m_forms, *m_form4);
-    QWidget *esci = m_form4->findChild<QPushButton *>(QStringLiteral("Command3"));
-    QCOMPARE(m_form4->focusWidget(), esci);
-    const QImage focused = esci->grab().toImage();
-    QTest::keyClick(esci, Qt::Key_Tab);
-    QVERIFY(esci->grab().toImage() != focused);
+    QWidget *riprendi = m_form4->findChild<QPushButton *>(QStringLiteral("Command1"));
+    QCOMPARE(m_form4->focusWidget(), riprendi);
+    const QImage focused = riprendi->grab().toImage();
+    QTest::keyClick(riprendi, Qt::Key_Tab);
+    QVERIFY(riprendi->grab().toImage() != focused);
+
+    // Shown again with the focus left elsewhere.
+    showAndWait(*m_forms, *m_other);
+    showAndWait(*m_forms, *m_form4);
+    QCOMPARE(m_form4->focusWidget(), riprendi);
 }
 
 void Form4Test::plotsOnEveryActivationOverEarlierPlots()
@@ -279,6 +290,7 @@ void Form4Test::openedPlotsReplaceThePictureWithoutMessages()
     QCOMPARE(m_form4->records().size(), std::size_t(2));
     QCOMPARE(m_form4->records()[0].incr, 0.6);
     QCOMPARE(m_form4->records()[1].report.outcome, PlotOutcome::AxesTooLarge);
+    QCOMPARE(m_form4->focusWidget(), m_form4->findChild<QPushButton *>(QStringLiteral("Command1")));
 
     // The values and colour are the last plot's, as its "CONTINUA" left them.
     QCOMPARE(m_inputs->session.entry().parameters(), CurveParameters({ 3e9, 1, 1, 1, 5 }));
@@ -315,6 +327,74 @@ void Form4Test::aRestoredSessionIsDrawnAsItWas()
     QCOMPARE(picture(), one);
     QCOMPARE(m_form4->records().size(), std::size_t(1));
     QVERIFY(animate->isEnabled());
+}
+
+void Form4Test::aLongOpenIsShownWholeOrNotAtAll_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("drawn to its end") << false;
+    QTest::newRow("cancelled") << true;
+}
+
+// Plots of the most points a plot may take are drawn away from the window, under a progress
+// dialog with "Annulla"; the window's buttons do nothing meanwhile, and the picture changes
+// only once every plot is drawn, or not at all.
+void Form4Test::aLongOpenIsShownWholeOrNotAtAll()
+{
+    QFETCH(bool, cancel);
+    showAndWait(*m_forms, *m_form4);
+    const QImage before = picture();
+    showAndWait(*m_forms, *m_other);
+
+    // Two million points and the base ellipses each: a fifth of a second or more a plot.
+    std::vector<PlotRecord> heavy;
+    for (int i = 0; i < (cancel ? 40 : 10); ++i)
+        heavy.push_back({ { 300, 300, 20.0 + i, 20, 199'999.95 }, 0.9, 12 + i % 4, {}, {}, {} });
+    QCOMPARE(curvePointBound(heavy.front().parameters.PR), 2'000'000.0);
+    QSignalSpy changes(&m_inputs->session, &PlotSession::plotsChanged);
+    QSignalSpy cancelled(m_form4, &Form4::openingCancelled);
+    QSignalSpy resumed(m_form4, &Form4::form3Requested);
+    bool dialogSeen = false, unchangedMeanwhile = true;
+    auto *poll = new QTimer(m_form4);
+    connect(poll, &QTimer::timeout, poll, [&] {
+        unchangedMeanwhile = unchangedMeanwhile && picture() == before;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QProgressDialog *>(window);
+            if (!dialog || !dialog->isVisible() || dialogSeen)
+                continue;
+            dialogSeen = true;
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Orvanta"));
+            // A click on "RIPRENDI" while the plots are drawn does not reach it.
+            QTest::mouseClick(m_form4->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+            if (cancel)
+                QTest::mouseClick(dialog->findChild<QPushButton *>(), Qt::LeftButton);
+        }
+    });
+    poll->start(20);
+    m_inputs->session.replaceAll(heavy);
+    showAndWait(*m_forms, *m_form4);
+    const auto drawn = [&changes] {
+        for (const QList<QVariant> &change : changes)
+            if (change.at(0).value<PlotSession::PlotChange>() == PlotSession::PlotChange::OpenedDrawn)
+                return true;
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!cancelled.isEmpty() || drawn(), 120000);
+    poll->stop();
+    delete poll;
+
+    QVERIFY(dialogSeen);
+    QVERIFY(unchangedMeanwhile);
+    QCOMPARE(resumed.size(), 0);
+    QCOMPARE(cancelled.size(), cancel ? 1 : 0);
+    QCOMPARE(drawn(), !cancel);
+    if (cancel) {
+        QCOMPARE(picture(), before);
+    } else {
+        QCOMPARE(m_form4->records().size(), heavy.size());
+        QVERIFY(countPixels(picture(), toQRgb(QBColor(12))) > 0);
+        QVERIFY(picture() != before);
+    }
 }
 
 ORVANTA_TEST_MAIN(Form4Test)

@@ -18,6 +18,7 @@ class PlotFileEndToEnd : public QObject
 
 private slots:
     void showsTheFilesPlotsAfterTheCalibration();
+    void opensAFileOfHundredsOfPlotsThatItSaved();
 };
 
 void PlotFileEndToEnd::showsTheFilesPlotsAfterTheCalibration()
@@ -57,6 +58,47 @@ void PlotFileEndToEnd::showsTheFilesPlotsAfterTheCalibration()
              "the next plot, in colour 15, is missing");
     QVERIFY2(program.click(QStringLiteral("Form4"), Form4Controls::Command3), program.why()); // "ESCI"
     QVERIFY(!program.isRunning(true));
+}
+
+// Four hundred plots, more than the hundred a file once held, which the window draws and saves:
+// the file opens whole, drawn under its progress dialog, with no message.
+void PlotFileEndToEnd::opensAFileOfHundredsOfPlotsThatItSaved()
+{
+    QTemporaryDir folder;
+    PlotSet set;
+    for (int i = 0; i < 400; ++i)
+        set.plots.push_back({ { "200", "100", QString::number(10 + i % 40), "25", "13" },
+                              { 200, 100, 10.0 + i % 40, 25, 13 },
+                              0.7,
+                              12 + i % 4,
+                              {},
+                              0 });
+    const QString file = folder.filePath(QStringLiteral("quattrocento.orvanta"));
+    QCOMPARE(PlotFile::save(file, set).failure(), QString());
+
+    E2eProgram program;
+    program.setEnvironment(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral("config")));
+    program.setArguments({ file });
+    QVERIFY2(program.start(), program.why());
+    QVERIFY2(program.click(QStringLiteral("Form1"), Form1Controls::Command1), program.why()); // "AVANTI"
+    QVERIFY2(program.waitForActive(QStringLiteral("Form2")), program.why());
+    QVERIFY2(program.clickTwips(QStringLiteral("Form2"), Form2Controls::rightArrow), program.why());
+    QVERIFY2(program.click(QStringLiteral("Form2"), Form2Controls::Command1), program.why()); // "OK - continua"
+    QVERIFY2(program.waitForWindow(QStringLiteral("Form4")), program.why());
+    // The progress dialog, if the drawing lasts, and no message after it.
+    QVERIFY2(program.waitForNoWindow(QStringLiteral("Orvanta")), "a message box or the progress dialog stayed");
+    QVERIFY2(program.waitForActive(QStringLiteral("Form4")), program.why());
+    QVERIFY2(program.waitForNoWindow(QStringLiteral("Orvanta")), "a message box was shown");
+    // The picture is shown once it is whole, as soon as the window draws again.
+    const auto allColours = [&program] {
+        const QImage shot = program.grab(QStringLiteral("Form4"));
+        for (const QRgb colour : { qRgb(255, 0, 0), qRgb(255, 0, 255), qRgb(255, 255, 0), qRgb(255, 255, 255) })
+            if (countPixels(shot, colour) <= 200)
+                return false;
+        return true;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(allColours(), "a colour of the file's plots is missing", 10000);
+    QVERIFY(program.isRunning());
 }
 
 QTEST_MAIN(PlotFileEndToEnd)

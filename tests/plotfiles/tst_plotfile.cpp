@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,6 +27,8 @@ private slots:
     void badFilesAreToldAndReadNothing_data();
     void badFilesAreToldAndReadNothing();
     void filesThatCannotBeReadAreTold();
+    void whatIsSavedOpensAtTheLimitAndOnePastIsRefusedBothWays_data();
+    void whatIsSavedOpensAtTheLimitAndOnePastIsRefusedBothWays();
     void setsComeFromTheRecordsAndGoBack();
 };
 
@@ -157,6 +160,15 @@ void PlotFileTest::badFilesAreToldAndReadNothing_data()
     QTest::newRow("another format") << changed([](QJsonObject &f) {
         f[QStringLiteral("format")] = QStringLiteral("geogebra");
     }) << QStringLiteral("«bad.orvanta» non è un file di grafici di Orvanta: è del formato «geogebra».");
+    // Told on a terminal, a format's text can neither retitle it nor clear it, nor fill it.
+    QTest::newRow("a format of terminal sequences")
+        << changed([](QJsonObject &f) { f[QStringLiteral("format")] = QStringLiteral("\x1b]0;TITLE\x07\x1b[2J"); })
+        << QStringLiteral("«bad.orvanta» non è un file di grafici di Orvanta: è del formato "
+                          "«\\u001B]0;TITLE\\u0007\\u001B[2J».");
+    QTest::newRow("a format of 500 KB")
+        << changed([](QJsonObject &f) { f[QStringLiteral("format")] = QString(500'000, u'x'); })
+        << QStringLiteral("«bad.orvanta» non è un file di grafici di Orvanta: è del formato «%1…%2».")
+               .arg(QString(80, u'x'), QString(30, u'x'));
     QTest::newRow("a newer version") << changed([](QJsonObject &f) { f[QStringLiteral("version")] = 2; })
                                      << QStringLiteral(
                                             "«bad.orvanta» è un file di grafici della versione 2, più recente "
@@ -166,12 +178,21 @@ void PlotFileTest::badFilesAreToldAndReadNothing_data()
         << QStringLiteral("In «bad.orvanta» la versione del formato non si legge.");
     QTest::newRow("a version 1.5") << changed([](QJsonObject &f) { f[QStringLiteral("version")] = 1.5; })
                                    << QStringLiteral("In «bad.orvanta» la versione del formato non si legge.");
-    QTest::newRow("too many plots") << changed([](QJsonObject &f) {
-        QJsonArray plots;
-        for (int i = 0; i < 101; ++i)
-            plots.append(f[QStringLiteral("plots")].toArray()[0]);
-        f[QStringLiteral("plots")] = plots;
-    }) << QStringLiteral("«bad.orvanta» ha 101 grafici: se ne aprono al massimo 100.");
+    // A plot costs its base ellipses at the least, 72,002 points: 2,778 of them are more than
+    // the 200,000,000 points of a set.
+    QTest::newRow("too many points")
+        << changed([](QJsonObject &f) {
+               QJsonObject plot = f[QStringLiteral("plots")].toArray()[0].toObject();
+               QJsonObject values = plot[QStringLiteral("values")].toObject();
+               values[QStringLiteral("PR")] = -1;
+               plot[QStringLiteral("values")] = values;
+               QJsonArray plots;
+               for (int i = 0; i < 2778; ++i)
+                   plots.append(plot);
+               f[QStringLiteral("plots")] = plots;
+           })
+        << QStringLiteral("«bad.orvanta» ha 2778 grafici di 200021556 punti in tutto: se ne aprono fino a 200000000 "
+                          "punti.");
     QTest::newRow("no plots") << changed([](QJsonObject &f) { f.remove(QStringLiteral("plots")); })
                               << unreadable("plots");
     QTest::newRow("a number as a text") << changed(inFirstPlot([](QJsonObject &p) {
@@ -254,14 +275,74 @@ void PlotFileTest::filesThatCannotBeReadAreTold()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(QByteArray(PlotFile::maximumBytes + 1, ' '));
     file.close();
-    QCOMPARE(
-        PlotFile::load(large).failure(),
-        QStringLiteral("«%1» è troppo grande per un file di grafici: se ne aprono fino a 1048576 byte.").arg(large));
+    QCOMPARE(PlotFile::load(large).failure(),
+             QStringLiteral("«%1» è troppo grande per un file di grafici: se ne aprono fino a %2 byte.")
+                 .arg(large)
+                 .arg(PlotFile::maximumBytes));
 
     const QString good = folder.filePath(QStringLiteral("good.orvanta"));
     QCOMPARE(PlotFile::save(good, threePlots()).failure(), QString());
     QVERIFY(PlotFile::load(good).value() == threePlots());
     QVERIFY(PlotFile::save(folder.filePath(QStringLiteral("no/such/folder.orvanta")), threePlots()).failed());
+}
+
+void PlotFileTest::whatIsSavedOpensAtTheLimitAndOnePastIsRefusedBothWays_data()
+{
+    QTest::addColumn<double>("lastPeriod");
+    QTest::addColumn<qint64>("points");
+    // 2,750 refused plots of their base ellipses alone, 72,002 points each, and one whose
+    // curve fills the rest: a period above 360 is one chunk of floor(PR / 0.1) + 1 points.
+    const qint64 atTheLimit = 2751 * qint64(72'002) + 1'922'498;
+    QTest::newRow("at the limit") << 192'249.75 << atTheLimit;
+    QTest::newRow("one point past it") << 192'249.85 << atTheLimit + 1;
+}
+
+// What the window saves, it opens: the limit is one, on the points, for both ways; the file of
+// the most plots, with the longest texts, is within the size the reader takes.
+void PlotFileTest::whatIsSavedOpensAtTheLimitAndOnePastIsRefusedBothWays()
+{
+    QFETCH(double, lastPeriod);
+    QFETCH(qint64, points);
+    QCOMPARE(points <= 200'000'000, QTest::currentDataTag() == QByteArray("at the limit"));
+
+    // Every text at its longest, each character one that the file escapes.
+    const QString longest(256, QChar(0x1f));
+    PlotSet set;
+    for (int i = 0; i < 2750; ++i)
+        set.plots.push_back({ { longest, longest, longest, longest, longest },
+                              { 3e9, 1, 1, 1, -1 },
+                              0.55,
+                              12 + i % 4,
+                              SavedPlot::Ending::Refused,
+                              0 });
+    set.plots.push_back({ sampleTexts, { 200, 100, 50, 25, lastPeriod }, 0.55, 13, SavedPlot::Ending::Whole, 0 });
+    QCOMPARE(PlotFile::pointsOf(set), points);
+
+    QTemporaryDir folder;
+    const QString saved = folder.filePath(QStringLiteral("saved.orvanta"));
+    const QString why = PlotFile::save(saved, set).failure();
+    const Result<PlotSet> opened = PlotFile::fromJson(PlotFile::toJson(set), QStringLiteral("set.orvanta"));
+    if (points <= 200'000'000) {
+        QCOMPARE(why, QString());
+        QVERIFY(QFileInfo(saved).size() <= PlotFile::maximumBytes);
+        const Result<PlotSet> loaded = PlotFile::load(saved);
+        QVERIFY2(loaded.ok(), qPrintable(loaded.failure()));
+        QVERIFY(*loaded == set);
+        QVERIFY(opened.ok());
+    } else {
+        // Told at the save, before anything is written.
+        QCOMPARE(why,
+                 QStringLiteral("Impossibile salvare «%1»: i 2751 grafici hanno %2 punti in tutto, e un file di "
+                                "grafici ne tiene fino a 200000000")
+                     .arg(saved)
+                     .arg(points));
+        QVERIFY(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+        // And at the open, of a file that another program wrote.
+        QCOMPARE(opened.failure(),
+                 QStringLiteral("«set.orvanta» ha 2751 grafici di %1 punti in tutto: se ne aprono fino a 200000000 "
+                                "punti.")
+                     .arg(points));
+    }
 }
 
 void PlotFileTest::setsComeFromTheRecordsAndGoBack()

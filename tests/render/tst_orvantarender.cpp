@@ -265,6 +265,18 @@ void OrvantaRenderTest::aFileOfPlotsIsThePictureThePlotWindowOpens()
              QStringLiteral("orvanta-render: «%1» non è un file di grafici di Orvanta: non è un testo JSON.\n")
                  .arg(file("not-plots.orvanta")));
     QVERIFY(!QFile::exists(file("bad.png")));
+
+    // What a hostile file holds reaches the terminal escaped, and shortened.
+    QFile hostile(file("hostile.orvanta"));
+    QVERIFY(hostile.open(QIODevice::WriteOnly));
+    hostile.write("{\"format\": \"\\u001b]0;TITLE\\u0007\\u001b[2J" + QByteArray(500'000, 'x') + "\", \"version\": 1}");
+    hostile.close();
+    const Run told = run(common + QStringList { file("hostile.orvanta"), "-o", file("bad.png") });
+    QCOMPARE(told.exitCode, 1);
+    QCOMPARE(told.error,
+             QStringLiteral("orvanta-render: «%1» non è un file di grafici di Orvanta: è del formato «%2…%3».\n")
+                 .arg(file("hostile.orvanta"), QStringLiteral("\\u001B]0;TITLE\\u0007\\u001B[2J") + QString(66, u'x'),
+                      QString(30, u'x')));
 }
 
 // --example NAME is a --plot of the example's numbers; --list-examples names them all.
@@ -458,6 +470,16 @@ void OrvantaRenderTest::exitStatusesAndMessages_data()
         << plot(2, "Valori fuori CAMPO2-Diminuire gli ASSI Maggiori")
             + QStringLiteral("orvanta-render: l'immagine è scritta in «OUT» con la curva fin dove è stata tracciata\n")
         << true;
+    // A folder is said to be one, whatever its name ends in, and whether a picture or a film
+    // was asked for.
+    const QString aFolder = QStringLiteral("orvanta-render: Impossibile salvare «DIR»: è una cartella, non un file\n");
+    QTest::newRow("a folder without an extension") << QStringList { "--sample", "-o", "DIR" } << 4 << aFolder << false;
+    QTest::newRow("a film into a folder")
+        << QStringList { "--sample", "--animate", "-o", "DIR" } << 4 << aFolder << false;
+    QTest::newRow("a folder named as a picture")
+        << QStringList { "--sample", "-o", "DIR/folder.png" } << 4
+        << QStringLiteral("orvanta-render: Impossibile salvare «DIR/folder.png»: è una cartella, non un file\n")
+        << false;
     QTest::newRow("a folder that is not there")
         << QStringList { "--sample", "-o", "DIR/no/such/folder/x.png" } << 4
         << QStringLiteral("orvanta-render: Impossibile salvare «DIR/no/such/folder/x.png»: "
@@ -478,6 +500,8 @@ void OrvantaRenderTest::exitStatusesAndMessages()
     };
     for (QString &argument : arguments)
         argument = placed(argument);
+    // A folder with a picture's name, for the arguments that name it.
+    QVERIFY(QDir(m_folder.path()).mkpath(QStringLiteral("folder.png")));
     const Run cli = run(arguments);
     QCOMPARE(cli.error, placed(error));
     QCOMPARE(cli.exitCode, exitCode);

@@ -32,6 +32,8 @@ private slots:
     void aPictureTooLargeForTheMemoryIsNotWritten();
     void aFilmTooLargeForTheMemoryIsNotWritten_data();
     void aFilmTooLargeForTheMemoryIsNotWritten();
+    void anEncoderShortOfMemoryIsTold_data();
+    void anEncoderShortOfMemoryIsTold();
 
 private:
     [[nodiscard]] QString file(const QString &name) const { return m_folder.filePath(name); }
@@ -307,6 +309,35 @@ void RenderTargetsTest::aFilmTooLargeForTheMemoryIsNotWritten()
     QVERIFY2(cli.error.endsWith(QStringLiteral(
                  "orvanta-render: Impossibile disegnare l'immagine di 16000 × 9000 pixel: la memoria non basta\n")),
              qPrintable(cli.error));
+    QVERIFY(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+}
+
+void RenderTargetsTest::anEncoderShortOfMemoryIsTold_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("megabytes");
+    for (const char *file : { "moto.mp4", "moto.webm", "moto.webp", "moto.gif" })
+        QTest::addRow("%s in 300 MB", file) << QString::fromLatin1(file) << 300;
+    // Where the drawing threads' stacks no longer fit: a thread that did not start used to end
+    // the program.
+    QTest::newRow("moto.gif in 400 MB") << "moto.gif" << 400;
+    QTest::newRow("moto.gif in 800 MB") << "moto.gif" << 800;
+}
+
+// Frames that can be drawn, but an encoder that cannot have the memory it asks for: the
+// program's words, never "Invalid argument" or an encoder that "does not start", and nothing
+// written.
+void RenderTargetsTest::anEncoderShortOfMemoryIsTold()
+{
+    if (underAddressSanitizer)
+        QSKIP("AddressSanitizer reserves address space of its own and aborts when memory runs out");
+    QFETCH(QString, file);
+    QFETCH(int, megabytes);
+    QTemporaryDir folder;
+    const Run cli = run({ "--animate", "--fps", "1", "--size", "4000x4000", "--sample", "-o", folder.filePath(file) },
+                        {}, [megabytes] { limitAddressSpace(rlim_t(megabytes) << 20); });
+    QCOMPARE(cli.exitCode, 4);
+    QVERIFY2(cli.error.endsWith(QStringLiteral("la memoria non basta\n")), qPrintable(cli.error));
     QVERIFY(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
 }
 
