@@ -158,6 +158,11 @@ void Exploration::setRange(Parameter parameter, const SliderRange &range)
     setValueOf(m_values, parameter, std::clamp(value(parameter), range.low, range.high));
 }
 
+void Exploration::setTurns(int turns)
+{
+    m_values.turns = std::clamp(turns, minimumTurns, maximumTurns);
+}
+
 std::optional<PlotView> Exploration::plotView() const
 {
     if (checkPlot(m_values, m_incr) != PlotOutcome::Completed)

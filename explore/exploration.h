@@ -78,6 +78,8 @@ public:
     [[nodiscard]] const SliderRange &range(Parameter parameter) const { return m_ranges[int(parameter)]; }
     /// A new range; a value outside it moves to its nearer end.
     void setRange(Parameter parameter, const SliderRange &range);
+    /// The turns the curve covers, held within minimumTurns and maximumTurns.
+    void setTurns(int turns);
 
     /// The view shown: the one zoomed or panned to, or the plot's own scale. Nothing when the
     /// plot's scale is refused and no view was set.

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -93,6 +94,20 @@ ExploreRows::ExploreRows(Exploration &exploration, QWidget &window)
         connect(row.low, &QLineEdit::editingFinished, this, [this, parameter] { rangeTyped(parameter); });
         connect(row.high, &QLineEdit::editingFinished, this, [this, parameter] { rangeTyped(parameter); });
     }
+    m_turns = new QSpinBox(&window);
+    m_turns->setObjectName(QStringLiteral("turns"));
+    m_turns->setRange(minimumTurns, maximumTurns);
+    m_turns->setToolTip(tr("I giri del primo angolo che la curva copre"));
+    auto *turnsName = new QLabel(tr("Giri"), &window);
+    turnsName->setBuddy(m_turns);
+    m_grid->addWidget(turnsName, line, 0);
+    m_grid->addWidget(m_turns, line, 1);
+    QWidget::setTabOrder(previous, m_turns);
+    connect(m_turns, &QSpinBox::valueChanged, this, [this](int turns) {
+        m_exploration.setTurns(turns);
+        m_inputMessage.clear();
+        emit changed();
+    });
 }
 
 void ExploreRows::showAll()
@@ -100,6 +115,8 @@ void ExploreRows::showAll()
     m_inputMessage.clear();
     for (int i = 0; i < parameterCount; ++i)
         showRow(Parameter(i));
+    const QSignalBlocker blocker(m_turns);
+    m_turns->setValue(m_exploration.values().turns);
 }
 
 void ExploreRows::takeTyped()

@@ -15,11 +15,13 @@
 class QGridLayout;
 class QLineEdit;
 class QSlider;
+class QSpinBox;
 class QWidget;
 
 /// The explore window's five rows, one a number, in the parameter window's order and under its
 /// frames' captions: a slider, the two ends of its range on either side of it and the value
-/// beside them, every field read by the windows' own number reader. Moving a slider or
+/// beside them, every field read by the windows' own number reader; and a sixth, "Giri", the
+/// turns of the first angle the curve covers, a whole number in a spin box. Moving a slider or
 /// confirming a field (Return, or leaving it) changes the exploration and says so; a field that
 /// does not read goes back to what it showed, with a message for the window to show.
 class ExploreRows : public QObject
@@ -62,5 +64,6 @@ private:
     Exploration &m_exploration;
     QGridLayout *const m_grid;
     std::array<Row, parameterCount> m_rows {};
+    QSpinBox *m_turns = nullptr;
     QString m_inputMessage;
 };

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <cmath>
+#include <limits>
 
 QString messageFor(PlotOutcome outcome)
 {
@@ -61,17 +62,20 @@ PlotOutcome checkScale(const CurveParameters &p, double incr)
 } // namespace
 
 // Accumulated rounding may add one chunk; it never adds more within this bound.
-double curvePointBound(double pr)
+double curvePointBound(double pr, int turns)
 {
-    const double chunks = std::ceil(360.0 / pr);
+    // Turns beyond their range cost more than any plot may.
+    if (turns < minimumTurns || turns > maximumTurns)
+        return std::numeric_limits<double>::infinity();
+    const double chunks = std::ceil(360.0 * turns / pr);
     const double perChunk = std::floor(pr / curveStep) + 1.0;
     return chunks * perChunk;
 }
 
-qint64 plotPointBound(double pr)
+qint64 plotPointBound(double pr, int turns)
 {
-    const bool curve = pr > 0.0 && curvePointBound(pr) <= maxCurvePoints;
-    return baseEllipsePoints + (curve ? qint64(curvePointBound(pr)) : 0);
+    const bool curve = pr > 0.0 && curvePointBound(pr, turns) <= maxCurvePoints;
+    return baseEllipsePoints + (curve ? qint64(curvePointBound(pr, turns)) : 0);
 }
 
 PlotOutcome checkPlot(const CurveParameters &p, double incr)
@@ -82,7 +86,7 @@ PlotOutcome checkPlot(const CurveParameters &p, double incr)
         return scale;
     if (!(p.PR > 0.0))
         return PlotOutcome::PeriodNotPositive;
-    if (!(curvePointBound(p.PR) <= maxCurvePoints))
+    if (!(curvePointBound(p.PR, p.turns) <= maxCurvePoints))
         return PlotOutcome::TooManyPoints;
     return PlotOutcome::Completed;
 }

@@ -10,7 +10,7 @@
 
 /// The five numbers of a plot: the semi-axes of the first ellipse (centred at the origin) and
 /// of the second (centred on the first), and the period, the ratio of the second ellipse's
-/// angle to the first's.
+/// angle to the first's; and how many turns of the first angle its curve covers.
 struct CurveParameters
 {
     double AsseMag1 = 0.0;
@@ -18,6 +18,9 @@ struct CurveParameters
     double AsseMag2 = 0.0;
     double AsseMin2 = 0.0;
     double PR = 0.0;
+    /// Whole turns of the first angle, minimumTurns to maximumTurns: the curve's chunks go on
+    /// until their bound reaches 360 × turns. One turn is the parameter window's plot.
+    int turns = 1;
 
     friend bool operator==(const CurveParameters &, const CurveParameters &) = default;
 };
@@ -74,7 +77,12 @@ inline constexpr double secondCheckLimit = 5e10;
 inline constexpr double baseStep = 0.01;
 inline constexpr double curveStep = 0.1;
 
-/// The most points the compound curve may have: about a fifth of a second of drawing here.
+/// The turns a plot may cover: one, as the parameter window plots, up to a hundred, enough to
+/// see a slow planet's loops come round again.
+inline constexpr int minimumTurns = 1;
+inline constexpr int maximumTurns = 100;
+
+/// The most points the compound curve may have, over all its turns: about a fifth of a second of drawing here.
 /// It admits periods from about 0.00018 to about 200000.
 inline constexpr double maxCurvePoints = 2'000'000.0;
 
@@ -82,18 +90,19 @@ inline constexpr double maxCurvePoints = 2'000'000.0;
 /// each step of baseStep from 0 to 360 degrees, both included.
 inline constexpr qint64 baseEllipsePoints = 2 * (36'000 + 1);
 
-/// What the compound curve of period `pr` costs: the chunks needed to reach a full turn, each
-/// of pr / curveStep points and one. checkPlot() refuses a period whose bound exceeds
-/// maxCurvePoints.
-[[nodiscard]] double curvePointBound(double pr);
+/// What the compound curve of period `pr` over `turns` turns costs: the chunks needed to reach
+/// them, each of pr / curveStep points and one; infinite for turns outside minimumTurns to
+/// maximumTurns. checkPlot() refuses a plot whose bound exceeds maxCurvePoints.
+[[nodiscard]] double curvePointBound(double pr, int turns);
 
-/// What a plot of period `pr` costs to draw at most, in points: its base ellipses', and its
-/// curve's when checkPlot() admits the period. A plot that another check refuses draws fewer,
-/// or none, and is counted the same, so that every plot costs its base at the least.
-[[nodiscard]] qint64 plotPointBound(double pr);
+/// What a plot of period `pr` over `turns` turns costs to draw at most, in points: its base
+/// ellipses', and its curve's when checkPlot() admits the period and turns. A plot that another check refuses draws
+/// fewer, or none, and is counted the same, so that every plot costs its base at the least.
+[[nodiscard]] qint64 plotPointBound(double pr, int turns);
 
 /// Everything that can refuse a plot before anything is drawn, in order: the first range
-/// check, whether the user scale can be mapped to the picture, the period, and the number of
+/// check, whether the user scale can be mapped to the picture, the period, the turns (a number
+/// of them outside minimumTurns to maximumTurns counts as too many points) and the number of
 /// points. Completed when the plot may be drawn; only the second range check is left, which
 /// only the curve's points can tell.
 [[nodiscard]] PlotOutcome checkPlot(const CurveParameters &p, double incr);

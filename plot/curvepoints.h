@@ -112,7 +112,8 @@ struct CurveEnd
 };
 
 /// The compound curve, chunk by chunk: in each chunk the counted loop of A1 from A0 to AF in
-/// steps of 0.1, the bounds accumulated by PR from 0 and PR until AF reaches 360. Each point
+/// steps of 0.1, the bounds accumulated by PR from 0 and PR until AF reaches 360 × turns, so
+/// that a plot of several turns begins with the very points of one turn. Each point
 /// goes to `sink(point)`, unless the second range check stops the curve first. The plot must
 /// have passed checkPlot(), which bounds the number of points.
 template<typename Sink>
@@ -120,6 +121,7 @@ CurveEnd compoundCurvePoints(const CurveParameters &p, const PlotScale &scale, S
 {
     CurveEnd end;
     const float xc = scale.XC, yc = scale.YC;
+    const double lastBound = 360.0 * p.turns;
     double a0 = 0.0;
     double af = p.PR;
     for (;;) {
@@ -136,7 +138,7 @@ CurveEnd compoundCurvePoints(const CurveParameters &p, const PlotScale &scale, S
             return true;
         });
         end.lastChunkEnd = af;
-        if (end.stopped || af >= 360.0)
+        if (end.stopped || af >= lastBound)
             return end;
         a0 += p.PR;
         af += p.PR;

@@ -105,7 +105,7 @@ void Form4::Form_Activate()
     if (m_session.awaitsDrawing()) {
         qint64 points = 0;
         for (const PlotRecord &record : m_session.plots())
-            points += plotPointBound(record.parameters.PR);
+            points += plotPointBound(record.parameters.PR, record.parameters.turns);
         if (points > quickOpening) {
             drawOpenedAside();
             return;

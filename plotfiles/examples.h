@@ -34,6 +34,14 @@ public:
         /// The five texts as the parameter window takes them, written with a decimal comma, as
         /// its sample is.
         std::array<const char16_t *, 5> commaTexts;
+        /// The turns of the first angle its plot covers.
+        int turns = minimumTurns;
+        /// How long one turn of the first ellipse lasts, in days, so that an angle of it can be
+        /// told as a time: a year for the Earth's orbit and the Sun's apparent one alike.
+        double firstPeriodDays = 0.0;
+        /// Whether C, the second ellipse's centre, is the Sun, as in the planets seen from the
+        /// Earth: then the angle between the Sun and P seen from O is the planet's elongation.
+        bool sunAtCentre = false;
     };
 
     /// Every example, in the menu's order; the sample first.

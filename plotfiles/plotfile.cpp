@@ -26,6 +26,8 @@ const std::array<QString, 5> valueNames { QStringLiteral("AsseMag1"), QStringLit
                                           QStringLiteral("AsseMag2"), QStringLiteral("AsseMin2"),
                                           QStringLiteral("PR") };
 
+const QString turnsName = QStringLiteral("turns");
+
 const std::array<QString, 3> endingNames { QStringLiteral("whole"), QStringLiteral("refused"),
                                            QStringLiteral("stopped") };
 
@@ -41,6 +43,24 @@ QJsonObject numbersObject(CurveParameters p)
     for (std::size_t i = 0; i < valueNames.size(); ++i)
         object.insert(valueNames[i], *numbers[i]);
     return object;
+}
+
+// The turns beside the values, for a plot of more than one: a reader of the first version,
+// which would draw one turn of it, is to refuse the file instead.
+void insertTurns(QJsonObject &object, const CurveParameters &p)
+{
+    if (p.turns != minimumTurns)
+        object.insert(turnsName, p.turns);
+}
+
+// The first version for a file of plots of one turn each, which any reader draws as it was.
+int versionFor(const PlotSet &set)
+{
+    const auto manyTurns = [](const CurveParameters &p) { return p.turns != minimumTurns; };
+    const bool needsTurns = std::ranges::any_of(set.plots,
+                                                [&](const SavedPlot &plot) { return manyTurns(plot.values); })
+        || (set.explore && manyTurns(set.explore->values));
+    return needsTurns ? PlotFile::version : 1;
 }
 
 // A file that does not read, and where: the member's path ("plots[2].values.PR").
@@ -103,10 +123,19 @@ public:
         return p;
     }
 
+    // A plot of one turn has no member for it, as a file of the first version.
+    static int turns(const QJsonObject &object, const QString &where)
+    {
+        if (!object.contains(turnsName))
+            return minimumTurns;
+        return int(whole(object, turnsName, where, minimumTurns, maximumTurns));
+    }
+
     static SavedPlot plot(const QJsonObject &object, const QString &where)
     {
         SavedPlot plot;
         plot.values = numbers(object, where);
+        plot.values.turns = turns(object, where);
         const QJsonObject texts = Reader::object(object, QStringLiteral("texts"), where);
         for (std::size_t i = 0; i < valueNames.size(); ++i) {
             plot.texts[i] = text(texts, valueNames[i], where + QStringLiteral("texts."));
@@ -131,6 +160,7 @@ public:
         const QString where = QStringLiteral("explore.");
         ExploreState state;
         state.values = numbers(object, where);
+        state.values.turns = turns(object, where);
         if (!object.contains(QStringLiteral("view")))
             return state;
         const QJsonObject view = Reader::object(object, QStringLiteral("view"), where);
@@ -149,16 +179,21 @@ public:
     }
 };
 
-// The file's plots' cost, read from their periods alone before anything else of them, so that
-// a file beyond the limit is refused before its plots are read; a plot whose period does not
-// read costs its base, and is refused with its place afterwards.
+// The file's plots' cost, read from their periods and turns alone before anything else of
+// them, so that a file beyond the limit is refused before its plots are read; a plot whose
+// period does not read costs its base, and turns that do not read count as one, and either is
+// refused with its place afterwards.
 qint64 pointsOfPlots(const QJsonArray &plots)
 {
     qint64 points = 0;
     for (const QJsonValue &plot : plots) {
+        const QJsonObject object = plot.toObject();
         const std::optional<double> pr = finiteNumber(
-            plot.toObject().value(QStringLiteral("values")).toObject().value(QStringLiteral("PR")));
-        points += plotPointBound(pr.value_or(0.0));
+            object.value(QStringLiteral("values")).toObject().value(QStringLiteral("PR")));
+        const std::optional<double> turns = finiteNumber(object.value(turnsName));
+        const bool turnsRead = turns && *turns == std::floor(*turns) && *turns >= minimumTurns
+            && *turns <= maximumTurns;
+        points += plotPointBound(pr.value_or(0.0), turnsRead ? int(*turns) : minimumTurns);
     }
     return points;
 }
@@ -186,16 +221,18 @@ QByteArray PlotFile::toJson(const PlotSet &set)
                              { QStringLiteral("Incr"), plot.incr },
                              { QStringLiteral("MioColor"), plot.colourIndex },
                              { QStringLiteral("ending"), endingNames[std::size_t(plot.ending)] } };
+        insertTurns(object, plot.values);
         if (plot.ending == SavedPlot::Ending::Stopped)
             object.insert(QStringLiteral("points"), double(plot.points));
         plots.append(object);
     }
     QJsonObject file { { QStringLiteral("format"), formatName },
-                       { QStringLiteral("version"), version },
+                       { QStringLiteral("version"), versionFor(set) },
                        { QStringLiteral("decimalSeparator"), set.decimalSeparator },
                        { QStringLiteral("plots"), plots } };
     if (set.explore) {
         QJsonObject explore { { QStringLiteral("values"), numbersObject(set.explore->values) } };
+        insertTurns(explore, set.explore->values);
         if (const std::optional<QRectF> &view = set.explore->view)
             explore.insert(QStringLiteral("view"),
                            QJsonObject { { QStringLiteral("x"), view->x() },
@@ -291,7 +328,7 @@ qint64 PlotFile::pointsOf(const PlotSet &set)
 {
     qint64 points = 0;
     for (const SavedPlot &plot : set.plots)
-        points += plotPointBound(plot.values.PR);
+        points += plotPointBound(plot.values.PR, plot.values.turns);
     return points;
 }
 

@@ -27,8 +27,10 @@ public:
 
     /// The value of the file's "format" member.
     static inline const QString formatName = QStringLiteral("orvanta-plots");
-    /// The version this program writes, and the newest it reads.
-    static constexpr int version = 1;
+    /// The newest version this program reads, and the one it writes for a file with a plot of
+    /// more than one turn (the second adds the turns); a file of one-turn plots is written as
+    /// the first version, which older programs read.
+    static constexpr int version = 2;
     static inline const QString extension = QStringLiteral("orvanta");
     static inline const QString mimeType = QStringLiteral("application/x-orvanta");
     /// The one limit on a set of plots, which both the saving and the opening keep, so that

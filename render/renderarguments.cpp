@@ -267,18 +267,40 @@ Result<Done> readStill(const QCommandLineParser &parser, RenderRequest &request)
     return Done {};
 }
 
+// The turns of --turns, for the plots given on the command line; none when it is not given.
+Result<std::optional<int>> readTurns(const QCommandLineParser &parser)
+{
+    if (!parser.isSet(QStringLiteral("turns")))
+        return std::optional<int>();
+    const RenderOptions::Option &option = RenderOptions::named(u"turns");
+    const QString text = parser.value(QStringLiteral("turns"));
+    if (const std::optional<int> turns = wholeIn(text, option.least, option.most))
+        return turns;
+    return Failure { QCoreApplication::translate("RenderArguments", "--turns vuole un numero intero da %1 a %2: «%3»")
+                         .arg(option.least)
+                         .arg(option.most)
+                         .arg(quoted(text)) };
+}
+
 // The plots in the order of their options, "--sample" and "--example" among "--plot"s, after
-// the file's; then whether the aspect factor can draw them.
+// the file's, with the turns of --turns; then whether the aspect factor can draw them.
 Result<Done> readPlots(const QCommandLineParser &parser, RenderRequest &request)
 {
     request.plotFile = parser.positionalArguments().value(0);
+    const Result<std::optional<int>> turns = readTurns(parser);
+    if (!turns.ok())
+        return turns.unmade();
+    const auto withTurns = [&turns](CurveParameters p) {
+        p.turns = turns->value_or(p.turns);
+        return p;
+    };
     const QStringList plotTexts = parser.values(QStringLiteral("plot"));
     const QStringList exampleNames = parser.values(QStringLiteral("example"));
     qsizetype nextPlot = 0, nextExample = 0;
     for (const QString &given : parser.optionNames()) {
         const QLatin1StringView name(RenderOptions::named(given).name);
         if (name == "sample") {
-            request.plots.push_back(sampleParameters);
+            request.plots.push_back(withTurns(sampleParameters));
         } else if (name == "example") {
             const QString exampleName = exampleNames[nextExample++];
             const Examples::Example *example = Examples::named(exampleName);
@@ -287,12 +309,12 @@ Result<Done> readPlots(const QCommandLineParser &parser, RenderRequest &request)
                                                              "--example: «%1» non è un esempio (--list-examples li "
                                                              "elenca)")
                                      .arg(quoted(exampleName)) };
-            request.plots.push_back(Examples::values(*example));
+            request.plots.push_back(withTurns(Examples::values(*example)));
         } else if (name == "plot") {
             const Result<CurveParameters> plot = plotOf(plotTexts[nextPlot++]);
             if (!plot.ok())
                 return plot.unmade();
-            request.plots.push_back(*plot);
+            request.plots.push_back(withTurns(*plot));
         }
     }
     if (request.plots.empty() && request.plotFile.isEmpty())

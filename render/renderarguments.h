@@ -29,7 +29,8 @@ inline constexpr int maximumSide = maximumImageSide;
 /// Reads orvanta-render's arguments, the program's name first, as `argv` holds them, into the
 /// picture or the film they ask for. The options are RenderOptions' table: what each takes,
 /// whether it may be repeated ("--plot", "--sample" and "--example", the plots drawn in the
-/// order given, after a file's) and what it needs beside it. An option takes one dash or two,
+/// order given, after a file's, each with the turns of --turns, else one or an example's own)
+/// and what it needs beside it. An option takes one dash or two,
 /// and its value as the next argument, whatever it looks like, or after "=". Numbers take a
 /// point as the decimal separator whatever the locale. An unknown option, a missing value or a
 /// value given to a flag is refused first; then the help, the version or the list of examples,

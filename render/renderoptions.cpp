@@ -35,6 +35,13 @@ const Option options[] = {
       .help = QT_TRANSLATE_NOOP("RenderArguments", "un grafico di un esempio (--list-examples li elenca)"),
       .repeats = true },
     { .name = "list-examples", .help = QT_TRANSLATE_NOOP("RenderArguments", "elenca gli esempi ed esce") },
+    { .name = "turns",
+      .value = "N",
+      .help = QT_TRANSLATE_NOOP("RenderArguments",
+                                "i giri del primo angolo che coprono i grafici di --plot, --sample\n"
+                                "ed --example, da %1 a %2 (1; per un esempio, i suoi)"),
+      .least = minimumTurns,
+      .most = maximumTurns },
     { .value = QT_TRANSLATE_NOOP("RenderArguments", "GRAFICI.orvanta"),
       .help = QT_TRANSLATE_NOOP("RenderArguments",
                                 "un file di grafici di Orvanta, disegnati per primi, ciascuno nel\n"
@@ -77,33 +84,33 @@ const Option options[] = {
       .help = QT_TRANSLATE_NOOP("RenderArguments", "i fotogrammi di --sweep, da %1 a %2 (%3)"),
       .needs = Needs::Sweep,
       .amongFilms = true,
-      .whole = &FilmRequest::frames,
       .least = 1,
-      .most = 100000 },
+      .most = 100000,
+      .whole = &FilmRequest::frames },
     { .name = "fps",
       .value = "N",
       .help = QT_TRANSLATE_NOOP("RenderArguments", "fotogrammi al secondo, da %1 a %2 (%3)"),
       .needs = Needs::Film,
       .amongFilms = true,
-      .whole = &FilmRequest::framesPerSecond,
       .least = 1,
-      .most = 120 },
+      .most = 120,
+      .whole = &FilmRequest::framesPerSecond },
     { .name = "speed",
       .value = "G",
       .help = QT_TRANSLATE_NOOP("RenderArguments", "gradi del primo angolo α al secondo, da %1 a %2 (%3)"),
       .needs = Needs::Film,
       .amongFilms = true,
-      .whole = &FilmRequest::speed,
       .least = 1,
-      .most = 180 },
+      .most = 180,
+      .whole = &FilmRequest::speed },
     { .name = "loop",
       .value = "N",
       .help = QT_TRANSLATE_NOOP("RenderArguments", "quante volte si ripete un GIF o un WebP; 0 all'infinito (0)"),
       .needs = Needs::Film,
       .amongFilms = true,
-      .whole = &FilmRequest::plays,
       .least = 0,
-      .most = 65535 },
+      .most = 65535,
+      .whole = &FilmRequest::plays },
     { .name = "help",
       .letter = 'h',
       .help = QT_TRANSLATE_NOOP("RenderArguments", "mostra questo aiuto ed esce"),
@@ -158,9 +165,13 @@ QString helpOf(const Option &option)
             + QCoreApplication::translate(context, option.value);
     QString text = QCoreApplication::translate(context, option.help);
     // The numbers that the checks take from the table, named by it where the text asks.
-    if (text.contains(u"%1"))
-        text = option.whole ? text.arg(option.least).arg(option.most).arg(FilmRequest {}.*option.whole)
-                            : text.arg(maximumImageSide);
+    if (text.contains(u"%1") && option.most == 0) {
+        text = text.arg(maximumImageSide);
+    } else if (text.contains(u"%1")) {
+        text = text.arg(option.least).arg(option.most);
+        if (option.whole)
+            text = text.arg(FilmRequest {}.*option.whole);
+    }
     QString lines = QStringLiteral("  ") + names;
     lines += lines.size() + 2 <= helpColumn ? QString(helpColumn - lines.size(), u' ') : QStringLiteral("  ");
     lines += text.replace(u'\n', u'\n' + QString(helpColumn, u' '));

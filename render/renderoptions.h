@@ -37,17 +37,18 @@ struct Option
     /// The name of its value, in Italian, translated in --help; empty for a flag.
     const char *value = "";
     /// Its lines in --help, in Italian, UTF-8, separated by "\n". Where it names them, a whole
-    /// number's range and default are %1, %2 and %3, and the largest side of a picture %1.
+    /// number's range and a film's number's default are %1, %2 and %3, and elsewhere the
+    /// largest side of a picture is %1.
     const char *help = "";
     Needs needs = Needs::Nothing;
     /// Whether it may be given more than once: the plots, drawn in the order given.
     bool repeats = false;
     /// Whether --help lists it under the films' heading.
     bool amongFilms = false;
-    /// A whole number of the film: where it goes, its least and most values.
-    int FilmRequest::*whole = nullptr;
+    /// A whole number: its least and most values, and for a film's, where it goes.
     int least = 0;
     int most = 0;
+    int FilmRequest::*whole = nullptr;
 
     [[nodiscard]] bool isOption() const { return *name != '\0'; }
     /// As a user writes it: "--plot", "-o".

@@ -21,8 +21,8 @@ ParameterValues valuesOf(const CurveParameters &p)
 
 CurveParameters ParameterEntry::parameters() const
 {
-    return { values[0].toDouble(), values[1].toDouble(), values[2].toDouble(), values[3].toDouble(),
-             values[4].toDouble() };
+    return { values[0].toDouble(), values[1].toDouble(), values[2].toDouble(),
+             values[3].toDouble(), values[4].toDouble(), turns };
 }
 
 PlotSnapshot::PlotSnapshot() : m_plots(std::make_shared<std::vector<PlotRecord>>()) { }
@@ -98,9 +98,15 @@ void PlotSession::openedDrawn(std::vector<PlotRecord> drawn)
 
 bool PlotSession::read(const ParameterValues &values, const ParameterTexts &texts)
 {
+    return keep(values, texts, minimumTurns);
+}
+
+bool PlotSession::keep(const ParameterValues &values, const ParameterTexts &texts, int turns)
+{
     ParameterEntry &entry = m_state.m_entry;
     entry.values = values;
     entry.texts = texts;
+    entry.turns = turns;
     const bool complete = std::ranges::none_of(values, &ParameterValue::isZero);
     if (complete)
         entry.colour = ColourCycle::next(entry.colour);
@@ -111,7 +117,7 @@ bool PlotSession::read(const ParameterValues &values, const ParameterTexts &text
 bool PlotSession::enter(const CurveParameters &values, const ParameterTexts &texts)
 {
     emit textsEntered(texts);
-    return read(valuesOf(values), texts);
+    return keep(valuesOf(values), texts, values.turns);
 }
 
 void PlotSession::clearValues()
@@ -134,7 +140,7 @@ void PlotSession::replaceAll(std::vector<PlotRecord> plots)
 {
     if (!plots.empty()) {
         const PlotRecord &last = plots.back();
-        m_state.m_entry = { valuesOf(last.parameters), last.texts, qint16(last.colourIndex) };
+        m_state.m_entry = { valuesOf(last.parameters), last.texts, qint16(last.colourIndex), last.parameters.turns };
         emit textsEntered(last.texts);
     } else {
         m_state.m_entry.colour = ColourCycle::restart;

@@ -24,12 +24,14 @@ using ParameterValues = std::array<ParameterValue, 5>;
 
 /// What the last "CONTINUA" left for the plots to come: the five values it read (an integer zero
 /// where a field did not read), the texts it read them from (empty where a field did not read)
-/// and `MioColor`, the QBColor index of the next plot's curve.
+/// and `MioColor`, the QBColor index of the next plot's curve; and the turns the plots cover,
+/// one after a "CONTINUA", the explore window's after its "Traccia nel grafico".
 struct ParameterEntry
 {
     ParameterValues values {};
     ParameterTexts texts {};
     qint16 colour = 0;
+    int turns = minimumTurns;
 
     /// The values as the numbers a plot takes.
     [[nodiscard]] CurveParameters parameters() const;
@@ -122,11 +124,13 @@ public:
 
     /// What "CONTINUA" does with the five values it read from `texts`: keeps them all, even
     /// when one is zero, and whether none is is returned; only then the colour moves on
-    /// (ColourCycle::next), before the plot window is shown, since showing it plots.
+    /// (ColourCycle::next), before the plot window is shown, since showing it plots. The plots
+    /// to come cover one turn, as the parameter window has no field for more.
     bool read(const ParameterValues &values, const ParameterTexts &texts);
     /// The same for values given with their texts, as if these had been typed and "CONTINUA"
     /// pressed (the explore window, the examples): the fields are told to show the texts first
-    /// (textsEntered). The caller then shows the plot window, whose activation plots them.
+    /// (textsEntered), and the plots to come cover the values' turns. The caller then shows the plot window, whose
+    /// activation plots them.
     bool enter(const CurveParameters &values, const ParameterTexts &texts);
     /// What loading the parameter window leaves: all five values the integer 0, no texts read.
     /// The colour is kept.
@@ -149,6 +153,8 @@ signals:
     void textsEntered(const ParameterTexts &texts);
 
 private:
+    /// What read and enter share: keeps the values, texts and turns, moves the colour on.
+    bool keep(const ParameterValues &values, const ParameterTexts &texts, int turns);
     /// The plots, to be changed: copied first while a snapshot shares them.
     std::vector<PlotRecord> &changedPlots();
 

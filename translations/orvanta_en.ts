@@ -221,6 +221,14 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
         <source>In milioni di km: l&apos;orbita apparente del Sole intorno alla Terra e quella di Saturno intorno al Sole. In un anno Saturno percorre un trentesimo della sua orbita, con un anello del moto retrogrado.</source>
         <translation>In millions of km: the Sun&apos;s apparent orbit around the Earth and Saturn&apos;s orbit around the Sun. In a year Saturn goes a thirtieth of the way round its orbit, with one loop of retrograde motion.</translation>
     </message>
+    <message>
+        <source>Marte visto dalla Terra, in tre anni</source>
+        <translation>Mars seen from the Earth, over three years</translation>
+    </message>
+    <message>
+        <source>Lo stesso Marte per tre giri del primo angolo, tre anni: l&apos;anello del suo moto retrogrado, vicino all&apos;opposizione, ora è nella figura.</source>
+        <translation>The same Mars over three turns of the first angle, three years: the loop of its retrograde motion, near opposition, is now in the picture.</translation>
+    </message>
 </context>
 <context>
     <name>ExploreRows</name>
@@ -235,6 +243,14 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
     <message>
         <source>L&apos;inizio dell&apos;intervallo deve essere minore della fine</source>
         <translation>The start of the range must be less than its end</translation>
+    </message>
+    <message>
+        <source>I giri del primo angolo che la curva copre</source>
+        <translation>The turns of the first angle that the curve covers</translation>
+    </message>
+    <message>
+        <source>Giri</source>
+        <translation>Turns</translation>
     </message>
 </context>
 <context>
@@ -1050,6 +1066,10 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
         <translation>--%1 goes only with --sweep</translation>
     </message>
     <message>
+        <source>--turns vuole un numero intero da %1 a %2: «%3»</source>
+        <translation>--turns takes a whole number from %1 to %2: “%3”</translation>
+    </message>
+    <message>
         <source>--%1 vuole un numero intero da %2 a %3: «%4»</source>
         <translation>--%1 wants a whole number from %2 to %3: “%4”</translation>
     </message>
@@ -1072,6 +1092,10 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
     <message>
         <source>-o: «%1» non finisce in %2</source>
         <translation>-o: &quot;%1&quot; does not end in %2</translation>
+    </message>
+    <message>
+        <source>-o: il nome del file è troppo lungo: %1 caratteri, al più %2</source>
+        <translation>-o: the file name is too long: %1 characters, at most %2</translation>
     </message>
     <message>
         <source>Uso: orvanta-render [OPZIONE]... --plot MAG1,MIN1,MAG2,MIN2,PR [--plot …] -o FILE
@@ -1130,6 +1154,12 @@ yellow, white, then light red again</translation>
     <message>
         <source>un grafico di un esempio (--list-examples li elenca)</source>
         <translation>one plot of an example (--list-examples lists them)</translation>
+    </message>
+    <message>
+        <source>i giri del primo angolo che coprono i grafici di --plot, --sample
+ed --example, da %1 a %2 (1; per un esempio, i suoi)</source>
+        <translation>the turns of the first angle that the plots of --plot, --sample
+and --example cover, %1 to %2 (1; for an example, its own)</translation>
     </message>
     <message>
         <source>elenca gli esempi ed esce</source>
@@ -1226,10 +1256,6 @@ the scale of the largest value&apos;s plot</translation>
     <message>
         <source>NOME=A:B</source>
         <translation>NAME=A:B</translation>
-    </message>
-    <message>
-        <source>-o: il nome del file è troppo lungo: %1 caratteri, al più %2</source>
-        <translation>-o: the file name is too long: %1 characters, at most %2</translation>
     </message>
 </context>
 <context>

@@ -236,7 +236,7 @@ void SavedPlotsTest::aBadFileChangesNothing_data()
                               << QStringLiteral("«%1» non è un file di grafici di Orvanta: non è un testo JSON.");
     QTest::newRow("a newer version")
         << QByteArray(R"({"format": "orvanta-plots", "version": 7, "plots": []})")
-        << QStringLiteral("«%1» è un file di grafici della versione 7, più recente della 1 che questo programma sa "
+        << QStringLiteral("«%1» è un file di grafici della versione 7, più recente della 2 che questo programma sa "
                           "leggere: serve un Orvanta più nuovo.");
     QTest::newRow("a value that does not read")
         << QByteArray(R"({"format": "orvanta-plots", "version": 1, "decimalSeparator": ".", "plots": [{}]})")

@@ -7,12 +7,16 @@
 #include "explore/explorewindow.h"
 #include "runtime/colors.h"
 #include "runtime/numbers.h"
+#include "tests/support/pixelcount.h"
 #include "tests/support/testmain.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTest>
 
 #include <cmath>
@@ -39,6 +43,7 @@ private slots:
     void refusalsShowUnderThePictureWhichKeepsTheLastThatDrew();
     void keysMoveTheFocusedSliderAndTabMovesOn();
     void aTypedValueBeyondTheRangeWidensIt();
+    void theTurnsRowDrawsMoreTurnsAndIsTraced();
     void aSliderStepLandsOnTheShortestValueOfItsPosition_data();
     void aSliderStepLandsOnTheShortestValueOfItsPosition();
     void theValueShownAfterStepsIsWholeAndShort();
@@ -295,6 +300,46 @@ void ExploreWindowTest::theValueShownAfterStepsIsWholeAndShort()
     const QString longest = Numbers::shortestText(-2.2250738585072014e-308);
     value->setText(longest);
     QVERIFY(value->fontMetrics().horizontalAdvance(longest) <= value->contentsRect().width() - 4);
+}
+
+// The sixth row, "Giri": typed into, the picture carries the curve on for the turns asked,
+// the plot window's own picture of those turns, and "Traccia nel grafico" hands them on.
+void ExploreWindowTest::theTurnsRowDrawsMoreTurnsAndIsTraced()
+{
+    const CurveParameters mars { 149.596, 149.575, 227.923, 226.9245, 0.5316836 };
+    open(mars, QSize(960, 540));
+    auto *turns = m_window->findChild<QSpinBox *>(QStringLiteral("turns"));
+    QVERIFY(turns);
+    QCOMPARE(turns->value(), 1);
+    const QImage oneTurn = shown();
+    turns->setFocus();
+    turns->selectAll();
+    QTest::keyClicks(turns, QStringLiteral("3"));
+    QTest::keyClick(turns, Qt::Key_Return);
+    m_window->updateNow();
+    QCOMPARE(m_window->exploration().values().turns, 3);
+    // The loop, near opposition, adds to the curve what one turn does not reach.
+    const auto curvePixels = [](const QImage &image) {
+        return countPixels(image, toQRgb(QBColor(ExploreShot::colourIndex)));
+    };
+    QVERIFY2(curvePixels(shown()) > curvePixels(oneTurn) + 100,
+             qPrintable(QStringLiteral("%1 %2").arg(curvePixels(shown())).arg(curvePixels(oneTurn))));
+
+    CurveParameters threeTurns = mars;
+    threeTurns.turns = 3;
+    QSignalSpy traced(m_window, &ExploreWindow::plotRequested);
+    QPushButton *trace = nullptr;
+    for (QPushButton *button : m_window->findChildren<QPushButton *>())
+        if (button->text() == QStringLiteral("Traccia nel grafico"))
+            trace = button;
+    QVERIFY(trace);
+    trace->click();
+    QCOMPARE(traced.size(), 1);
+    QCOMPARE(traced[0][0].value<CurveParameters>(), threeTurns);
+
+    // A hundred at most, one at least.
+    turns->setValue(250);
+    QCOMPARE(m_window->exploration().values().turns, 100);
 }
 
 void ExploreWindowTest::aTypedValueBeyondTheRangeWidensIt()

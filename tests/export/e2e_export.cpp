@@ -4,10 +4,10 @@
 
 #include "tests/e2e/controls.h"
 #include "tests/e2e/e2eprogram.h"
+#include "tests/support/filesunder.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -122,11 +122,9 @@ void ExportEndToEnd::savesAndCopiesThePlot()
     QVERIFY(!program.isRunning(true));
     // The saved picture is all that the program left in the home, beside its own settings: no
     // settings of the dialog's (Qt's QtProject.conf).
-    QStringList left;
-    for (QDirIterator file(m_home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); file.hasNext();)
-        left << QDir(m_home.path()).relativeFilePath(file.next());
+    QStringList left = filesUnder(m_home.path());
     left.removeOne(QStringLiteral(".config/orvanta/orvanta.conf"));
-    QCOMPARE(left, QStringList { QStringLiteral("curva.png") });
+    QVERIFY2(left == QStringList { QStringLiteral("curva.png") }, qPrintable(left.join(QStringLiteral(", "))));
 }
 
 void ExportEndToEnd::savesTheLegendAsAPdfWithItsText()

@@ -9,6 +9,7 @@
 #include "forms/drawingsurface.h"
 #include "forms/picturemenu.h"
 #include "tests/support/activation.h"
+#include "tests/support/filesunder.h"
 #include "tests/support/programsteps.h"
 #include "tests/support/startedprogram.h"
 #include "tests/support/testmain.h"
@@ -16,7 +17,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDirIterator>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -435,12 +435,9 @@ void PictureExportTest::writesNoFileButThePicture()
                    [](QFileDialog &dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
     QVERIFY(m_messages.isEmpty());
 
-    QStringList files;
-    QDirIterator all(m_home.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (all.hasNext())
-        files << QDir(m_home.path()).relativeFilePath(all.next());
+    QStringList files = filesUnder(m_home.path());
     files.removeOne(QDir(m_home.path()).relativeFilePath(settingsFile()));
-    QCOMPARE(files, QStringList { QStringLiteral("curva.png") });
+    QVERIFY2(files == QStringList { QStringLiteral("curva.png") }, qPrintable(files.join(QStringLiteral(", "))));
     QFile::remove(m_home.filePath(QStringLiteral("curva.png")));
 }
 

@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -44,6 +45,29 @@ Confinement checkConfinement(const QString &script)
         return { -1, QStringLiteral("%1 --check did not finish: %2").arg(script, check.errorString()) };
     }
     return { check.exitCode(), QString::fromLocal8Bit(check.readAllStandardOutput()).trimmed() };
+}
+
+// The windows' keys as orvanta_monkey_keys lists them, in the program's own language; nothing,
+// with the reason in `why`, when it cannot.
+std::optional<QList<WindowKeys>> listWindowKeys(QString &why)
+{
+    QProcess lister;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("LANGUAGE"), QString());
+    lister.setProcessEnvironment(environment);
+    lister.start(QStringLiteral(ORVANTA_MONKEY_KEYS), {});
+    if (!lister.waitForFinished(60000) || lister.exitStatus() != QProcess::NormalExit || lister.exitCode() != 0) {
+        lister.kill();
+        why = QStringLiteral("%1 failed: %2")
+                  .arg(QStringLiteral(ORVANTA_MONKEY_KEYS), QString::fromLocal8Bit(lister.readAllStandardError()));
+        return std::nullopt;
+    }
+    auto windows = parseWindowKeys(QString::fromUtf8(lister.readAllStandardOutput()));
+    if (!windows)
+        why = QStringLiteral("%1 wrote a listing the monkey cannot read").arg(QStringLiteral(ORVANTA_MONKEY_KEYS));
+    return windows;
 }
 
 QString environmentOr(const char *name, const QString &fallback)
@@ -126,6 +150,13 @@ int main(int argc, char *argv[])
                     qPrintable(confinement.said));
         return 1;
     }
+    QString why;
+    const auto windowKeys = listWindowKeys(why);
+    if (!windowKeys) {
+        std::printf("monkey: FAILED: %s\n", qPrintable(why));
+        return 1;
+    }
+    settings.windowKeys = *windowKeys;
     std::printf("monkey: the program runs %s\n", qPrintable(confinement.said));
     std::printf("monkey: seed %u, %d s, every action in %s\n", settings.seed, settings.seconds,
                 qPrintable(settings.logPath));

@@ -445,7 +445,7 @@ Monkey::Action Monkey::randomAction()
     // In the parameter window, filling the fields leads on to the plot more often.
     const TopLevel *active = window(m_active);
     const int fill = active && active->title == QLatin1String("Form3") ? 14 : 6;
-    switch (pick(m_random, { 34, 8, 4, 18, 10, 6, fill, 12, 2 })) {
+    switch (pick(m_random, { 34, 8, 4, 18, 10, 6, fill, 12, 2, 4 })) {
     case 0:
         return clickControl();
     case 1:
@@ -462,8 +462,10 @@ Monkey::Action Monkey::randomAction()
         return enterValues();
     case 7:
         return windowManager();
-    default:
+    case 8:
         return pause();
+    default:
+        return chooseMenuEntry();
     }
 }
 
@@ -727,41 +729,69 @@ Monkey::Action Monkey::drag()
 Monkey::Action Monkey::pressKey()
 {
     static const QList<std::pair<const char *, int>> keys = {
-        { "Tab", 10 },
-        { "shift+Tab", 4 },
-        { "Return", 8 },
-        { "KP_Enter", 2 },
-        { "space", 8 },
-        { "Left", 4 },
-        { "Right", 4 },
-        { "Up", 3 },
-        { "Down", 3 },
-        { "Home", 2 },
-        { "End", 2 },
-        { "Prior", 1 },
-        { "Next", 1 },
-        { "Escape", 6 },
-        { "BackSpace", 4 },
-        { "Delete", 3 },
-        { "alt+F4", 3 },
-        { "ctrl+a", 3 },
-        { "ctrl+c", 2 },
-        { "ctrl+x", 2 },
-        { "ctrl+z", 2 },
-        { "ctrl+shift+z", 1 },
-        { "alt+Tab", 2 },
-        { "F1", 1 },
-        { "Menu", 1 },
+        { "Tab", 10 },      { "shift+Tab", 4 },    { "Return", 8 },  { "KP_Enter", 2 }, { "space", 8 },
+        { "Left", 4 },      { "Right", 4 },        { "Up", 3 },      { "Down", 3 },     { "Home", 2 },
+        { "End", 2 },       { "Prior", 1 },        { "Next", 1 },    { "Escape", 6 },   { "BackSpace", 4 },
+        { "Delete", 3 },    { "alt+F4", 3 },       { "ctrl+a", 3 },  { "ctrl+c", 2 },   { "ctrl+x", 2 },
+        { "ctrl+z", 2 },    { "ctrl+shift+z", 1 }, { "alt+Tab", 2 }, { "F1", 1 },       { "Menu", 1 },
         { "shift+F10", 1 },
-        // The plot and legend windows' own shortcuts: save, print, animate the motion.
-        { "ctrl+s", 2 },
-        { "ctrl+p", 1 },
-        { "F5", 2 },
     };
+    // A third of the time one of the windows' own shortcuts, as they list them: the active
+    // window's where it has any, else any window's, which must then do nothing.
+    if (chance(33)) {
+        const TopLevel *active = window(m_active);
+        const WindowKeys *own = active ? keysOf(active->title) : nullptr;
+        QStringList shortcuts = own ? own->keys : QStringList();
+        if (shortcuts.isEmpty() || chance(10))
+            for (const WindowKeys &any : m_settings.windowKeys)
+                shortcuts += any.keys;
+        if (!shortcuts.isEmpty())
+            return key(shortcuts[below(int(shortcuts.size()))]);
+    }
     QList<int> weights;
     for (const auto &entry : keys)
         weights << entry.second;
     return key(QLatin1StringView(keys[pick(m_random, weights)].first));
+}
+
+// An entry of the active window's context menu, by the keys a user would take: the right
+// button on the window opens it where it has one, Down moves along the entries and Return
+// takes one; a submenu that opens takes the next Down and Return.
+Monkey::Action Monkey::chooseMenuEntry()
+{
+    const TopLevel *active = window(m_active);
+    const WindowKeys *own = active ? keysOf(active->title) : nullptr;
+    if (!own || own->menuEntries == 0 || active->minimised)
+        return pressKey();
+    const QPoint point = pointIn(active->client);
+    Action action = clickAt(named(*active), point, 3);
+    const int downs = 1 + below(own->menuEntries), further = below(4);
+    QStringList keys { QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80") };
+    for (int i = 0; i < downs; ++i)
+        keys << QStringLiteral("Down");
+    keys << QStringLiteral("Return");
+    for (int i = 0; i < further; ++i)
+        keys << QStringLiteral("Down");
+    keys << QStringLiteral("Return");
+    action.what = QStringLiteral("menu entry %1 (then %2) of %3, opened at %4")
+                      .arg(downs)
+                      .arg(further)
+                      .arg(named(*active), at(point));
+    // The last Return lands wherever the entry led, on an exit button as well.
+    action.pressesExit = action.pressesExit || keysMayPressAButton();
+    action.perform = [this, click = action.perform, keys] {
+        // The menu shows once the program has handled the click.
+        return click() && xdotool({ QStringLiteral("sleep"), QStringLiteral("0.3") }) && xdotool(keys);
+    };
+    return action;
+}
+
+const WindowKeys *Monkey::keysOf(const QString &title) const
+{
+    for (const WindowKeys &keys : m_settings.windowKeys)
+        if (keys.title == title)
+            return &keys;
+    return nullptr;
 }
 
 Monkey::Action Monkey::typeText()

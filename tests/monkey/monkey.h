@@ -7,6 +7,7 @@
 #include "tests/monkey/actionlog.h"
 #include "tests/monkey/randomtext.h"
 #include "tests/monkey/watchedprogram.h"
+#include "tests/monkey/windowkeys.h"
 #include "tests/monkey/xdisplay.h"
 
 #include <QRandomGenerator>
@@ -29,6 +30,8 @@ struct MonkeySettings
     bool keepRunning = false;
     /// Every this many seconds, the program's resident memory is printed; 0 for never.
     int memoryEvery = 0;
+    /// The windows' own shortcuts and context menus, as orvanta_monkey_keys lists them.
+    QList<WindowKeys> windowKeys;
 };
 
 /// A seeded random user of the real program: it clicks the controls of its windows and
@@ -89,6 +92,9 @@ private:
     [[nodiscard]] Action clickAnywhere();
     [[nodiscard]] Action drag();
     [[nodiscard]] Action pressKey();
+    [[nodiscard]] Action chooseMenuEntry();
+    /// The keys and menu of the window titled so, from the settings; null for one they lack.
+    [[nodiscard]] const WindowKeys *keysOf(const QString &title) const;
     [[nodiscard]] Action typeText();
     [[nodiscard]] Action paste();
     [[nodiscard]] Action windowManager();

@@ -15,6 +15,7 @@
 #include <limits>
 
 Q_DECLARE_METATYPE(PlotOutcome)
+Q_DECLARE_METATYPE(CurveParameters)
 
 // The plot: its scale, its axes, its two base ellipses and the compound curve, chunk by chunk.
 class CurveTracerTest : public QObject
@@ -25,6 +26,10 @@ private slots:
     void degreeFactorIsSinglePrecision();
     void pointsAreComputedInThePlotsOwnPrecisions();
     void plotsTheSampleData();
+    void severalTurnsGoOnFromOne_data();
+    void severalTurnsGoOnFromOne();
+    void turnsBeyondTheirRangeAreRefused_data();
+    void turnsBeyondTheirRangeAreRefused();
     void chunksFollowTheAccumulatedBounds_data();
     void chunksFollowTheAccumulatedBounds();
     void tallFirstEllipseHidesTheSecondEllipsesPointsToo();
@@ -117,9 +122,17 @@ QList<Dot> dotsOfThePlot(const CurveParameters &p, double incr, Precisions preci
             dot(xc + p.AsseMag1 * std::cos(a1 * kr) + p.AsseMag2 * std::cos(a2 * kr),
                 yc + p.AsseMin1 * std::sin(a1 * kr) + p.AsseMin2 * std::sin(a2 * kr));
         }
-        if (af >= 360.0)
+        if (af >= 360.0 * p.turns)
             return dots;
     }
+}
+
+QList<Dot> dotsDrawn(const RecordingSurface &surface)
+{
+    QList<Dot> drawn;
+    for (const auto &call : surface.callsOf(Call::Dot))
+        drawn.append(Dot { call.x1, call.y1 });
+    return drawn;
 }
 
 } // namespace
@@ -189,6 +202,73 @@ void CurveTracerTest::plotsTheSampleData()
     const auto &first = dots[2 * 36001];
     QCOMPARE(first.x1, float(xc + (149.6e6 + 3.844e6)));
     QCOMPARE(first.y1, yc);
+}
+
+void CurveTracerTest::severalTurnsGoOnFromOne_data()
+{
+    QTest::addColumn<CurveParameters>("p");
+    QTest::addColumn<double>("lastChunkEnd");
+
+    // The sample's 27 chunks end at about 362.39; two turns take 54, three 81.
+    QTest::newRow("the sample, two turns")
+        << CurveParameters { sample.AsseMag1, sample.AsseMin1, sample.AsseMag2, sample.AsseMin2, sample.PR, 2 }
+        << 54 * 13.421911;
+    QTest::newRow("the sample, three turns")
+        << CurveParameters { sample.AsseMag1, sample.AsseMin1, sample.AsseMag2, sample.AsseMin2, sample.PR, 3 }
+        << 81 * 13.421911;
+    QTest::newRow("period 7.2, three turns") << CurveParameters { 100.0, 100.0, 10.0, 10.0, 7.2, 3 } << 7.2 * 150;
+    QTest::newRow("period 500, three turns") << CurveParameters { 100.0, 100.0, 10.0, 10.0, 500.0, 3 } << 1500.0;
+    QTest::newRow("period 0.5316836 (Mars), three turns")
+        << CurveParameters { 149.596, 149.575, 227.923, 226.9245, 0.5316836, 3 } << 0.5316836 * 2032;
+}
+
+// An N-turn plot is the one-turn plot's chunks carried on until their bound reaches 360 × N:
+// its dots are the ones computed here, and the first of them are one turn's, exactly.
+void CurveTracerTest::severalTurnsGoOnFromOne()
+{
+    QFETCH(CurveParameters, p);
+    QFETCH(double, lastChunkEnd);
+
+    RecordingSurface surface(plotArea);
+    const PlotReport report = traceCurve(p, incr, 12, surface);
+    QCOMPARE(report.outcome, PlotOutcome::Completed);
+    QVERIFY2(std::abs(report.lastChunkEnd - lastChunkEnd) < 1e-6,
+             qPrintable(QString::number(report.lastChunkEnd, 'g', 17)));
+    const QList<Dot> drawn = dotsDrawn(surface);
+    const QList<Dot> expected = dotsOfThePlot(p, incr, {});
+    QCOMPARE(drawn.size(), expected.size());
+    QVERIFY(drawn == expected);
+
+    CurveParameters oneTurn = p;
+    oneTurn.turns = 1;
+    RecordingSurface one(plotArea);
+    QCOMPARE(traceCurve(oneTurn, incr, 12, one).outcome, PlotOutcome::Completed);
+    const QList<Dot> oneDrawn = dotsDrawn(one);
+    QCOMPARE(oneDrawn, dotsOfThePlot(oneTurn, incr, {}));
+    QVERIFY(oneDrawn.size() < drawn.size());
+    QVERIFY(drawn.first(oneDrawn.size()) == oneDrawn);
+}
+
+void CurveTracerTest::turnsBeyondTheirRangeAreRefused_data()
+{
+    QTest::addColumn<CurveParameters>("p");
+    QTest::addColumn<PlotOutcome>("outcome");
+
+    QTest::newRow("no turn") << CurveParameters { 5, 1, 5, 1, 36, 0 } << PlotOutcome::TooManyPoints;
+    QTest::newRow("negative turns") << CurveParameters { 5, 1, 5, 1, 36, -3 } << PlotOutcome::TooManyPoints;
+    QTest::newRow("a hundred turns") << CurveParameters { 5, 1, 5, 1, 36, 100 } << PlotOutcome::Completed;
+    QTest::newRow("a hundred and one") << CurveParameters { 5, 1, 5, 1, 36, 101 } << PlotOutcome::TooManyPoints;
+    // The point limit is the whole plot's: a period one turn takes, a hundred turns may not.
+    QTest::newRow("one turn of a small period") << CurveParameters { 5, 1, 5, 1, 0.001, 1 } << PlotOutcome::Completed;
+    QTest::newRow("ten turns of it") << CurveParameters { 5, 1, 5, 1, 0.001, 10 } << PlotOutcome::TooManyPoints;
+}
+
+void CurveTracerTest::turnsBeyondTheirRangeAreRefused()
+{
+    QFETCH(CurveParameters, p);
+    QFETCH(PlotOutcome, outcome);
+
+    QCOMPARE(checkPlot(p, incr), outcome);
 }
 
 void CurveTracerTest::chunksFollowTheAccumulatedBounds_data()

@@ -350,7 +350,7 @@ void Form4Test::aLongOpenIsShownWholeOrNotAtAll()
     std::vector<PlotRecord> heavy;
     for (int i = 0; i < (cancel ? 40 : 10); ++i)
         heavy.push_back({ { 300, 300, 20.0 + i, 20, 199'999.95 }, 0.9, 12 + i % 4, {}, {}, {} });
-    QCOMPARE(curvePointBound(heavy.front().parameters.PR), 2'000'000.0);
+    QCOMPARE(curvePointBound(heavy.front().parameters.PR, heavy.front().parameters.turns), 2'000'000.0);
     QSignalSpy changes(&m_inputs->session, &PlotSession::plotsChanged);
     QSignalSpy cancelled(m_form4, &Form4::openingCancelled);
     QSignalSpy resumed(m_form4, &Form4::form3Requested);

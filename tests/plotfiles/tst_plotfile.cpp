@@ -30,6 +30,8 @@ private slots:
     void whatIsSavedOpensAtTheLimitAndOnePastIsRefusedBothWays_data();
     void whatIsSavedOpensAtTheLimitAndOnePastIsRefusedBothWays();
     void setsComeFromTheRecordsAndGoBack();
+    void plotsOfSeveralTurnsMakeTheSecondVersion_data();
+    void plotsOfSeveralTurnsMakeTheSecondVersion();
 };
 
 namespace {
@@ -169,10 +171,10 @@ void PlotFileTest::badFilesAreToldAndReadNothing_data()
         << changed([](QJsonObject &f) { f[QStringLiteral("format")] = QString(500'000, u'x'); })
         << QStringLiteral("«bad.orvanta» non è un file di grafici di Orvanta: è del formato «%1…%2».")
                .arg(QString(80, u'x'), QString(30, u'x'));
-    QTest::newRow("a newer version") << changed([](QJsonObject &f) { f[QStringLiteral("version")] = 2; })
+    QTest::newRow("a newer version") << changed([](QJsonObject &f) { f[QStringLiteral("version")] = 3; })
                                      << QStringLiteral(
-                                            "«bad.orvanta» è un file di grafici della versione 2, più recente "
-                                            "della 1 che questo programma sa leggere: serve un Orvanta più nuovo.");
+                                            "«bad.orvanta» è un file di grafici della versione 3, più recente "
+                                            "della 2 che questo programma sa leggere: serve un Orvanta più nuovo.");
     QTest::newRow("a version that is no number")
         << changed([](QJsonObject &f) { f[QStringLiteral("version")] = QStringLiteral("1"); })
         << QStringLiteral("In «bad.orvanta» la versione del formato non si legge.");
@@ -233,6 +235,13 @@ void PlotFileTest::badFilesAreToldAndReadNothing_data()
     QTest::newRow("a separator that is a digit")
         << changed([](QJsonObject &f) { f[QStringLiteral("decimalSeparator")] = QStringLiteral("1"); })
         << unreadable("decimalSeparator");
+    QTest::newRow("no turn") << changed(inFirstPlot([](QJsonObject &p) { p[QStringLiteral("turns")] = 0; }))
+                             << unreadable("plots[0].turns");
+    QTest::newRow("too many turns") << changed(inFirstPlot([](QJsonObject &p) { p[QStringLiteral("turns")] = 101; }))
+                                    << unreadable("plots[0].turns");
+    QTest::newRow("turns that are no whole number")
+        << changed(inFirstPlot([](QJsonObject &p) { p[QStringLiteral("turns")] = 2.5; }))
+        << unreadable("plots[0].turns");
     QTest::newRow("an explore view without its size") << changed([](QJsonObject &f) {
         f[QStringLiteral("explore")] = QJsonObject {
             { QStringLiteral("values"), f[QStringLiteral("plots")].toArray()[0].toObject()[QStringLiteral("values")] },
@@ -376,6 +385,42 @@ void PlotFileTest::setsComeFromTheRecordsAndGoBack()
         QCOMPARE(again[i].area, QSize(300, 200));
         QVERIFY(again[i].texts == records[i].texts);
     }
+}
+
+void PlotFileTest::plotsOfSeveralTurnsMakeTheSecondVersion_data()
+{
+    QTest::addColumn<int>("plotTurns");
+    QTest::addColumn<int>("exploredTurns");
+    QTest::addColumn<int>("version");
+
+    QTest::newRow("one turn everywhere: the first version") << 1 << 1 << 1;
+    QTest::newRow("a plot of three turns") << 3 << 1 << 2;
+    QTest::newRow("a hundred turns explored") << 1 << 100 << 2;
+}
+
+// A plot of more than one turn needs the second version, which older programs refuse rather than
+// draw one turn of it; a file of one-turn plots stays the first, which any program reads.
+void PlotFileTest::plotsOfSeveralTurnsMakeTheSecondVersion()
+{
+    QFETCH(int, plotTurns);
+    QFETCH(int, exploredTurns);
+    QFETCH(int, version);
+
+    PlotSet set = threePlots();
+    set.plots[1].values.turns = plotTurns;
+    set.explore = ExploreState { { 5, 4, 3, 2, 1.5, exploredTurns }, std::nullopt };
+    const QByteArray json = PlotFile::toJson(set);
+    const QJsonObject file = QJsonDocument::fromJson(json).object();
+    QCOMPARE(file[QStringLiteral("version")].toInt(), version);
+    const QJsonObject second = file[QStringLiteral("plots")].toArray()[1].toObject();
+    QCOMPARE(second.contains(QStringLiteral("turns")), plotTurns != 1);
+    if (plotTurns != 1)
+        QCOMPARE(second[QStringLiteral("turns")].toInt(), plotTurns);
+    QCOMPARE(file[QStringLiteral("explore")].toObject().contains(QStringLiteral("turns")), exploredTurns != 1);
+
+    const Result<PlotSet> read = PlotFile::fromJson(json, QStringLiteral("turns.orvanta"));
+    QVERIFY2(read.ok(), qPrintable(read.failure()));
+    QCOMPARE(*read, set);
 }
 
 QTEST_GUILESS_MAIN(PlotFileTest)

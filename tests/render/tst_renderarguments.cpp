@@ -96,6 +96,20 @@ void RenderArgumentsTest::readsThePictureAskedFor_data()
     QTest::newRow("a long, thin picture")
         << QStringList { "--size", "16384x1", "--scale", "1", "--sample", "-o", "b.png" } << Plots { sampleParameters }
         << QSize(16384, 1) << 1.0 / 16384.0 << 1 << "b.png" << png;
+    QTest::newRow("the turns of every plot given")
+        << QStringList { "--turns", "3", "--plot", "200,100,50,25,5", "--sample", "-o", "x.png" }
+        << Plots { { 200, 100, 50, 25, 5, 3 },
+                   { sampleParameters.AsseMag1, sampleParameters.AsseMin1, sampleParameters.AsseMag2,
+                     sampleParameters.AsseMin2, sampleParameters.PR, 3 } }
+        << QSize(1920, 1080) << 0.5625 << 1 << "x.png" << png;
+    QTest::newRow("an example's own turns, unless others are given")
+        << QStringList { "--example", "marte-tre-anni", "-o", "x.png" }
+        << Plots { { 149.596, 149.575, 227.923, 226.9245, 0.5316836, 3 } } << QSize(1920, 1080) << 0.5625 << 1
+        << "x.png" << png;
+    QTest::newRow("a hundred turns of it")
+        << QStringList { "--example", "marte-tre-anni", "--turns=100", "-o", "x.png" }
+        << Plots { { 149.596, 149.575, 227.923, 226.9245, 0.5316836, 100 } } << QSize(1920, 1080) << 0.5625 << 1
+        << "x.png" << png;
     QTest::newRow("vectors at any scale")
         << QStringList { "--size", "16384x16384", "--scale", "4", "--sample", "-o", "x.svg" }
         << Plots { sampleParameters } << QSize(16384, 16384) << 1.0 << 4 << "x.svg" << PictureFile::Format::Svg;
@@ -256,6 +270,13 @@ void RenderArgumentsTest::refusesFilmOptionsThatDoNotFit_data()
     QTest::newRow("a film into a picture's file") << QStringList { "--sample", "--animate", "-o", "x.svg" }
                                                   << "-o: «x.svg» non finisce in .gif, .webp, .mp4 o .webm e non è un "
                                                      "nome di fotogrammi come fotogramma-%04d.png";
+    QTest::newRow("no turn") << QStringList { "--sample", "--turns", "0", "-o", "x.png" }
+                             << QStringLiteral("--turns vuole un numero intero da 1 a 100: «0»");
+    QTest::newRow("turns that are no whole number")
+        << QStringList { "--sample", "--turns", "2.5", "-o", "x.png" }
+        << QStringLiteral("--turns vuole un numero intero da 1 a 100: «2.5»");
+    QTest::newRow("turns given twice") << QStringList { "--sample", "--turns", "2", "--turns", "3", "-o", "x.png" }
+                                       << QStringLiteral("--turns si dà una volta sola");
     QTest::newRow("a picture into a film's file")
         << QStringList { "--sample", "-o", "x.webm" } << "-o: «x.webm» è un filmato: serve --animate o --sweep";
 }

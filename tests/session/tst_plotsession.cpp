@@ -39,6 +39,7 @@ private slots:
     void anOpenedSetIsDrawnAtTheNextPlotOnACleanSurface();
     void openingNoPlotsRestartsTheColourAndKeepsTheValues();
     void clearingLeavesNoPlotsAndRestartsTheColour();
+    void theTurnsAreTheLastEntrysAndContinuaMakesThemOne();
     void aSnapshotIsPutBackExactly();
     void snapshotsShareThePlotsUntilOneChanges();
 };
@@ -215,6 +216,37 @@ void PlotSessionTest::clearingLeavesNoPlotsAndRestartsTheColour()
     QCOMPARE(session.entry().parameters(), sample);
     QCOMPARE(changes.size(), 1);
     QCOMPARE(changes[0][0].value<PlotSession::PlotChange>(), PlotSession::PlotChange::Replaced);
+}
+
+// "Traccia nel grafico" and an example plot with their turns, every activation after them
+// too, until a "CONTINUA", whose window has no field for them, makes them one again; a file
+// opened goes on with its last plot's.
+void PlotSessionTest::theTurnsAreTheLastEntrysAndContinuaMakesThemOne()
+{
+    PlotSession session;
+    CurveParameters threeTurns = sample;
+    threeTurns.turns = 3;
+    QVERIFY(session.enter(threeTurns, sampleTexts));
+    QCOMPARE(session.entry().turns, 3);
+    RecordingSurface surface(area);
+    const std::optional<PlotReport> entered = session.plot(surface, area, 0.55);
+    QVERIFY(entered);
+    // Chunks of a period 5 reach three turns, 1080, in 216.
+    QCOMPARE(entered->chunks, 216);
+    QCOMPARE(session.plots().back().parameters, threeTurns);
+    QVERIFY(session.plot(surface, area, 0.55));
+    QCOMPARE(session.plots().back().parameters.turns, 3);
+
+    QVERIFY(session.read(valuesOf(sample), sampleTexts));
+    QCOMPARE(session.entry().turns, 1);
+    QCOMPARE(session.plot(surface, area, 0.55)->chunks, 72);
+    QCOMPARE(session.plots().back().parameters, sample);
+
+    std::vector<PlotRecord> opened = session.plots();
+    opened.back().parameters.turns = 7;
+    session.replaceAll(opened);
+    QCOMPARE(session.entry().turns, 7);
+    QCOMPARE(session.entry().parameters().turns, 7);
 }
 
 void PlotSessionTest::aSnapshotIsPutBackExactly()

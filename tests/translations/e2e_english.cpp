@@ -31,10 +31,18 @@ QString EnglishEndToEnd::read(const QImage &shot)
     if (!shot.scaled(shot.size() * 3, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(file))
         return {};
     QProcess ocr;
+    // One thread: tesseract's OpenMP threads spin against each other on a loaded machine and
+    // turn a second's reading into minutes.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
+    ocr.setProcessEnvironment(environment);
     ocr.start(QStringLiteral("tesseract"),
               { file, QStringLiteral("stdout"), QStringLiteral("-l"), QStringLiteral("eng") });
-    if (!ocr.waitForFinished(60000))
-        return {};
+    if (!ocr.waitForFinished(120000)) {
+        ocr.kill();
+        ocr.waitForFinished();
+        return QStringLiteral("(tesseract did not finish in two minutes)");
+    }
     return QString::fromUtf8(ocr.readAllStandardOutput()).simplified();
 }
 
