@@ -14,11 +14,15 @@ namespace {
 
 ExportPicture plotPicture(const QString &title, const PlotPicture &picture)
 {
-    // Drawn as palette indices, a byte a pixel, for the file: no full-colour image in between.
+    // Drawn as palette indices, a byte a pixel, for the file: no full-colour image in between;
+    // the scale's lettering, drawn over the plots with QtGui, needs the full-colour one.
     return { title,
              picture.area,
              [picture](int scale) { return picture.image(scale); },
-             [picture](int scale) { return PictureFile::png(picture.indexedImage(scale)); },
+             [picture](int scale) {
+                 return picture.options.ticks ? PictureFile::png(picture.image(scale))
+                                              : PictureFile::png(picture.indexedImage(scale));
+             },
              [picture](QPainter &painter) { picture.paint(painter); },
              std::nullopt,
              std::nullopt };

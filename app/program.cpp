@@ -258,6 +258,14 @@ void Program::restoreSettings()
         for (FormWindow *form : forms)
             form->setLayoutScale(percent);
     };
+    showViewOptions(m_settings.viewOptions());
+    const auto keepViewOptions = [this](const ViewOptions &options) {
+        m_settings.setViewOptions(options);
+        showViewOptions(options);
+    };
+    connect(&m_form4, &Form4::viewOptionsChosen, this, keepViewOptions);
+    connect(&m_explore, &ExploreWindow::viewOptionsChosen, this, keepViewOptions);
+
     if (const auto percent = m_settings.layoutScale(LayoutScale::smallest, 10 * LayoutScale::natural))
         scaleAll(*percent);
     for (FormWindow *form : forms)
@@ -265,6 +273,12 @@ void Program::restoreSettings()
             m_settings.setLayoutScale(percent);
             scaleAll(percent);
         });
+}
+
+void Program::showViewOptions(const ViewOptions &options)
+{
+    m_form4.setViewOptions(options);
+    m_explore.setViewOptions(options);
 }
 
 void Program::showRecentFiles()

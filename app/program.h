@@ -95,6 +95,8 @@ private:
     /// What the last run left: the pictures' folder and kind, the animation's speed; and their
     /// changes kept from now on.
     void restoreSettings();
+    /// The view chosen in any window, shown by every window that shows plots.
+    void showViewOptions(const ViewOptions &options);
 
     Settings m_settings;
     QString m_startFile;

@@ -17,6 +17,9 @@ const QString speedKey = QStringLiteral("animation/speed");
 const QString kindKey = QStringLiteral("pictures/kind");
 const QString recentKey = QStringLiteral("plots/recent");
 const QString layoutScaleKey = QStringLiteral("windows/scale");
+const QString projectorKey = QStringLiteral("view/projector");
+const QString lineWidthKey = QStringLiteral("view/lineWidth");
+const QString ticksKey = QStringLiteral("view/ticks");
 
 QString folderKey(const QString &dialog)
 {
@@ -108,6 +111,27 @@ std::optional<int> Settings::layoutScale(int low, int high) const
 void Settings::setLayoutScale(int percent)
 {
     store(layoutScaleKey, percent);
+}
+
+bool Settings::truth(const QString &key) const
+{
+    return whole(key, 0, 1).value_or(0) == 1;
+}
+
+ViewOptions Settings::viewOptions() const
+{
+    ViewOptions options;
+    options.projector = truth(projectorKey);
+    options.lineWidth = whole(lineWidthKey, 1, ViewOptions::widest).value_or(1);
+    options.ticks = truth(ticksKey);
+    return options;
+}
+
+void Settings::setViewOptions(const ViewOptions &options)
+{
+    store(projectorKey, int(options.projector));
+    store(lineWidthKey, options.lineWidth);
+    store(ticksKey, int(options.ticks));
 }
 
 QStringList Settings::recentPlotFiles() const

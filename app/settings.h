@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "plot/viewoptions.h"
+
 #include <QCoreApplication>
 #include <QSettings>
 #include <QString>
@@ -13,7 +15,8 @@
 
 /// What the program keeps from one run to the next, in one file under the user's XDG
 /// configuration folder: the last folder of each file dialog, the animation's speed, the kind of
-/// picture last saved, the plot files opened or saved last, and the scale of the windows' layout. Not the calibration:
+/// picture last saved, the plot files opened or saved last, the scale of the windows' layout and the view of the
+/// plots. Not the calibration:
 /// every run starts it the same way.
 ///
 /// The file is written only when one of these changes. A value that is missing, of the wrong
@@ -53,12 +56,17 @@ public:
     [[nodiscard]] std::optional<int> layoutScale(int low, int high) const;
     void setLayoutScale(int percent);
 
+    /// The view the plots are shown in; each choice missing or out of its range is off.
+    [[nodiscard]] ViewOptions viewOptions() const;
+    void setViewOptions(const ViewOptions &options);
+
     /// The plot files opened or saved last, the newest first, at most recentCount.
     [[nodiscard]] QStringList recentPlotFiles() const;
     void addRecentPlotFile(const QString &fileName);
 
 private:
     [[nodiscard]] std::optional<int> whole(const QString &key, int low, int high) const;
+    [[nodiscard]] bool truth(const QString &key) const;
     [[nodiscard]] QVariant stored(const QString &key) const;
     void store(const QString &key, const QVariant &value);
 

@@ -13,7 +13,7 @@
 
 PlotPicture ExploreShot::picture() const
 {
-    return { area, background, { PlotRecord { parameters, incr, colourIndex, area, {}, {}, view } } };
+    return { area, background, { PlotRecord { parameters, incr, colourIndex, area, {}, {}, view } }, options };
 }
 
 std::optional<NearPoint> nearestCurvePoint(const ExploreShot &shot, QPointF pixel, double within)
@@ -47,13 +47,13 @@ std::optional<NearPoint> nearestCurvePoint(const ExploreShot &shot, QPointF pixe
 }
 
 PlotOutcome ExplorePicture::update(const Exploration &exploration, QSize area, qreal devicePixelRatio,
-                                   VbColor background)
+                                   VbColor background, const ViewOptions &options)
 {
     const std::optional<PlotView> view = exploration.view();
     const PlotOutcome check = checkPlot(exploration.values(), exploration.incr());
     if (check != PlotOutcome::Completed || !view)
         return check != PlotOutcome::Completed ? check : PlotOutcome::NoScale;
-    m_surface.setBackColor(background);
+    m_surface.setBackColor(options.background(background));
     // A window grown past what an image can hold, beyond maximumImageSide a side or the memory
     // at hand, keeps the last picture that drew; a file of the larger area is refused with the
     // reason when it is asked for.
@@ -62,9 +62,9 @@ PlotOutcome ExplorePicture::update(const Exploration &exploration, QSize area, q
     } catch (const std::bad_alloc &) {
         return m_shot ? m_report.outcome : PlotOutcome::NoScale;
     }
-    const PlotReport report = traceView(exploration.values(), exploration.incr(), ExploreShot::colourIndex, *view, area,
-                                        m_surface);
-    m_shot = ExploreShot { exploration.values(), exploration.incr(), *view, area, background };
+    const ExploreShot shot { exploration.values(), exploration.incr(), *view, area, background, options };
+    const PlotReport report = replay(shot.picture().records.front(), m_surface, options);
+    m_shot = shot;
     m_report = report;
     return report.outcome;
 }

@@ -29,6 +29,8 @@ struct ExploreShot
     QSize area;
     /// The windows' background, which the plot window clears its picture to.
     VbColor background = RGB(255, 255, 255);
+    /// The view it is drawn in.
+    ViewOptions options {};
 
     /// The shot as a picture of one plot, drawn afresh for the screen, a file or a painter: the
     /// plot through the view on the shot's area, cleared to the background.
@@ -55,10 +57,11 @@ class ExplorePicture
 {
 public:
     /// Draws `exploration` on an area of `area` logical pixels at `devicePixelRatio`, cleared to
-    /// `background`; returns how the plot ended. An area no image can hold (ImageSurface::resize)
+    /// `background` (or the view's, ViewOptions::background), in the view `options` ask for;
+    /// returns how the plot ended. An area no image can hold (ImageSurface::resize)
     /// leaves the last picture as it was, and returns how that one ended.
     PlotOutcome update(const Exploration &exploration, QSize area, qreal devicePixelRatio = 1.0,
-                       VbColor background = RGB(255, 255, 255));
+                       VbColor background = RGB(255, 255, 255), const ViewOptions &options = {});
 
     [[nodiscard]] const ImageSurface &surface() const { return m_surface; }
     /// The last shot that drew, if any, and how its plot ended.

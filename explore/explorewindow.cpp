@@ -9,6 +9,7 @@
 #include "explore/readout.h"
 #include "forms/picturemenu.h"
 #include "movie/movieexport.h"
+#include "plot/viewmenu.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -137,6 +138,11 @@ void ExploreWindow::addKeys()
         buttons->addWidget(button);
     }
     static_cast<QVBoxLayout *>(layout())->addLayout(buttons);
+    m_viewMenu = new ViewMenu(*m_pictureMenu->menu(), ViewMenu::Overlays::Without);
+    connect(m_viewMenu, &ViewMenu::optionsChosen, this, [this](const ViewOptions &options) {
+        setViewOptions(options);
+        emit viewOptionsChosen(options);
+    });
     m_examples->setObjectName(QStringLiteral("examples"));
     m_pictureMenu->menu()->addMenu(m_examples);
 }
@@ -232,11 +238,21 @@ void ExploreWindow::updateNow()
         showReadout();
         return;
     }
-    const PlotOutcome outcome = m_picture.update(m_exploration, area.size(), m_view->devicePixelRatioF(), background());
+    const PlotOutcome outcome = m_picture.update(m_exploration, area.size(), m_view->devicePixelRatioF(), background(),
+                                                 m_options);
     if (drawsCurve(outcome) || !m_picture.shot())
         m_view->setPicture(m_picture.shot() ? &m_picture.surface() : nullptr, area);
     showMessage(outcome == PlotOutcome::Completed ? m_rows.inputMessage() : messageFor(outcome));
     showReadout();
+}
+
+void ExploreWindow::setViewOptions(const ViewOptions &options)
+{
+    m_options = options;
+    m_viewMenu->setOptions(options);
+    // A window not yet open draws when it opens.
+    if (isVisible())
+        scheduleUpdate();
 }
 
 VbColor ExploreWindow::background() const
@@ -277,10 +293,11 @@ void ExploreWindow::saveVariation()
     // (the widest of its values'), whatever the view zoomed to here.
     if (!m_saving)
         return;
-    saveSweep(*this, *m_saving,
-              { m_exploration.values(), sweptNumber[int(parameter)], range.low, range.high, m_exploration.incr(),
-                ExploreShot::colourIndex, background() },
-              m_view->pictureArea().size());
+    SweepRequest sweep { m_exploration.values(), sweptNumber[int(parameter)], range.low,   range.high,
+                         m_exploration.incr(),   ExploreShot::colourIndex,    background() };
+    // In the view shown, as every picture that leaves the window.
+    sweep.options = m_options;
+    saveSweep(*this, *m_saving, sweep, m_view->pictureArea().size());
 }
 
 void ExploreWindow::toggleFullScreen()

@@ -15,6 +15,7 @@
 class ExploreView;
 class PictureExport;
 class PictureMenu;
+class ViewMenu;
 class QLabel;
 class QMenu;
 class QTimer;
@@ -69,6 +70,8 @@ public:
     [[nodiscard]] std::optional<Parameter> focusedParameter() const { return m_rows.focused(); }
     /// Sets the view shown, as zooming and panning would.
     void setView(const PlotView &view);
+    /// Draws the plot in the view `options` ask for ("Vista per proiettore", "Spessore").
+    void setViewOptions(const ViewOptions &options);
 
     /// Draws now whatever changed since the last picture; normally the event loop's next pass does.
     void updateNow();
@@ -80,6 +83,8 @@ signals:
     void animationRequested(const CurveParameters &values, const PlotView &view);
     /// The example at `index` of the titles given to setExamples is to be explored.
     void exampleRequested(int index);
+    /// The user chose another view in the picture's menu, which the window shows.
+    void viewOptionsChosen(const ViewOptions &options);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -108,6 +113,8 @@ private:
     QTimer *const m_update;
     PictureMenu *const m_pictureMenu;
     QMenu *const m_examples;
+    ViewMenu *m_viewMenu = nullptr;
+    ViewOptions m_options;
     // Last of the members, so first to go: the fields it connects lose the focus as they go.
     ExploreRows m_rows;
     std::optional<QPointF> m_hover;

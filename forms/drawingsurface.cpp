@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <cmath>
 #include <new>
+#include <utility>
 
 DrawingSurface::DrawingSurface(QWidget *parent) : QWidget(parent)
 {
@@ -66,6 +67,16 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
     const qreal ratio = devicePixelRatioF();
     const QRectF source(dirty.x() * ratio, dirty.y() * ratio, dirty.width() * ratio, dirty.height() * ratio);
     m_surface.paint(painter, QRectF(dirty), source);
+    if (m_overlay) {
+        painter.setClipRect(dirty);
+        m_overlay(painter);
+    }
+}
+
+void DrawingSurface::setOverlay(std::function<void(QPainter &)> overlay)
+{
+    m_overlay = std::move(overlay);
+    update();
 }
 
 void DrawingSurface::resizeEvent(QResizeEvent *event)

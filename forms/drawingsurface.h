@@ -8,6 +8,10 @@
 
 #include <QWidget>
 
+#include <functional>
+
+class QPainter;
+
 /// The drawing area of a window: a widget that shows an ImageSurface.
 ///
 /// With autoRedraw on, the picture is persistent: it repaints the window whenever needed and
@@ -35,6 +39,10 @@ public:
     /// Another window now lies over `area` (this widget's coordinates).
     void forgetCovered(const QRect &area);
 
+    /// What is painted over the picture at every repaint, in logical pixels, without ever
+    /// touching the picture itself; none by default.
+    void setOverlay(std::function<void(QPainter &)> overlay);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -45,4 +53,5 @@ private:
 
     ImageSurface m_surface;
     bool m_autoRedraw = false;
+    std::function<void(QPainter &)> m_overlay;
 };

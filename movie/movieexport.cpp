@@ -95,7 +95,7 @@ bool saveSweep(QWidget &window, PictureExport &saving, const SweepRequest &sweep
         return false;
     const auto shared = std::make_shared<const SweepFilm>(sweep.values, sweep.number, sweep.from, sweep.to,
                                                           sweep.frames, sweep.incr, sweep.colourIndex,
-                                                          dialog.frameSize(), sweep.background);
+                                                          dialog.frameSize(), sweep.background, sweep.options);
     const SweepFilm &film = *shared;
     if (film.frameCount() == 0) {
         MsgBox(QCoreApplication::translate("MovieExport",

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "movie/film.h"
+#include "plot/viewoptions.h"
 #include "movie/plotnumber.h"
 #include "plot/plotpicture.h"
 #include "runtime/colors.h"
@@ -42,6 +43,8 @@ struct SweepRequest
     int colourIndex = 0;
     VbColor background = RGB(255, 255, 255);
     int frames = 100;
+    /// The view the picture is shown in.
+    ViewOptions options {};
 };
 
 /// What "Salva variazione…" does: asks in MovieSaveDialog over `window`, `area` being the

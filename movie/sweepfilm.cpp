@@ -12,7 +12,11 @@
 class SweepDrawer : public FrameDrawer
 {
 public:
-    explicit SweepDrawer(const SweepFilm &film) : m_film(film) { m_surface.setBackColor(film.m_background); }
+    explicit SweepDrawer(const SweepFilm &film) : m_film(film)
+    {
+        m_surface.setBackColor(film.m_options.background(film.m_background));
+        m_surface.setForeColor(film.m_options.base());
+    }
 
     QImage draw(int index) override
     {
@@ -21,7 +25,7 @@ public:
         m_surface.Cls();
         m_film.report(index,
                       traceCurve(m_film.parametersOf(index), m_film.m_incr, m_film.m_scale, m_film.m_colourIndex,
-                                 m_surface));
+                                 m_surface, m_film.m_options.lineWidth));
         QImage frame = m_surface.takeAreaPicture();
         return frame.format() == QImage::Format_RGB32 ? frame : frame.convertToFormat(QImage::Format_RGB32);
     }
@@ -32,8 +36,9 @@ private:
 };
 
 SweepFilm::SweepFilm(const CurveParameters &base, PlotNumber number, double from, double to, int values, double incr,
-                     int colourIndex, QSize size, VbColor background)
-    : m_base(base), m_number(number), m_incr(incr), m_colourIndex(colourIndex), m_size(size), m_background(background)
+                     int colourIndex, QSize size, VbColor background, const ViewOptions &options)
+    : m_base(base), m_number(number), m_incr(incr), m_colourIndex(colourIndex), m_size(size), m_background(background),
+      m_options(options)
 {
     values = std::max(values, 1);
     for (int k = 0; k < values; ++k) {

@@ -8,6 +8,7 @@
 #include "movie/plotnumber.h"
 #include "plot/curve.h"
 #include "plot/curvetracer.h"
+#include "plot/viewoptions.h"
 #include "runtime/colors.h"
 
 #include <QString>
@@ -24,9 +25,9 @@ class SweepFilm : public Film
 {
 public:
     /// `values` frames from `from` to `to`, both included, of the plot `base` with `number` set
-    /// to each in turn, in the palette colour `colourIndex`.
+    /// to each in turn, in the palette colour `colourIndex`, in the view `options` ask for.
     SweepFilm(const CurveParameters &base, PlotNumber number, double from, double to, int values, double incr,
-              int colourIndex, QSize size, VbColor background);
+              int colourIndex, QSize size, VbColor background, const ViewOptions &options = {});
 
     [[nodiscard]] int frameCount() const override { return int(m_drawn.size()); }
     [[nodiscard]] QSize size() const override { return m_size; }
@@ -63,6 +64,7 @@ private:
     int m_colourIndex;
     QSize m_size;
     VbColor m_background;
+    ViewOptions m_options;
     PlotScale m_scale;
     std::vector<double> m_drawn;
     std::vector<std::pair<double, PlotOutcome>> m_refused;

@@ -22,15 +22,19 @@ void drawAxes(Surface &surface, const PlotScale &scale)
 } // namespace
 
 void drawPlotBase(Surface &surface, const CurveParameters &p, const PlotScale &scale,
-                  std::optional<VbColor> secondEllipse)
+                  std::optional<VbColor> secondEllipse, int lineWidth)
 {
     surface.setScaleWidth(scale.width);
     surface.setScaleHeight(scale.height);
+    // The plot window's axes take the pen the surface has, which nothing there changes from 1;
+    // a wider view sets its own width first.
+    if (lineWidth != 1)
+        surface.setDrawWidth(lineWidth);
     drawAxes(surface, scale);
 
     // Every dot of the plot is one pixel wide: the base ellipses set the pen before each of
-    // theirs, all to 1, and nothing sets another width after.
-    surface.setDrawWidth(1);
+    // theirs, all to 1, and nothing sets another width after; or all as wide as the view asks.
+    surface.setDrawWidth(lineWidth);
     const VbColor first = surface.foreColor();
     DotRun run(surface);
     baseEllipseDots(p, scale, [&](PlotDot dot, bool second) {
@@ -44,11 +48,12 @@ void drawPlotBase(Surface &surface, const CurveParameters &p, const PlotScale &s
 namespace {
 
 // A plot that the checks have let through, at `scale`.
-PlotReport traceChecked(const CurveParameters &p, const PlotScale &scale, int colourIndex, Surface &surface)
+PlotReport traceChecked(const CurveParameters &p, const PlotScale &scale, int colourIndex, Surface &surface,
+                        int lineWidth)
 {
     PlotReport report;
     const VbColor colour = QBColor(colourIndex);
-    drawPlotBase(surface, p, scale, colour);
+    drawPlotBase(surface, p, scale, colour, lineWidth);
     CurveEnd end;
     {
         DotRun run(surface);
@@ -64,16 +69,17 @@ PlotReport traceChecked(const CurveParameters &p, const PlotScale &scale, int co
 
 } // namespace
 
-PlotReport traceCurve(const CurveParameters &p, double incr, int colourIndex, Surface &surface)
+PlotReport traceCurve(const CurveParameters &p, double incr, int colourIndex, Surface &surface, int lineWidth)
 {
     if (const PlotOutcome outcome = checkPlot(p, incr); outcome != PlotOutcome::Completed)
         return PlotReport { outcome };
-    return traceChecked(p, plotScale(p, incr), colourIndex, surface);
+    return traceChecked(p, plotScale(p, incr), colourIndex, surface, lineWidth);
 }
 
-PlotReport traceCurve(const CurveParameters &p, double incr, const PlotScale &scale, int colourIndex, Surface &surface)
+PlotReport traceCurve(const CurveParameters &p, double incr, const PlotScale &scale, int colourIndex, Surface &surface,
+                      int lineWidth)
 {
     if (const PlotOutcome outcome = checkPlot(p, incr); outcome != PlotOutcome::Completed)
         return PlotReport { outcome };
-    return traceChecked(p, scale, colourIndex, surface);
+    return traceChecked(p, scale, colourIndex, surface, lineWidth);
 }

@@ -9,6 +9,7 @@
 #include "plot/curvetracer.h"
 #include "plot/plotdescription.h"
 #include "plot/plotinputs.h"
+#include "plot/viewmenu.h"
 #include "forms/commandbutton.h"
 #include "forms/controls.h"
 #include "forms/drawingsurface.h"
@@ -59,6 +60,13 @@ Form4::Form4(PlotSession &session, PlotInputs &inputs, QWidget *parent)
     setRecentFiles({});
     m_examples->setObjectName(QStringLiteral("examples"));
     m_pictureMenu->menu()->addMenu(m_examples);
+
+    m_viewMenu = new ViewMenu(*m_pictureMenu->menu(), ViewMenu::Overlays::With);
+    connect(m_viewMenu, &ViewMenu::optionsChosen, this, [this](const ViewOptions &options) {
+        setViewOptions(options);
+        emit viewOptionsChosen(options);
+    });
+    m_windowBackground = drawingSurface()->surface().backColor();
 
     const Controls controls(*this, design);
     connect(m_animate, &QAction::triggered, this, &Form4::animationRequested);
@@ -112,7 +120,7 @@ void Form4::Form_Activate()
         }
     }
     const std::optional<PlotReport> report = m_session.plot(drawingSurface()->surface(), drawingSurface()->size(),
-                                                            m_inputs.Incr());
+                                                            m_inputs.Incr(), m_options);
     if (report && report->outcome != PlotOutcome::Completed)
         MsgBox(messageFor(report->outcome));
 }
@@ -134,15 +142,16 @@ void Form4::drawOpenedAside()
         emit openingCancelled();
         return;
     }
-    const Result<Done> ended = m_progress.run(*this, tr("Apertura dei grafici…"),
-                                              [opening](const ExportProgress::Steps &steps) -> Result<Done> {
-                                                  for (PlotRecord &record : opening->plots) {
-                                                      if (steps.cancelled())
-                                                          return Cancelled {};
-                                                      record.report = replay(record, opening->picture);
-                                                  }
-                                                  return Done {};
-                                              });
+    const Result<Done> ended = m_progress.run(
+        *this, tr("Apertura dei grafici…"),
+        [opening, options = m_options](const ExportProgress::Steps &steps) -> Result<Done> {
+            for (PlotRecord &record : opening->plots) {
+                if (steps.cancelled())
+                    return Cancelled {};
+                record.report = replay(record, opening->picture, options);
+            }
+            return Done {};
+        });
     if (!ended.ok()) {
         emit openingCancelled();
         return;
@@ -153,7 +162,29 @@ void Form4::drawOpenedAside()
 
 PlotPicture Form4::picture() const
 {
-    return { drawingSurface()->size(), drawingSurface()->surface().backColor(), m_session.plots() };
+    std::vector<QRect> controls;
+    for (const QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (control != drawingSurface() && !control->isWindow())
+            controls.push_back(control->geometry());
+    return { drawingSurface()->size(), m_windowBackground, m_session.plots(), m_options, controls };
+}
+
+void Form4::setViewOptions(const ViewOptions &options)
+{
+    if (options == m_options)
+        return;
+    const bool redraw = options.projector != m_options.projector || options.lineWidth != m_options.lineWidth;
+    m_options = options;
+    m_viewMenu->setOptions(options);
+    if (redraw) {
+        drawingSurface()->surface().setBackColor(options.background(m_windowBackground));
+        drawAgain();
+    }
+    // The scale lies over the picture, which stays as the plots drew it.
+    if (options.ticks)
+        drawingSurface()->setOverlay([this](QPainter &painter) { picture().paintOverlays(painter); });
+    else
+        drawingSurface()->setOverlay({});
 }
 
 void Form4::Command2_Click()
@@ -172,28 +203,34 @@ void Form4::showChange(PlotSession::PlotChange change)
     case PlotSession::PlotChange::Opened:
         // Drawn at the next activation, at the area and aspect factor of that moment.
         return;
-    case PlotSession::PlotChange::Replaced: {
-        // Each plot at the area it had, as the picture for a file draws them (PlotPicture::draw).
-        ImageSurface &surface = drawingSurface()->surface();
-        surface.Cls();
-        if (!m_session.plots().empty()) {
-            const qreal ratio = drawingSurface()->devicePixelRatioF();
-            // An area no image can hold keeps what was drawn, as a window grown past it does.
-            try {
-                replay(m_session.plots(), surface, [&](QSize size) { surface.resize(size * ratio, ratio); });
-            } catch (const std::bad_alloc &) {
-            }
-            // The storage already holds the area the window has: this one cannot fail.
-            surface.resize(drawingSurface()->size() * ratio, ratio);
-        }
+    case PlotSession::PlotChange::Replaced:
+        drawAgain();
         break;
-    }
     }
     describePicture();
 }
 
+void Form4::drawAgain()
+{
+    // Each plot at the area it had, as the picture for a file draws them (PlotPicture::draw).
+    ImageSurface &surface = drawingSurface()->surface();
+    surface.Cls();
+    if (m_session.plots().empty())
+        return;
+    const qreal ratio = drawingSurface()->devicePixelRatioF();
+    // An area no image can hold keeps what was drawn, as a window grown past it does.
+    try {
+        replay(m_session.plots(), surface, m_options, [&](QSize size) { surface.resize(size * ratio, ratio); });
+    } catch (const std::bad_alloc &) {
+    }
+    // The storage already holds the area the window has: this one cannot fail.
+    surface.resize(drawingSurface()->size() * ratio, ratio);
+}
+
 void Form4::describePicture()
 {
+    // The scale follows the last plot.
+    drawingSurface()->update();
     const std::vector<PlotRecord> &plots = m_session.plots();
     drawingSurface()->setAccessibleDescription(describePlots(plots));
     // Only a plot that drew its curve has a motion to show.

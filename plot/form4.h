@@ -14,6 +14,7 @@
 #include <vector>
 
 class PictureMenu;
+class ViewMenu;
 class PlotInputs;
 class QAction;
 class QMenu;
@@ -46,6 +47,10 @@ public:
 
     [[nodiscard]] PictureMenu &pictureMenu() const { return *m_pictureMenu; }
 
+    /// The view the plots are drawn in; changing it draws them all again in the new one.
+    [[nodiscard]] const ViewOptions &viewOptions() const { return m_options; }
+    void setViewOptions(const ViewOptions &options);
+
     /// The titles of the "Esempi" menu, in order; choosing one emits exampleRequested.
     void setExamples(const QStringList &titles);
     /// The files of the "Grafici recenti" menu, the newest first.
@@ -69,6 +74,8 @@ signals:
     void exampleRequested(int index);
     /// "Esplora i parametri…", or F6: the last plot's values are to be explored on sliders.
     void exploreRequested();
+    /// The user chose another view in the picture's menu, which the window shows.
+    void viewOptionsChosen(const ViewOptions &options);
     /// The drawing of a set just opened was cancelled with "Annulla": the picture is as it was,
     /// and the session is still the set's, to be put back by whoever opened it.
     void openingCancelled();
@@ -79,6 +86,8 @@ protected:
 private:
     void Command2_Click();
     void showChange(PlotSession::PlotChange change);
+    /// Clears the picture and draws every plot again, each at the area it had.
+    void drawAgain();
     /// A set opened too long to draw at once: drawn into a picture of its own on a thread,
     /// under a progress dialog with "Annulla", and shown only once every plot is drawn.
     void drawOpenedAside();
@@ -95,4 +104,8 @@ private:
     QAction *const m_explore;
     QMenu *const m_examples;
     QMenu *const m_recent;
+    ViewMenu *m_viewMenu = nullptr;
+    ViewOptions m_options;
+    /// The drawing area's own background, which the projector view puts black over.
+    VbColor m_windowBackground = 0;
 };

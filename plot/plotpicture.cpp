@@ -6,19 +6,21 @@
 
 #include "plot/viewtracer.h"
 
-PlotReport replay(const PlotRecord &record, Surface &surface)
+PlotReport replay(const PlotRecord &record, Surface &surface, const ViewOptions &options)
 {
+    surface.setForeColor(options.base());
     if (record.view)
-        return traceView(record.parameters, record.incr, record.colourIndex, *record.view, record.area, surface);
-    return traceCurve(record.parameters, record.incr, record.colourIndex, surface);
+        return traceView(record.parameters, record.incr, record.colourIndex, *record.view, record.area, surface,
+                         options.lineWidth);
+    return traceCurve(record.parameters, record.incr, record.colourIndex, surface, options.lineWidth);
 }
 
-void replay(std::span<const PlotRecord> records, Surface &surface, const std::function<void(QSize)> &resizeTo,
-            std::vector<PlotReport> *reports)
+void replay(std::span<const PlotRecord> records, Surface &surface, const ViewOptions &options,
+            const std::function<void(QSize)> &resizeTo, std::vector<PlotReport> *reports)
 {
     for (const PlotRecord &record : records) {
         resizeTo(record.area);
-        const PlotReport report = replay(record, surface);
+        const PlotReport report = replay(record, surface, options);
         if (reports)
             reports->push_back(report);
     }
@@ -28,10 +30,10 @@ void PlotPicture::draw(RasterSurface &surface, int scale, std::vector<PlotReport
 {
     // Each plot is drawn at the area it had, and the picture keeps what lies beyond a smaller
     // area, as the window's own does; the picture is what the area shows now.
-    surface.setBackColor(background);
+    surface.setBackColor(options.background(background));
     surface.resize(area * scale, scale);
     replay(
-        records, surface, [&](QSize size) { surface.resize(size * scale, scale); }, reports);
+        records, surface, options, [&](QSize size) { surface.resize(size * scale, scale); }, reports);
     surface.resize(area * scale, scale);
 }
 

@@ -5,10 +5,12 @@
 #pragma once
 
 #include "plot/curvetracer.h"
+#include "plot/viewoptions.h"
 #include "plot/plotview.h"
 #include "runtime/colors.h"
 #include "runtime/indexedsurface.h"
 
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -47,14 +49,16 @@ struct PlotRecord
 };
 
 /// Draws `record` on `surface` over whatever it holds, as it was drawn: traceCurve at the plot's
-/// own scale, traceView through its view. The surface's drawing area is to be the record's.
-PlotReport replay(const PlotRecord &record, Surface &surface);
+/// own scale, traceView through its view, in the view `options` ask for (the axes and the first
+/// ellipse in their base colour, every line and dot their width). The surface's drawing area is
+/// to be the record's, its background the options' (ViewOptions::background).
+PlotReport replay(const PlotRecord &record, Surface &surface, const ViewOptions &options = {});
 
 /// The one loop that draws plots again, on any surface: each of `records` replayed in order over
 /// what the surface holds, `resizeTo` first making the surface's area the record's. With
 /// `reports`, how each plot ended, in order.
-void replay(std::span<const PlotRecord> records, Surface &surface, const std::function<void(QSize)> &resizeTo,
-            std::vector<PlotReport> *reports = nullptr);
+void replay(std::span<const PlotRecord> records, Surface &surface, const ViewOptions &options,
+            const std::function<void(QSize)> &resizeTo, std::vector<PlotReport> *reports = nullptr);
 
 /// The plot window's picture, as its plots draw it again: the plots since the picture was last
 /// cleared, in order, each at the area's size when it was drawn, on the window's background,
@@ -66,8 +70,37 @@ struct PlotPicture
 {
     /// The area now, in logical pixels.
     QSize area;
+    /// The window's own background, which the projector view replaces with black.
     VbColor background = RGB(255, 255, 255);
     std::vector<PlotRecord> records;
+    /// The view the window shows them in.
+    ViewOptions options {};
+    /// Where the window's controls lie over the area, which the scale's labels keep clear of.
+    std::vector<QRect> keepClear {};
+
+    /// A label of the scale ("Scala"): the value it names, where its tick lies (a column of the
+    /// area for the horizontal axis, a row for the vertical one), its text and its rectangle.
+    struct ScaleLabel
+    {
+        Qt::Orientation axis = Qt::Horizontal;
+        double value = 0.0;
+        int pixel = 0;
+        QString text;
+        QRect rectangle;
+    };
+
+    /// The scale's ticks, when options.ticks asks for them: along both axes at the round values
+    /// of ScaleTicks for the last plot that drew, at the pixel the plot's own mapping gives each
+    /// value (Surface::toPixelX, toPixelY of XC + v and YC + v: the plot's own coordinates, in
+    /// which y grows downward as the program computes them), with their numbers in the locale's
+    /// format. The labels go under the horizontal axis and left of the vertical one, 0 once, left
+    /// of and under the crossing; a label that would cross another, a control of keepClear or
+    /// the area's edge is left out, its tick kept. Empty without a plot that drew. Needs QtGui.
+    [[nodiscard]] std::vector<ScaleLabel> scaleLabels() const;
+
+    /// Draws what the options lay over the plots (the scale), with `painter` in logical pixels
+    /// from the area's origin: over the window's picture, never into it. Needs QtGui.
+    void paintOverlays(QPainter &painter) const;
 
     /// The picture at `scale` device pixels a logical pixel, dots and lines `scale` pixels wide:
     /// at 1 (or at the screen's ratio) the very pixels of the window's picture.

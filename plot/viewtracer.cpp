@@ -17,7 +17,7 @@ bool isPlotScale(const CurveParameters &p, double incr, const PlotView &view)
 }
 
 PlotReport traceView(const CurveParameters &p, double incr, int colourIndex, const PlotView &view, QSize area,
-                     Surface &surface)
+                     Surface &surface, int lineWidth)
 {
     PlotReport report;
     report.outcome = checkPlot(p, incr);
@@ -26,7 +26,7 @@ PlotReport traceView(const CurveParameters &p, double incr, int colourIndex, con
     const PlotScale scale = plotScale(p, incr);
     if (view == PlotView::ofPlot(scale) || !view.isUsable()) {
         surface.Cls();
-        return traceCurve(p, incr, colourIndex, surface);
+        return traceCurve(p, incr, colourIndex, surface, lineWidth);
     }
 
     // The plot's own points tell where the curve ends and whether the second range check stops it.
@@ -43,7 +43,7 @@ PlotReport traceView(const CurveParameters &p, double incr, int colourIndex, con
     surface.setScaleWidth(float(area.width()));
     surface.setScaleHeight(float(area.height()));
     surface.Cls();
-    surface.setDrawWidth(1);
+    surface.setDrawWidth(lineWidth);
     const QSizeF size(area);
     // The axes, as the plot draws them, across the plot window's area only.
     const QPointF top = view.toPixel(0.0, -double(scale.YC), size), bottom = view.toPixel(0.0, double(scale.YC), size);

@@ -17,9 +17,10 @@ class Surface;
 /// their bounds test, the curve up to where the plot ends or the second range check stops it) from
 /// points in double precision that lie at most a pixel apart on the view. The checks refuse what
 /// they refuse for the plot window, and then nothing is drawn and the surface is left as it was.
-/// `area` is the surface's drawing area in logical pixels.
+/// `area` is the surface's drawing area in logical pixels; lines and dots are `lineWidth` pixels
+/// wide.
 PlotReport traceView(const CurveParameters &p, double incr, int colourIndex, const PlotView &view, QSize area,
-                     Surface &surface);
+                     Surface &surface, int lineWidth = 1);
 
 /// Whether `view` is the plot's own scale for these values, so that traceView draws the plot
 /// window's very pixels.

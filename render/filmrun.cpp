@@ -145,7 +145,7 @@ extern "C" Q_DECL_EXPORT RenderStatus orvantaRenderFilm(const RenderRequest &req
                                             asked.framesPerSecond, asked.speed, windowColour, Fonts::windowDefault());
     } else {
         auto made = std::make_unique<SweepFilm>(plot, PlotNumber(asked.number), asked.from, asked.to, asked.frames,
-                                                request.incr, colour, request.size, windowColour);
+                                                request.incr, colour, request.size, windowColour, request.view);
         sweep = made.get();
         film = std::move(made);
         for (const SweepFilm::Refusal &refusal : sweep->refusals())

@@ -282,6 +282,30 @@ Result<std::optional<int>> readTurns(const QCommandLineParser &parser)
                          .arg(quoted(text)) };
 }
 
+// The view the plots are drawn in: --projector and --line-width, which the motion, drawn in
+// the animation window's own view, does not take.
+Result<Done> readView(const QCommandLineParser &parser, RenderRequest &request)
+{
+    request.view.projector = parser.isSet(QStringLiteral("projector"));
+    if (parser.isSet(QStringLiteral("line-width"))) {
+        const RenderOptions::Option &option = RenderOptions::named(u"line-width");
+        const QString text = parser.value(QStringLiteral("line-width"));
+        const std::optional<int> width = wholeIn(text, option.least, option.most);
+        if (!width)
+            return Failure { QCoreApplication::translate("RenderArguments",
+                                                         "--%1 vuole un numero intero da %2 a %3: «%4»")
+                                 .arg(QLatin1StringView(option.name))
+                                 .arg(option.least)
+                                 .arg(option.most)
+                                 .arg(quoted(text)) };
+        request.view.lineWidth = *width;
+    }
+    if (request.film && request.film->kind == FilmRequest::Kind::Motion && request.view != ViewOptions {})
+        return Failure { QCoreApplication::translate("RenderArguments",
+                                                     "--projector e --line-width non valgono con --animate") };
+    return Done {};
+}
+
 // The plots in the order of their options, "--sample" and "--example" among "--plot"s, after
 // the file's, with the turns of --turns; then whether the aspect factor can draw them.
 Result<Done> readPlots(const QCommandLineParser &parser, RenderRequest &request)
@@ -417,7 +441,7 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
     RenderRequest request;
     // The readers in turn, the film's first for the size it starts from: the first thing
     // wrong is the one told.
-    for (const auto read : { readFilm, readStill, readPlots, readOutputName })
+    for (const auto read : { readFilm, readStill, readView, readPlots, readOutputName })
         if (const Result<Done> readHere = read(parser, request); !readHere.ok())
             return refusal(readHere.failure());
     // A folder is told as what it is, whether its name looks like a picture's ("d.png") or

@@ -4,6 +4,7 @@
 
 #include "render/renderoptions.h"
 
+#include "plot/viewoptions.h"
 #include "runtime/pixelsurface.h"
 
 #include <QCoreApplication>
@@ -57,6 +58,15 @@ const Option options[] = {
     { .name = "scale",
       .value = "K",
       .help = QT_TRANSLATE_NOOP("RenderArguments", "pixel del PNG per pixel logico: 1, 2 o 4 (1)") },
+    { .name = "projector",
+      .help = QT_TRANSLATE_NOOP("RenderArguments",
+                                "la vista per proiettore: i grafici su fondo nero, gli assi e la\n"
+                                "prima ellisse in grigio chiaro") },
+    { .name = "line-width",
+      .value = "N",
+      .help = QT_TRANSLATE_NOOP("RenderArguments", "lo spessore di punti e linee in pixel logici: 1, 2 o 3 (1)"),
+      .least = 1,
+      .most = ViewOptions::widest },
     { .name = "output",
       .letter = 'o',
       .value = "FILE",

@@ -6,6 +6,7 @@
 
 #include "export/pictureformat.h"
 #include "plot/curve.h"
+#include "plot/viewoptions.h"
 
 #include <QSize>
 #include <QString>
@@ -53,6 +54,8 @@ struct RenderRequest
     /// The file to write, or "-" for standard output.
     QString output;
     PictureFile::Format format = PictureFile::Format::Png;
+    /// The view the plots are drawn in: --projector, --line-width.
+    ViewOptions view;
     /// A film instead of a picture: `output` is then a film's file or a pattern of numbered
     /// PNG frames.
     std::optional<FilmRequest> film;

@@ -69,7 +69,7 @@ RenderStatus render(const RenderRequest &request, QIODevice &standardOutput, QIO
     // 1× picture is the plot window's to the pixel.
     // A file's plots come first, each in its colour and drawn as far as it goes, as the plot
     // window opens them; the plots of the options go on with the colour after the file's last.
-    PlotPicture picture { request.size, windowColour, {} };
+    PlotPicture picture { request.size, windowColour, {}, request.view };
     qint16 colour = 0;
     if (!request.plotFile.isEmpty()) {
         const Result<PlotSet> loaded = PlotFile::load(request.plotFile);

@@ -4,10 +4,11 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Makes the README's pictures of the four windows, docs/*.png, from the program's own drawing:
-# builds tools/screenshots.cpp, which walks through the windows as a user would and saves each
-# one as drawn, and runs it on Qt's offscreen platform with a 1024x768 screen and an Italian
-# locale, so that it needs no display. Run it after a change to a window; commit the pictures.
+# Makes the README's pictures of the four windows and of the plot window's projector view,
+# docs/*.png, from the program's own drawing: builds tools/screenshots.cpp, which walks through
+# the windows as a user would and saves each one as drawn, and runs it on Qt's offscreen
+# platform with a 1024x768 screen and an Italian locale, so that it needs no display. Run it
+# after a change to a window; commit the pictures.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 

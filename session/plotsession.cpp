@@ -53,7 +53,7 @@ void PlotSession::restore(const PlotSnapshot &snapshot)
         emit plotsChanged(m_state.m_awaitsDrawing ? PlotChange::Opened : PlotChange::Replaced);
 }
 
-std::optional<PlotReport> PlotSession::plot(Surface &surface, QSize area, double incr)
+std::optional<PlotReport> PlotSession::plot(Surface &surface, QSize area, double incr, const ViewOptions &options)
 {
     if (m_state.m_awaitsDrawing) {
         m_state.m_awaitsDrawing = false;
@@ -65,7 +65,7 @@ std::optional<PlotReport> PlotSession::plot(Surface &surface, QSize area, double
         std::vector<PlotReport> reports;
         surface.Cls();
         replay(
-            plots, surface, [](QSize) {}, &reports);
+            plots, surface, options, [](QSize) {}, &reports);
         for (std::size_t i = 0; i < plots.size(); ++i)
             plots[i].report = reports[i];
         emit plotsChanged(PlotChange::OpenedDrawn);
@@ -73,7 +73,7 @@ std::optional<PlotReport> PlotSession::plot(Surface &surface, QSize area, double
     }
     const ParameterEntry &entry = m_state.m_entry;
     PlotRecord record { entry.parameters(), incr, entry.colour, area, {}, entry.texts };
-    record.report = replay(record, surface);
+    record.report = replay(record, surface, options);
     changedPlots().push_back(record);
     emit plotsChanged(PlotChange::Added);
     return record.report;

@@ -113,7 +113,8 @@ public:
     /// the cleared surface, each plot at this area and factor, and nothing is returned: a set is
     /// drawn without a message for a plot refused or stopped. Otherwise one plot of the current
     /// values in `MioColor` is drawn over the picture and added; returns how it ended.
-    std::optional<PlotReport> plot(Surface &surface, QSize area, double incr);
+    /// The plots are drawn in the view `options` ask for.
+    std::optional<PlotReport> plot(Surface &surface, QSize area, double incr, const ViewOptions &options = {});
 
     /// After replaceAll: the set opened, each plot at `area` and `incr`, as plot() would draw
     /// it, to be drawn elsewhere (a long set, on a thread of its own, into a picture of its own).

@@ -167,6 +167,15 @@ int main(int argc, char *argv[])
               { black, { 12, true, "the first plot" }, { 13, true, "the second plot" } }))
         return 1;
 
+    // The same plots for a projector: on black, two pixels wide, with the scale.
+    program.form4().setViewOptions({ true, 2, true });
+    if (!write(program.form4(), directory, QStringLiteral("projector"),
+               { { 7, true, "the axes and the base ellipse in light grey" },
+                 { 12, true, "the first plot" },
+                 { 13, true, "the second plot" } }))
+        return 1;
+    program.form4().setViewOptions({});
+
     // The motion behind the last plot, taken to its end, as the End key takes it.
     AnimationWindow &animation = program.animationWindow();
     animation.animate(program.form4().records().back());

@@ -1066,6 +1066,10 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
         <translation>--%1 goes only with --sweep</translation>
     </message>
     <message>
+        <source>--projector e --line-width non valgono con --animate</source>
+        <translation>--projector and --line-width do not apply to --animate</translation>
+    </message>
+    <message>
         <source>--turns vuole un numero intero da %1 a %2: «%3»</source>
         <translation>--turns takes a whole number from %1 to %2: “%3”</translation>
     </message>
@@ -1184,6 +1188,16 @@ without it, the picture&apos;s: circles stay round)</translation>
     <message>
         <source>pixel del PNG per pixel logico: 1, 2 o 4 (1)</source>
         <translation>PNG pixels per logical pixel: 1, 2 or 4 (1)</translation>
+    </message>
+    <message>
+        <source>la vista per proiettore: i grafici su fondo nero, gli assi e la
+prima ellisse in grigio chiaro</source>
+        <translation>the projector view: the plots on black, the axes and the
+first ellipse in light grey</translation>
+    </message>
+    <message>
+        <source>lo spessore di punti e linee in pixel logici: 1, 2 o 3 (1)</source>
+        <translation>the width of dots and lines in logical pixels: 1, 2 or 3 (1)</translation>
     </message>
     <message>
         <source>il file da scrivere: .png, .svg o .pdf; «-» scrive un PNG sullo
@@ -1393,6 +1407,28 @@ the scale of the largest value&apos;s plot</translation>
     <message>
         <source>il codificatore %1 non si avvia: probabilmente la memoria non basta</source>
         <translation>the %1 encoder does not start: most likely there is not enough memory</translation>
+    </message>
+</context>
+<context>
+    <name>ViewMenu</name>
+    <message>
+        <source>Vista per proiettore</source>
+        <translation>Projector view</translation>
+    </message>
+    <message>
+        <source>Spessore</source>
+        <translation>Line width</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pixel</source>
+        <translation>
+            <numerusform>%n pixel wide</numerusform>
+            <numerusform>%n pixels wide</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scala</source>
+        <translation>Scale</translation>
     </message>
 </context>
 <context>

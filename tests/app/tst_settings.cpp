@@ -7,6 +7,7 @@
 #include "plotfiles/plotfile.h"
 #include "tests/support/testmain.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,6 +30,7 @@ private slots:
     void whatIsNoFileIsNeitherReadNorWritten();
     void theRecentFilesAreTheLastFive();
     void theNextRunStartsWhereThisOneLeft();
+    void theViewChosenInAWindowIsTheNextRuns();
 
 private:
     [[nodiscard]] QString settingsFile() const { return m_folder.filePath(QStringLiteral("orvanta.conf")); }
@@ -44,7 +46,8 @@ void SettingsTest::nonsenseIsPassedOver_data()
     QTest::newRow("values of the wrong kind") << QByteArray("[animation]\nspeed=fast\n[pictures]\nkind=@Variant(\\0)\n"
                                                             "[plots]\nrecent=relative/file.orvanta\n"
                                                             "[folders]\nplots=/no/such/folder\npictures=\n");
-    QTest::newRow("values out of range") << QByteArray("[animation]\nspeed=100000\n[pictures]\nkind=-1\n");
+    QTest::newRow("values out of range") << QByteArray("[animation]\nspeed=100000\n[pictures]\nkind=-1\n"
+                                                       "[view]\nprojector=2\nlineWidth=4\nticks=-1\n");
     QTest::newRow("a half line") << QByteArray("[animation");
 }
 
@@ -63,6 +66,7 @@ void SettingsTest::nonsenseIsPassedOver()
     QCOMPARE(settings.animationSpeed(1, 180), std::nullopt);
     QCOMPARE(settings.pictureKind(5), std::nullopt);
     QCOMPARE(settings.recentPlotFiles(), QStringList());
+    QCOMPARE(settings.viewOptions(), ViewOptions {});
 
     // A program started on it starts as if there were none.
     Program program(settingsFile());
@@ -137,6 +141,23 @@ void SettingsTest::theNextRunStartsWhereThisOneLeft()
     QCOMPARE(recent->actions().size(), 1);
     QCOMPARE(recent->actions().front()->text(), plots);
     QVERIFY(recent->isEnabled());
+}
+
+// "Vista per proiettore" and "Spessore" chosen in the plot window's menu: kept, and the next run's
+// plot and explore windows start in them.
+void SettingsTest::theViewChosenInAWindowIsTheNextRuns()
+{
+    QFile::remove(settingsFile());
+    {
+        Program program(settingsFile());
+        program.form4().findChild<QAction *>(QStringLiteral("projectorView"))->trigger();
+        program.exploreWindow().findChild<QAction *>(QStringLiteral("lineWidth3"))->trigger();
+        QCOMPARE(program.form4().viewOptions(), (ViewOptions { true, 3 }));
+    }
+    QCOMPARE(Settings(settingsFile()).viewOptions(), (ViewOptions { true, 3 }));
+    Program next(settingsFile());
+    QCOMPARE(next.form4().viewOptions(), (ViewOptions { true, 3 }));
+    QVERIFY(next.exploreWindow().findChild<QAction *>(QStringLiteral("projectorView"))->isChecked());
 }
 
 ORVANTA_TEST_MAIN(SettingsTest)

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QAction>
 #include <QSpinBox>
 #include <QTest>
 
@@ -52,6 +53,7 @@ private slots:
     void f11ShowsTheWholeScreenAndEscLeavesItFirst();
     void thePictureIsToldToAScreenReader();
     void anAreaNoImageCanHoldKeepsTheLastPicture();
+    void theProjectorViewRecoloursThePlotWindowsPixels();
 
 private:
     void open(const CurveParameters &values, QSize pictureWidget, double incr = 0.5625,
@@ -136,6 +138,31 @@ void ExploreWindowTest::atThePlotsOwnScaleThePictureIsThePlotWindows()
                 expected.setPixel(x, y, background);
     QCOMPARE(shown(), expected);
     QCOMPARE(label("message"), message);
+}
+
+// "Vista per proiettore" in the picture's menu: the recorded plot's very pixels, on black, the
+// axes and the first ellipse light grey, and the file made of the picture the same.
+void ExploreWindowTest::theProjectorViewRecoloursThePlotWindowsPixels()
+{
+    open(sampleParameters, QSize(1100, 540));
+    auto *projector = m_window->findChild<QAction *>(QStringLiteral("projectorView"));
+    QVERIFY(projector);
+    QSignalSpy chosen(m_window, &ExploreWindow::viewOptionsChosen);
+    projector->trigger();
+    QCOMPARE(chosen.size(), 1);
+    m_window->updateNow();
+    QImage expected = QImage(QStringLiteral(PLOT_PICTURES_DIR "/sample.png")).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!expected.isNull());
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x) {
+            const QRgb pixel = expected.pixel(x, y);
+            if (pixel == qRgb(255, 255, 255))
+                expected.setPixel(x, y, qRgb(0, 0, 0));
+            else if (pixel == qRgb(0, 0, 0))
+                expected.setPixel(x, y, qRgb(192, 192, 192));
+        }
+    QCOMPARE(shown(), expected);
+    QCOMPARE(m_window->shown().picture().image().convertToFormat(QImage::Format_RGB32), expected);
 }
 
 void ExploreWindowTest::aCircleStaysRoundAtAnyWindowShape_data()

@@ -168,11 +168,23 @@ quint32 XDisplay::userTime(xcb_window_t window)
     return time.isEmpty() ? 0 : time[0];
 }
 
+bool XDisplay::isViewable(xcb_window_t window)
+{
+    auto attributes = own(xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, window),
+                                                          nullptr));
+    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
 QList<quint32> XDisplay::userTimesOf(qint64 pid)
 {
+    // Only a shown window's stamp counts: a program that is ending has hidden its windows, yet
+    // still stamps a probe that reaches one of them while it handles its last events, and that
+    // stamp would pass for a program that lived through an exit button's press. The window
+    // manager lists a hidden window a while longer, so its list alone cannot tell.
     QList<quint32> times;
     for (const TopLevel &window : windowsOf(pid))
-        times << window.userTime;
+        if (isViewable(window.id))
+            times << window.userTime;
     // The windows the window manager leaves alone are the root's own children.
     auto tree = own(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, m_root), nullptr));
     if (!tree)
@@ -180,7 +192,7 @@ QList<quint32> XDisplay::userTimesOf(qint64 pid)
     const xcb_window_t *children = xcb_query_tree_children(tree.get());
     for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
         const QList<quint32> owner = cardinals(children[i], m_atoms[WmPid], XCB_ATOM_CARDINAL);
-        if (owner.size() == 1 && owner[0] == pid)
+        if (owner.size() == 1 && owner[0] == pid && isViewable(children[i]))
             times << userTime(children[i]);
     }
     return times;

@@ -99,6 +99,7 @@ private:
     [[nodiscard]] QList<quint32> cardinals(xcb_window_t window, xcb_atom_t name, xcb_atom_t type);
     [[nodiscard]] bool describe(xcb_window_t window, TopLevel &into);
     [[nodiscard]] quint32 userTime(xcb_window_t window);
+    [[nodiscard]] bool isViewable(xcb_window_t window);
     void sendToRoot(xcb_window_t window, xcb_atom_t type, const QList<quint32> &data);
     void waitForEvents(int milliseconds);
 

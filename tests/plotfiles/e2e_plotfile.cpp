@@ -43,7 +43,13 @@ void PlotFileEndToEnd::showsTheFilesPlotsAfterTheCalibration()
     QVERIFY2(program.waitForNoWindow(QStringLiteral("Form3")), "the parameter window was shown");
     QVERIFY2(program.waitForNoWindow(QStringLiteral("Orvanta")), "a message box was shown");
 
-    const QImage shot = program.grab(QStringLiteral("Form4"));
+    // The window is active before its picture reaches the screen: wait for the plots to show.
+    QImage shot;
+    const auto grabWithPlots = [&] {
+        shot = program.grab(QStringLiteral("Form4"));
+        return countPixels(shot, qRgb(255, 0, 255)) > 500 && countPixels(shot, qRgb(255, 255, 0)) > 500;
+    };
+    (void)QTest::qWaitFor(grabWithPlots, 10000);
     QVERIFY2(countPixels(shot, qRgb(255, 0, 255)) > 500, "the first plot, in colour 13, is missing");
     QVERIFY2(countPixels(shot, qRgb(255, 255, 0)) > 500, "the second plot, in colour 14, is missing");
     QCOMPARE(countPixels(shot, qRgb(255, 0, 0)), 0); // no plot of the parameter window's values
@@ -54,8 +60,9 @@ void PlotFileEndToEnd::showsTheFilesPlotsAfterTheCalibration()
     QVERIFY2(program.click(QStringLiteral("Form3"), Form3Controls::Command1), program.why()); // "CONTINUA"
     QVERIFY2(program.waitForActive(QStringLiteral("Form4")), program.why());
     const QRgb white = qRgb(255, 255, 255);
-    QVERIFY2(countPixels(program.grab(QStringLiteral("Form4")), white) > countPixels(shot, white) + 500,
-             "the next plot, in colour 15, is missing");
+    const int whiteBefore = countPixels(shot, white);
+    QTRY_VERIFY2_WITH_TIMEOUT(countPixels(program.grab(QStringLiteral("Form4")), white) > whiteBefore + 500,
+                              "the next plot, in colour 15, is missing", 10000);
     QVERIFY2(program.click(QStringLiteral("Form4"), Form4Controls::Command3), program.why()); // "ESCI"
     QVERIFY(!program.isRunning(true));
 }

@@ -134,6 +134,8 @@ private slots:
     void theImageIsThePlotWindowsPicture_data();
     void theImageIsThePlotWindowsPicture();
     void repeatedPlotsTakeTheColoursOfSuccessivePlots();
+    void theProjectorViewAndTheLineWidthAreTheWindows_data();
+    void theProjectorViewAndTheLineWidthAreTheWindows();
     void aFileOfPlotsIsThePictureThePlotWindowOpens();
     void examplesArePlotsOfTheirValues();
     void otherFormatsDrawThePictureAgain_data();
@@ -218,6 +220,41 @@ void OrvantaRenderTest::repeatedPlotsTakeTheColoursOfSuccessivePlots()
     QCOMPARE(written, pixels(windowPicture(size, plots, { 12, 13, 14, 15, 12 }).image(1)));
     for (const int colour : { 12, 13, 14, 15 })
         QVERIFY2(countPixels(written, toQRgb(QBColor(colour))) > 100, qPrintable(QString::number(colour)));
+}
+
+void OrvantaRenderTest::theProjectorViewAndTheLineWidthAreTheWindows_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("projector");
+    QTest::addColumn<int>("width");
+
+    QTest::newRow("the projector view") << QStringList { "--projector" } << true << 1;
+    QTest::newRow("wider lines") << QStringList { "--line-width", "3" } << false << 3;
+    QTest::newRow("both") << QStringList { "--line-width", "2", "--projector" } << true << 2;
+}
+
+// --projector and --line-width draw what the plot window draws with "Vista per proiettore" and
+// "Spessore": its very pixels.
+void OrvantaRenderTest::theProjectorViewAndTheLineWidthAreTheWindows()
+{
+    QFETCH(QStringList, options);
+    QFETCH(bool, projector);
+    QFETCH(int, width);
+
+    FakePlotInputs inputs;
+    StagedPlotWindow staged(inputs);
+    staged.plot(sample, 12);
+    staged.plot({ 200.0, 100.0, 50.0, 25.0, 5.0 }, 13);
+    Form4 &form4 = staged.form4();
+    form4.setViewOptions({ projector, width });
+    const QSize area = form4.drawingSurface()->size();
+    const Run cli = run(QStringList { "--size", sizeArgument(area), "--incr", QString::number(inputs.incr, 'g', 17),
+                                      "-o", file("view.png") }
+                        + options + plotArguments({ sample, { 200.0, 100.0, 50.0, 25.0, 5.0 } }));
+    QVERIFY2(cli.exitCode == 0, qPrintable(cli.error));
+    const ImageSurface &surface = form4.drawingSurface()->surface();
+    QCOMPARE(pixels(QImage(file("view.png"))), pixels(surface.image().copy(QRect(QPoint(0, 0), surface.pixelSize()))));
+    QCOMPARE(QImage(file("view.png")).pixel(0, 0), projector ? qRgb(0, 0, 0) : toQRgb(windowColour));
 }
 
 // A file of plots, one of them stopped and one refused, drawn as the plot window opens it: in
@@ -410,6 +447,8 @@ void OrvantaRenderTest::exitStatusesAndMessages_data()
                                             << refused(badSize.arg(QLatin1StringView(size))) << false;
     QTest::newRow("a scale of 3") << QStringList { "--scale", "3", "--sample", "-o", "OUT" } << 1
                                   << refused("--scale vuole 1, 2 o 4: «3»") << false;
+    QTest::newRow("a line width of 4") << QStringList { "--line-width", "4", "--sample", "-o", "OUT" } << 1
+                                       << refused("--line-width vuole un numero intero da 1 a 3: «4»") << false;
     QTest::newRow("a scaled picture too large")
         << QStringList { "--size", "8193x10", "--scale", "2", "--sample", "-o", "OUT" } << 1
         << refused("--size per --scale supera 16384 pixel per lato") << false;
