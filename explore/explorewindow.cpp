@@ -7,6 +7,7 @@
 #include "explore/explorerows.h"
 #include "explore/exploreview.h"
 #include "explore/readout.h"
+#include "sight/synodictext.h"
 #include "forms/picturemenu.h"
 #include "movie/movieexport.h"
 #include "plot/viewmenu.h"
@@ -35,9 +36,9 @@ constexpr PlotNumber sweptNumber[parameterCount] = { PlotNumber::AsseMag1, PlotN
 
 ExploreWindow::ExploreWindow(QWidget *parent)
     : QWidget(parent, Qt::Window), m_view(new ExploreView(this)), m_message(new QLabel(this)),
-      m_cursor(new QLabel(this)), m_scale(new QLabel(this)), m_point(new QLabel(this)), m_update(new QTimer(this)),
-      m_pictureMenu(new PictureMenu(*this, *m_view)), m_examples(new QMenu(tr("Esempi"), this)),
-      m_rows(m_exploration, *this)
+      m_cursor(new QLabel(this)), m_scale(new QLabel(this)), m_point(new QLabel(this)), m_period(new QLabel(this)),
+      m_update(new QTimer(this)), m_pictureMenu(new PictureMenu(*this, *m_view)),
+      m_examples(new QMenu(tr("Esempi"), this)), m_rows(m_exploration, *this)
 {
     setWindowTitle(tr("Orvanta - esplora"));
     resize(960, 760);
@@ -47,6 +48,7 @@ ExploreWindow::ExploreWindow(QWidget *parent)
     m_cursor->setObjectName(QStringLiteral("cursor"));
     m_scale->setObjectName(QStringLiteral("scale"));
     m_point->setObjectName(QStringLiteral("point"));
+    m_period->setObjectName(QStringLiteral("period"));
 
     QPalette red = m_message->palette();
     red.setColor(QPalette::WindowText, Qt::red);
@@ -54,7 +56,7 @@ ExploreWindow::ExploreWindow(QWidget *parent)
     m_message->setWordWrap(true);
     // The line is there, empty, when there is nothing to say, so that the picture does not jump.
     m_message->setMinimumHeight(m_message->fontMetrics().height());
-    for (QLabel *label : { m_cursor, m_scale, m_point })
+    for (QLabel *label : { m_cursor, m_scale, m_point, m_period })
         label->setTextInteractionFlags(Qt::NoTextInteraction);
 
     auto *layout = new QVBoxLayout(this);
@@ -65,6 +67,7 @@ ExploreWindow::ExploreWindow(QWidget *parent)
     readout->addWidget(m_scale, 2);
     readout->addWidget(m_point, 3);
     layout->addLayout(readout);
+    layout->addWidget(m_period);
     layout->addLayout(m_rows.grid());
     connect(&m_rows, &ExploreRows::changed, this, &ExploreWindow::scheduleUpdate);
     addKeys();
@@ -244,6 +247,10 @@ void ExploreWindow::updateNow()
         m_view->setPicture(m_picture.shot() ? &m_picture.surface() : nullptr, area);
     showMessage(outcome == PlotOutcome::Completed ? m_rows.inputMessage() : messageFor(outcome));
     showReadout();
+    // The period follows the values, not the cursor: told once a picture, not at every move.
+    const CurveParameters &values = m_exploration.values();
+    const std::vector<CurvePoint> points = sightedPoints(values, m_exploration.incr());
+    m_period->setText(points.empty() ? QString() : synodicPeriodText(values, sightLines(values, points, false), 0.0));
 }
 
 void ExploreWindow::setViewOptions(const ViewOptions &options)

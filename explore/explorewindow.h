@@ -110,6 +110,8 @@ private:
     QLabel *const m_cursor;
     QLabel *const m_scale;
     QLabel *const m_point;
+    /// The synodic period of the values explored, the model's and as measured along the curve.
+    QLabel *const m_period;
     QTimer *const m_update;
     PictureMenu *const m_pictureMenu;
     QMenu *const m_examples;

@@ -415,6 +415,50 @@ Result<Done> readOutputFormat(const QCommandLineParser &, RenderRequest &request
     return Done {};
 }
 
+// The example the last plot given comes from: "--sample" is the Earth and the Moon's; none for
+// a "--plot".
+const Examples::Example *lastExampleOf(const QCommandLineParser &parser)
+{
+    const QStringList exampleNames = parser.values(QStringLiteral("example"));
+    qsizetype nextExample = 0;
+    const Examples::Example *last = nullptr;
+    for (const QString &given : parser.optionNames()) {
+        const QLatin1StringView name(RenderOptions::named(given).name);
+        if (name == "sample")
+            last = Examples::named(QStringLiteral("terra-luna"));
+        else if (name == "example")
+            last = Examples::named(exampleNames[nextExample++]);
+        else if (name == "plot")
+            last = nullptr;
+    }
+    return last;
+}
+
+// --view direction: the direction of P seen from O along the last plot, into a CSV file,
+// instead of a picture.
+Result<Done> readDirection(const QCommandLineParser &parser, RenderRequest &request)
+{
+    const QString view = parser.value(QStringLiteral("view"));
+    if (view != u"direction")
+        return Failure {
+            QCoreApplication::translate("RenderArguments", "--view vuole direction: «%1»").arg(quoted(view))
+        };
+    if (request.film)
+        return Failure { QCoreApplication::translate("RenderArguments",
+                                                     "--view direction non va con --animate e --sweep") };
+    if (request.plots.empty())
+        return Failure { QCoreApplication::translate("RenderArguments",
+                                                     "--view direction vuole un grafico da --plot, --sample o "
+                                                     "--example") };
+    if (!request.output.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
+        return Failure { QCoreApplication::translate("RenderArguments",
+                                                     "-o: con --view direction il file è un .csv: «%1»")
+                             .arg(quoted(request.output)) };
+    const Examples::Example *example = lastExampleOf(parser);
+    request.direction = DirectionRequest { example && example->sunAtCentre, example ? example->firstPeriodDays : 0.0 };
+    return Done {};
+}
+
 } // namespace
 
 std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &arguments)
@@ -453,7 +497,9 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
                                           QCoreApplication::translate("FileWriter", "è una cartella, non un file"))),
             4
         };
-    if (const Result<Done> format = readOutputFormat(parser, request); !format.ok())
-        return refusal(format.failure());
+    const Result<Done> output = parser.isSet(QStringLiteral("view")) ? readDirection(parser, request)
+                                                                     : readOutputFormat(parser, request);
+    if (!output.ok())
+        return refusal(output.failure());
     return request;
 }

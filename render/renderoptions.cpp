@@ -36,6 +36,13 @@ const Option options[] = {
       .help = QT_TRANSLATE_NOOP("RenderArguments", "un grafico di un esempio (--list-examples li elenca)"),
       .repeats = true },
     { .name = "list-examples", .help = QT_TRANSLATE_NOOP("RenderArguments", "elenca gli esempi ed esce") },
+    { .name = "view",
+      .value = "direction",
+      .help = QT_TRANSLATE_NOOP("RenderArguments",
+                                "invece dell'immagine, la direzione di P vista da O lungo l'ultimo\n"
+                                "grafico, in un file .csv (α, λ ed elongazione, in gradi, una riga\n"
+                                "per punto della curva); i moti retrogradi, i punti stazionari e il\n"
+                                "periodo sinodico sullo standard output") },
     { .name = "turns",
       .value = "N",
       .help = QT_TRANSLATE_NOOP("RenderArguments",

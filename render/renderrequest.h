@@ -37,6 +37,17 @@ struct FilmRequest
     int frames = 100;
 };
 
+/// The direction of P seen from O along the last plot, as numbers for a CSV file instead of a
+/// picture: one row a point of the curve, the stretches and stationary points told on
+/// standard output.
+struct DirectionRequest
+{
+    /// Whether C is the Sun, so that the elongation goes with the direction.
+    bool elongation = false;
+    /// How long a turn of the first ellipse lasts, in days; 0 for unknown.
+    double firstPeriodDays = 0.0;
+};
+
 /// A picture that orvanta-render is asked for: its plots, the picture's size and aspect
 /// factor, and the file to write.
 struct RenderRequest
@@ -59,4 +70,6 @@ struct RenderRequest
     /// A film instead of a picture: `output` is then a film's file or a pattern of numbered
     /// PNG frames.
     std::optional<FilmRequest> film;
+    /// The direction seen from O instead of a picture: `output` is then a CSV file.
+    std::optional<DirectionRequest> direction;
 };

@@ -17,6 +17,7 @@
 #include "render/vectorfile.h"
 #include "runtime/colors.h"
 #include "runtime/quoting.h"
+#include "sight/sightreport.h"
 
 #include <QCoreApplication>
 #include <QIODevice>
@@ -53,8 +54,32 @@ Result<QByteArray> fileOf(const PlotPicture &picture, const RenderRequest &reque
     return (*maker)(picture, request.format, reports);
 }
 
+// The direction seen from O along the last plot given: its numbers into the CSV file, its
+// stretches and periods on standard output.
+RenderStatus renderDirection(const RenderRequest &request, QIODevice &standardOutput, QIODevice &standardError)
+{
+    const CurveParameters &p = request.plots.back();
+    if (const PlotOutcome outcome = checkPlot(p, request.incr); outcome != PlotOutcome::Completed) {
+        say(standardError,
+            plotMessage(request.plots.size() - 1, outcome)
+                + QCoreApplication::translate("RenderRun", "orvanta-render: nessun file scritto\n"));
+        return RenderStatus::PlotRefused;
+    }
+    const SightLines lines = sightLines(p, sightedPoints(p, request.incr), request.direction->elongation);
+    const WriteRules rules { .intoStreams = true, .replaceReadOnly = false };
+    if (const Result<Done> written = FileWriter::write(request.output, sightCsv(lines), rules); !written.ok()) {
+        say(standardError, QStringLiteral("orvanta-render: %1\n").arg(written.failure()));
+        return RenderStatus::NotWritten;
+    }
+    if (const QString summary = sightSummary(p, lines, request.direction->firstPeriodDays); !summary.isEmpty())
+        say(standardOutput, summary + u'\n');
+    return RenderStatus::Written;
+}
+
 RenderStatus render(const RenderRequest &request, QIODevice &standardOutput, QIODevice &standardError)
 {
+    if (request.direction)
+        return renderDirection(request, standardOutput, standardError);
     if (request.film) {
         const Result<FilmFile::Renderer> renderer = FilmFile::load();
         if (!renderer.ok()) {

@@ -1066,6 +1066,22 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
         <translation>--%1 goes only with --sweep</translation>
     </message>
     <message>
+        <source>--view vuole direction: «%1»</source>
+        <translation>--view takes direction: “%1”</translation>
+    </message>
+    <message>
+        <source>--view direction non va con --animate e --sweep</source>
+        <translation>--view direction does not go with --animate and --sweep</translation>
+    </message>
+    <message>
+        <source>--view direction vuole un grafico da --plot, --sample o --example</source>
+        <translation>--view direction needs a plot from --plot, --sample or --example</translation>
+    </message>
+    <message>
+        <source>-o: con --view direction il file è un .csv: «%1»</source>
+        <translation>-o: with --view direction the file is a .csv: “%1”</translation>
+    </message>
+    <message>
         <source>--projector e --line-width non valgono con --animate</source>
         <translation>--projector and --line-width do not apply to --animate</translation>
     </message>
@@ -1158,6 +1174,16 @@ yellow, white, then light red again</translation>
     <message>
         <source>un grafico di un esempio (--list-examples li elenca)</source>
         <translation>one plot of an example (--list-examples lists them)</translation>
+    </message>
+    <message>
+        <source>invece dell&apos;immagine, la direzione di P vista da O lungo l&apos;ultimo
+grafico, in un file .csv (α, λ ed elongazione, in gradi, una riga
+per punto della curva); i moti retrogradi, i punti stazionari e il
+periodo sinodico sullo standard output</source>
+        <translation>instead of the picture, the direction of P seen from O along the last
+plot, into a .csv file (α, λ and elongation, in degrees, a row a
+point of the curve); the retrograde motions, the stationary points
+and the synodic period on standard output</translation>
     </message>
     <message>
         <source>i giri del primo angolo che coprono i grafici di --plot, --sample
@@ -1381,6 +1407,52 @@ the scale of the largest value&apos;s plot</translation>
 </source>
         <translation>orvanta: the settings in “%1” are neither read nor written: it is not a file
 </translation>
+    </message>
+</context>
+<context>
+    <name>SightSummary</name>
+    <message>
+        <source>%1° (giorno %2)</source>
+        <translation>%1° (day %2)</translation>
+    </message>
+    <message>
+        <source>%1°</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>%1 giorni</source>
+        <translation>%1 days</translation>
+    </message>
+    <message>
+        <source>Moto retrogrado da α = %1 (λ = %2°) ad α = %3 (λ = %4°): dura %5, λ torna indietro di %6°</source>
+        <translation>Retrograde motion from α = %1 (λ = %2°) to α = %3 (λ = %4°): it lasts %5, λ goes back %6°</translation>
+    </message>
+    <message>
+        <source>Punto stazionario ad α = %1, λ = %2°</source>
+        <translation>Stationary point at α = %1, λ = %2°</translation>
+    </message>
+    <message>
+        <source>Elongazione massima ad α = %1: %2°</source>
+        <translation>Greatest elongation at α = %1: %2°</translation>
+    </message>
+</context>
+<context>
+    <name>SynodicPeriod</name>
+    <message>
+        <source>%1 giri, %2 giorni</source>
+        <translation>%1 turns, %2 days</translation>
+    </message>
+    <message>
+        <source>%1 giri</source>
+        <translation>%1 turns</translation>
+    </message>
+    <message>
+        <source>Periodo sinodico: %1</source>
+        <translation>Synodic period: %1</translation>
+    </message>
+    <message>
+        <source>; misurato tra i moti retrogradi: %1</source>
+        <translation>; measured between the retrograde motions: %1</translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,7 @@ private slots:
     void keysMoveTheFocusedSliderAndTabMovesOn();
     void aTypedValueBeyondTheRangeWidensIt();
     void theTurnsRowDrawsMoreTurnsAndIsTraced();
+    void theSynodicPeriodFollowsTheValues();
     void aSliderStepLandsOnTheShortestValueOfItsPosition_data();
     void aSliderStepLandsOnTheShortestValueOfItsPosition();
     void theValueShownAfterStepsIsWholeAndShort();
@@ -367,6 +368,23 @@ void ExploreWindowTest::theTurnsRowDrawsMoreTurnsAndIsTraced()
     // A hundred at most, one at least.
     turns->setValue(250);
     QCOMPARE(m_window->exploration().values().turns, 100);
+}
+
+// Under the readout, the period of the backward pattern: one turn over |1 − PR| from the model,
+// and measured once the curve holds two whole backward stretches.
+void ExploreWindowTest::theSynodicPeriodFollowsTheValues()
+{
+    const CurveParameters venus { 149.596, 149.575, 108.209, 108.2065, 1.62552, 1 };
+    open(venus, QSize(960, 540));
+    const QString model = QLocale().toString(1.0 / (1.62552 - 1.0), 'g', 6);
+    QVERIFY2(label("period").contains(model), qPrintable(label("period") + u' ' + model));
+    QVERIFY(!label("period").contains(QStringLiteral("misurato")));
+    m_window->findChild<QSpinBox *>(QStringLiteral("turns"))->setValue(8);
+    m_window->updateNow();
+    QVERIFY(label("period").contains(model));
+    QVERIFY(label("period").contains(QStringLiteral("misurato")));
+    type(QStringLiteral("value4"), QStringLiteral("1"));
+    QCOMPARE(label("period"), QString());
 }
 
 void ExploreWindowTest::aTypedValueBeyondTheRangeWidensIt()

@@ -4,6 +4,7 @@
 
 #include "export/filewriter.h"
 #include "export/picturefile.h"
+#include "plot/curvepoints.h"
 #include "plot/form4.h"
 #include "plotfiles/examples.h"
 #include "plotfiles/plotfile.h"
@@ -22,6 +23,8 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 #include <functional>
 #include <vector>
@@ -138,6 +141,7 @@ private slots:
     void theProjectorViewAndTheLineWidthAreTheWindows();
     void aFileOfPlotsIsThePictureThePlotWindowOpens();
     void examplesArePlotsOfTheirValues();
+    void theDirectionFromOIsWrittenAsNumbers();
     void otherFormatsDrawThePictureAgain_data();
     void otherFormatsDrawThePictureAgain();
     void exitStatusesAndMessages_data();
@@ -333,6 +337,44 @@ void OrvantaRenderTest::examplesArePlotsOfTheirValues()
     QCOMPARE(unknown.exitCode, 1);
     QVERIFY(unknown.error.startsWith(
         QStringLiteral("orvanta-render: --example: «plutone» non è un esempio (--list-examples li elenca)\n")));
+}
+
+// --view direction writes a row for each point of the plot, its α and the direction atan2(YP, XP)
+// of P without a jump at 360, and tells the backward stretches: Mars over three years has one.
+void OrvantaRenderTest::theDirectionFromOIsWrittenAsNumbers()
+{
+    const Run cli = run({ "--example", "marte-tre-anni", "--view", "direction", "-o", file("marte.csv") });
+    QVERIFY2(cli.exitCode == 0, qPrintable(cli.error));
+    QCOMPARE(cli.output.count("Moto retrogrado"), 1);
+    QCOMPARE(cli.output.count("Punto stazionario"), 2);
+    QVERIFY(cli.output.startsWith("Periodo sinodico: 2.13531 giri, 779.93 giorni"));
+
+    QFile csv(file("marte.csv"));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QList<QByteArray> rows = csv.readAll().split('\n');
+    QCOMPARE(rows.front(), QByteArray("alpha,lambda,elongation"));
+    const CurveParameters p = Examples::values(*Examples::named(QStringLiteral("marte-tre-anni")));
+    std::vector<CurvePoint> points;
+    (void)compoundCurvePoints(p, plotScale(p, 1080.0 / 1920.0),
+                              [&](const CurvePoint &point) { points.push_back(point); });
+    QCOMPARE(rows.size(), qsizetype(points.size()) + 2);
+    QVERIFY(rows.back().isEmpty());
+    double previous = 0.0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const QList<QByteArray> cells = rows[qsizetype(i) + 1].split(',');
+        QCOMPARE(cells.size(), 3);
+        QVERIFY(std::abs(cells[0].toDouble() - points[i].A1) < 1e-9);
+        const double lambda = cells[1].toDouble();
+        const double apart = std::remainder(lambda * M_PI / 180.0 - std::atan2(points[i].YP, points[i].XP), 2 * M_PI);
+        QVERIFY2(std::abs(apart) < 1e-9, qPrintable(QString::number(i)));
+        QVERIFY(i == 0 || std::abs(lambda - previous) < 5.0);
+        previous = lambda;
+        QVERIFY(cells[2].toDouble() >= 0.0 && cells[2].toDouble() <= 180.0);
+    }
+
+    const Run picture = run({ "--sample", "--view", "direction", "-o", file("x.png") });
+    QCOMPARE(picture.exitCode, 1);
+    QVERIFY(picture.error.contains("con --view direction il file è un .csv"));
 }
 
 void OrvantaRenderTest::otherFormatsDrawThePictureAgain_data()

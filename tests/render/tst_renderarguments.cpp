@@ -275,6 +275,14 @@ void RenderArgumentsTest::refusesFilmOptionsThatDoNotFit_data()
     QTest::newRow("turns that are no whole number")
         << QStringList { "--sample", "--turns", "2.5", "-o", "x.png" }
         << QStringLiteral("--turns vuole un numero intero da 1 a 100: «2.5»");
+    QTest::newRow("a view of no known name") << QStringList { "--sample", "--view", "sky", "-o", "x.csv" }
+                                             << QStringLiteral("--view vuole direction: «sky»");
+    QTest::newRow("the direction as a film")
+        << QStringList { "--sample", "--animate", "--view", "direction", "-o", "x.csv" }
+        << QStringLiteral("--view direction non va con --animate e --sweep");
+    QTest::newRow("the direction of a file's plots")
+        << QStringList { "le mie.orvanta", "--view", "direction", "-o", "x.csv" }
+        << QStringLiteral("--view direction vuole un grafico da --plot, --sample o --example");
     QTest::newRow("turns given twice") << QStringList { "--sample", "--turns", "2", "--turns", "3", "-o", "x.png" }
                                        << QStringLiteral("--turns si dà una volta sola");
     QTest::newRow("a picture into a film's file")
