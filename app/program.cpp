@@ -63,6 +63,10 @@ Program::Program(const QString &settingsFile) : m_settings(settingsFile)
     connect(&m_form4, &Form4::form3Requested, this, show(m_form3));
     connect(&m_form4, &Form4::endRequested, this, end);
     connectPlotFiles();
+    connect(&m_form4, &Form4::undoRequested, &m_history, &PlotHistory::undo);
+    connect(&m_form4, &Form4::redoRequested, &m_history, &PlotHistory::redo);
+    connect(&m_history, &PlotHistory::availabilityChanged, this,
+            [this] { m_form4.setUndoAvailable(m_history.canUndo(), m_history.canRedo()); });
     restoreSettings();
     m_pictureExport.serve(m_form1.pictureMenu(), m_form1,
                           [this] { return ExportedPictures::legend(m_form1.picture()); });

@@ -14,6 +14,7 @@
 #include "plot/form4.h"
 #include "plot/plotinputs.h"
 #include "forms/forms.h"
+#include "session/plothistory.h"
 #include "plotfiles/plotset.h"
 #include "session/plotsession.h"
 
@@ -66,6 +67,8 @@ public:
 
     /// The plots of the picture and the values of the next one.
     [[nodiscard]] PlotSession &session() { return m_session; }
+    /// The changes of the plots, to undo and redo in the plot window.
+    [[nodiscard]] PlotHistory &history() { return m_history; }
     [[nodiscard]] Forms &forms() { return m_forms; }
     [[nodiscard]] Form1 &form1() { return m_form1; }
     [[nodiscard]] Form2 &form2() { return m_form2; }
@@ -101,6 +104,7 @@ private:
     Settings m_settings;
     QString m_startFile;
     PlotSession m_session;
+    PlotHistory m_history { m_session };
     /// While a file's plots are drawn: the session before it, put back if the drawing is
     /// cancelled, and the explore window it opens once they are shown.
     std::optional<PlotSnapshot> m_beforeOpening;

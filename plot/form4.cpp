@@ -47,10 +47,17 @@ constexpr ControlDesign design[] = {
 Form4::Form4(PlotSession &session, PlotInputs &inputs, QWidget *parent)
     : FormWindow(QStringLiteral("Form4"), QSize(10605, 6780), WindowState::Maximised, parent), m_session(session),
       m_inputs(inputs), m_pictureMenu(new PictureMenu(*this, *addDrawingSurface(true))),
+      m_undo(m_pictureMenu->addAction(tr("Annulla"), QKeySequence(Qt::CTRL | Qt::Key_Z))),
+      m_redo(m_pictureMenu->addAction(tr("Ripeti"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z))),
       m_animate(m_pictureMenu->addAction(tr("Anima il moto…"), QKeySequence(Qt::Key_F5))),
       m_explore(m_pictureMenu->addAction(tr("Esplora i parametri…"), QKeySequence(Qt::Key_F6))),
       m_examples(new QMenu(tr("Esempi"), this)), m_recent(new QMenu(tr("Grafici recenti"), this))
 {
+    // Both keys that desktops use for a redo; the menu shows the first.
+    m_redo->setShortcuts({ QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y) });
+    connect(m_undo, &QAction::triggered, this, &Form4::undoRequested);
+    connect(m_redo, &QAction::triggered, this, &Form4::redoRequested);
+    setUndoAvailable(false, false);
     connect(m_pictureMenu->addAction(tr("Salva i grafici…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
             &QAction::triggered, this, &Form4::plotsSaveRequested);
     connect(m_pictureMenu->addAction(tr("Apri grafici…"), QKeySequence::Open), &QAction::triggered, this,
@@ -103,6 +110,12 @@ void Form4::setRecentFiles(const QStringList &files)
         connect(m_recent->addAction(file), &QAction::triggered, this,
                 [this, file] { emit recentPlotsRequested(file); });
     m_recent->setEnabled(!files.isEmpty());
+}
+
+void Form4::setUndoAvailable(bool undo, bool redo)
+{
+    m_undo->setEnabled(undo);
+    m_redo->setEnabled(redo);
 }
 
 void Form4::Form_Activate()

@@ -27,7 +27,8 @@ class QPushButton;
 ///
 /// The session keeps the record of every plot drawn since the picture was cleared, so that the
 /// picture can be drawn again, the same, for a file, the clipboard or a printer.
-/// A right click on the picture offers to copy, save and print it, and to animate the motion
+/// A right click on the picture offers to copy, save and print it, to undo and redo the changes
+/// of the picture, to animate the motion
 /// behind the last plot, to save the plots as a file and open a file of plots, offers the
 /// examples, and shows the window on the whole screen (F11) and back; the window's shortcuts do
 /// the same. A set opened of more points than a moment's drawing is drawn away from the window
@@ -55,6 +56,8 @@ public:
     void setExamples(const QStringList &titles);
     /// The files of the "Grafici recenti" menu, the newest first.
     void setRecentFiles(const QStringList &files);
+    /// Whether "Annulla" and "Ripeti" have a change to take back or to make again; greyed when not.
+    void setUndoAvailable(bool undo, bool redo);
 
 signals:
     /// "RIPRENDI", and "Cancella e riprendi" once the picture is cleared.
@@ -74,6 +77,10 @@ signals:
     void exampleRequested(int index);
     /// "Esplora i parametri…", or F6: the last plot's values are to be explored on sliders.
     void exploreRequested();
+    /// "Annulla" (Ctrl+Z): the last change of the picture is to be taken back.
+    void undoRequested();
+    /// "Ripeti" (Ctrl+Shift+Z, Ctrl+Y): the change the last undo took back is to be made again.
+    void redoRequested();
     /// The user chose another view in the picture's menu, which the window shows.
     void viewOptionsChosen(const ViewOptions &options);
     /// The drawing of a set just opened was cancelled with "Annulla": the picture is as it was,
@@ -100,6 +107,8 @@ private:
     QPushButton *m_resume = nullptr;
     ExportProgress m_progress;
     PictureMenu *const m_pictureMenu;
+    QAction *const m_undo;
+    QAction *const m_redo;
     QAction *const m_animate;
     QAction *const m_explore;
     QMenu *const m_examples;

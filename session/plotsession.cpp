@@ -53,6 +53,19 @@ void PlotSession::restore(const PlotSnapshot &snapshot)
         emit plotsChanged(m_state.m_awaitsDrawing ? PlotChange::Opened : PlotChange::Replaced);
 }
 
+void PlotSession::restorePicture(const PlotSnapshot &snapshot)
+{
+    const bool samePlots = m_state.m_plots == snapshot.m_plots && m_state.m_awaitsDrawing == snapshot.m_awaitsDrawing;
+    const bool sameColour = m_state.m_entry.colour == snapshot.m_entry.colour;
+    m_state.m_plots = snapshot.m_plots;
+    m_state.m_awaitsDrawing = snapshot.m_awaitsDrawing;
+    m_state.m_entry.colour = snapshot.m_entry.colour;
+    if (!sameColour)
+        emit entryChanged();
+    if (!samePlots)
+        emit plotsChanged(m_state.m_awaitsDrawing ? PlotChange::Opened : PlotChange::Replaced);
+}
+
 std::optional<PlotReport> PlotSession::plot(Surface &surface, QSize area, double incr, const ViewOptions &options)
 {
     if (m_state.m_awaitsDrawing) {

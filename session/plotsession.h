@@ -76,8 +76,8 @@ private:
 /// Each operation is what a user's action does to the plots, wherever it comes from: "CONTINUA"
 /// (read), the explore window's "Traccia nel grafico" and the examples (enter), the plot window's
 /// activation (plot), "Cancella e riprendi" (clear), opening a file (replaceAll), and putting an
-/// earlier state back (restore). The session draws only on the surface that plot() is given;
-/// the watchers hear every change by its signals.
+/// earlier state back (restore, and restorePicture for an undo). The session draws only on the
+/// surface that plot() is given; the watchers hear every change by its signals.
 class PlotSession : public QObject
 {
     Q_OBJECT
@@ -107,6 +107,10 @@ public:
     /// Puts `snapshot` back, exactly: the plots, the values, the texts read and the colour. The
     /// plots change (plotsChanged) only when the snapshot's are not the ones shared with now.
     void restore(const PlotSnapshot &snapshot);
+    /// Puts back the picture of `snapshot`, its plots and `MioColor`, and keeps the values and
+    /// the texts read since, which change only at "CONTINUA" or an open: an undo, or its redo.
+    /// The fields are not told anything, so that a text being typed stays as it is.
+    void restorePicture(const PlotSnapshot &snapshot);
 
     /// What an activation of the plot window does, on `surface`, whose drawing area is `area`
     /// logical pixels, at the aspect factor `incr`. After replaceAll, the set opened is drawn on

@@ -535,6 +535,14 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
         <translation>Explore the parameters…</translation>
     </message>
     <message>
+        <source>Annulla</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Ripeti</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
         <source>Apertura dei grafici…</source>
         <translation>Opening the plots…</translation>
     </message>

@@ -18,6 +18,7 @@ private slots:
     void tinySemiAxesPlotCentredOrAreRefused();
     void aKeyPressedAgainAfterThePlotKeepsTheProgram_data();
     void aKeyPressedAgainAfterThePlotKeepsTheProgram();
+    void ctrlZTakesBackAPlotAndCtrlYMakesItAgain();
 };
 
 void PlotEndToEnd::plotsTheCurveOverTheAxes()
@@ -124,6 +125,39 @@ void PlotEndToEnd::aKeyPressedAgainAfterThePlotKeepsTheProgram()
     QVERIFY(program.isRunning());
     // The plot window stays behind the parameters with its plot, as after a click on "RIPRENDI".
     QCOMPARE(program.windowCount(QStringLiteral("Form4")), 1);
+}
+
+void PlotEndToEnd::ctrlZTakesBackAPlotAndCtrlYMakesItAgain()
+{
+    E2eProgram program;
+    // The picture under the buttons, whichever of them has the focus.
+    const auto picture = [&program] {
+        const QImage shot = program.grab(QStringLiteral("Form4"));
+        return shot.copy(0, shot.height() / 4, shot.width(), shot.height() - shot.height() / 4);
+    };
+    QVERIFY2(program.reachParameters(), program.why());
+    QVERIFY2(program.type(QStringLiteral("200\t100\t50\t25\t5\t")), program.why());
+    QVERIFY2(program.key(QStringLiteral("space")), program.why());
+    QVERIFY2(program.waitForActive(QStringLiteral("Form4")), program.why());
+    const QImage first = picture();
+
+    QVERIFY2(program.click(QStringLiteral("Form4"), Form4Controls::Command1), program.why()); // "RIPRENDI"
+    QVERIFY2(program.waitForActive(QStringLiteral("Form3")), program.why());
+    QVERIFY2(program.click(QStringLiteral("Form3"), Form3Controls::Text1), program.why());
+    QVERIFY2(program.key(QStringLiteral("ctrl+a")), program.why());
+    QVERIFY2(program.type(QStringLiteral("300")), program.why());
+    QVERIFY2(program.click(QStringLiteral("Form3"), Form3Controls::Command1), program.why()); // "CONTINUA"
+    QVERIFY2(program.waitForActive(QStringLiteral("Form4")), program.why());
+    const QImage second = picture();
+    QVERIFY(second != first);
+
+    QVERIFY2(program.key(QStringLiteral("ctrl+z")), program.why());
+    QTRY_COMPARE(picture(), first);
+    QVERIFY2(program.key(QStringLiteral("ctrl+y")), program.why());
+    QTRY_COMPARE(picture(), second);
+    QVERIFY2(program.key(QStringLiteral("ctrl+z")), program.why());
+    QVERIFY2(program.key(QStringLiteral("ctrl+shift+z")), program.why());
+    QTRY_COMPARE(picture(), second);
 }
 
 QTEST_MAIN(PlotEndToEnd)
