@@ -20,8 +20,8 @@ ExportPicture plotPicture(const QString &title, const PlotPicture &picture)
              picture.area,
              [picture](int scale) { return picture.image(scale); },
              [picture](int scale) {
-                 return picture.options.ticks ? PictureFile::png(picture.image(scale))
-                                              : PictureFile::png(picture.indexedImage(scale));
+                 return picture.options.overlays() ? PictureFile::png(picture.image(scale))
+                                                   : PictureFile::png(picture.indexedImage(scale));
              },
              [picture](QPainter &painter) { picture.paint(painter); },
              std::nullopt,

@@ -20,6 +20,7 @@ const QString layoutScaleKey = QStringLiteral("windows/scale");
 const QString projectorKey = QStringLiteral("view/projector");
 const QString lineWidthKey = QStringLiteral("view/lineWidth");
 const QString ticksKey = QStringLiteral("view/ticks");
+const QString captionKey = QStringLiteral("view/caption");
 
 QString folderKey(const QString &dialog)
 {
@@ -124,6 +125,7 @@ ViewOptions Settings::viewOptions() const
     options.projector = truth(projectorKey);
     options.lineWidth = whole(lineWidthKey, 1, ViewOptions::widest).value_or(1);
     options.ticks = truth(ticksKey);
+    options.caption = truth(captionKey);
     return options;
 }
 
@@ -132,6 +134,7 @@ void Settings::setViewOptions(const ViewOptions &options)
     store(projectorKey, int(options.projector));
     store(lineWidthKey, options.lineWidth);
     store(ticksKey, int(options.ticks));
+    store(captionKey, int(options.caption));
 }
 
 QStringList Settings::recentPlotFiles() const

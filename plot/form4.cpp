@@ -194,7 +194,7 @@ void Form4::setViewOptions(const ViewOptions &options)
         drawAgain();
     }
     // The scale lies over the picture, which stays as the plots drew it.
-    if (options.ticks)
+    if (options.overlays())
         drawingSurface()->setOverlay([this](QPainter &painter) { picture().paintOverlays(painter); });
     else
         drawingSurface()->setOverlay({});

@@ -94,11 +94,25 @@ struct PlotPicture
     /// value (Surface::toPixelX, toPixelY of XC + v and YC + v: the plot's own coordinates, in
     /// which y grows downward as the program computes them), with their numbers in the locale's
     /// format. The labels go under the horizontal axis and left of the vertical one, 0 once, left
-    /// of and under the crossing; a label that would cross another, a control of keepClear or
-    /// the area's edge is left out, its tick kept. Empty without a plot that drew. Needs QtGui.
+    /// of and under the crossing; a label that would cross another, a control of keepClear, the
+    /// caption or the area's edge is left out, its tick kept. Empty without a plot that drew. Needs QtGui.
     [[nodiscard]] std::vector<ScaleLabel> scaleLabels() const;
 
-    /// Draws what the options lay over the plots (the scale), with `painter` in logical pixels
+    /// The caption ("Didascalia dei grafici"), when options.caption asks for it: one row for each
+    /// plot that drew, in order, its colour and its five numbers as they were typed (or written
+    /// shortest, for a plot without its texts), as many as fit the area, the last row that fits
+    /// then saying how many are left out ("… e altri N"). `box` is where it lies, in the area's
+    /// top right corner. Needs QtGui.
+    struct Caption
+    {
+        QRect box;
+        std::vector<QString> rows;
+        /// Each row's colour; none for the row of the plots left out.
+        std::vector<std::optional<VbColor>> colours;
+    };
+    [[nodiscard]] Caption caption() const;
+
+    /// Draws what the options lay over the plots (the scale, the caption), with `painter` in logical pixels
     /// from the area's origin: over the window's picture, never into it. Needs QtGui.
     void paintOverlays(QPainter &painter) const;
 

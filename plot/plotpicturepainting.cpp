@@ -7,9 +7,11 @@
 
 #include "plot/scaleticks.h"
 #include "runtime/fonts.h"
+#include "runtime/numbers.h"
 #include "runtime/imagesurface.h"
 #include "runtime/vectorsurface.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLocale>
 #include <QPainter>
@@ -77,6 +79,7 @@ std::vector<PlotPicture::ScaleLabel> PlotPicture::scaleLabels() const
     const QFontMetrics metrics(scaleFont());
     const QLocale locale;
     const QRect inside(QPoint(0, 0), area);
+    const QRect captionBox = caption().box;
 
     std::vector<ScaleLabel> labels;
     const auto place = [&](Qt::Orientation axis, double value, int pixel, int decimals) {
@@ -92,7 +95,7 @@ std::vector<PlotPicture::ScaleLabel> PlotPicture::scaleLabels() const
         else
             label.rectangle = QRect(QPoint(left, pixel - size.height() / 2), size);
         const auto crosses = [&](const QRect &other) { return other.intersects(label.rectangle); };
-        if (!inside.contains(label.rectangle) || std::ranges::any_of(keepClear, crosses)
+        if (!inside.contains(label.rectangle) || std::ranges::any_of(keepClear, crosses) || crosses(captionBox)
             || std::ranges::any_of(labels, [&](const ScaleLabel &placed) { return crosses(placed.rectangle); }))
             label.rectangle = QRect();
         labels.push_back(label);
@@ -108,18 +111,93 @@ std::vector<PlotPicture::ScaleLabel> PlotPicture::scaleLabels() const
     return labels;
 }
 
+namespace {
+
+// The caption's margins around its box and within it, and the side of a row's colour square.
+constexpr int captionMargin = 8;
+constexpr int captionPadding = 4;
+constexpr int swatch = 10;
+
+QString rowOf(const PlotRecord &record)
+{
+    QStringList numbers;
+    const CurveParameters &p = record.parameters;
+    const double values[] = { p.AsseMag1, p.AsseMin1, p.AsseMag2, p.AsseMin2, p.PR };
+    for (std::size_t i = 0; i < record.texts.size(); ++i)
+        numbers << (record.texts[i].isEmpty() ? Numbers::shortestText(values[i]) : record.texts[i]);
+    return numbers.join(QStringLiteral("; "));
+}
+
+} // namespace
+
+PlotPicture::Caption PlotPicture::caption() const
+{
+    Caption caption;
+    if (!options.caption)
+        return caption;
+    std::vector<const PlotRecord *> drawn;
+    for (const PlotRecord &record : records)
+        if (checkPlot(record.parameters, record.incr) == PlotOutcome::Completed)
+            drawn.push_back(&record);
+    if (drawn.empty())
+        return caption;
+    const QFontMetrics metrics(scaleFont());
+    const int rowHeight = metrics.height() + 2;
+    const int fit = std::max(0, (area.height() - 2 * captionMargin - 2 * captionPadding) / rowHeight);
+    if (fit == 0)
+        return caption;
+    // When the plots do not all fit, the last row that fits says how many are left out.
+    const std::size_t shown = drawn.size() <= std::size_t(fit) ? drawn.size() : std::size_t(fit - 1);
+    for (std::size_t i = 0; i < shown; ++i) {
+        caption.rows.push_back(rowOf(*drawn[i]));
+        caption.colours.push_back(QBColor(drawn[i]->colourIndex));
+    }
+    if (shown < drawn.size()) {
+        caption.rows.push_back(QCoreApplication::translate("PlotPicture", "… e altri %n", nullptr,
+                                                           int(drawn.size() - shown)));
+        caption.colours.push_back(std::nullopt);
+    }
+    int widest = 0;
+    for (const QString &row : caption.rows)
+        widest = std::max(widest, metrics.horizontalAdvance(row));
+    const QSize size(widest + swatch + 3 * captionPadding + 2,
+                     int(caption.rows.size()) * rowHeight + 2 * captionPadding);
+    caption.box = QRect(QPoint(area.width() - captionMargin - size.width(), captionMargin), size);
+    return caption;
+}
+
 void PlotPicture::paintOverlays(QPainter &painter) const
 {
     const std::vector<ScaleLabel> labels = scaleLabels();
-    if (labels.empty())
+    const Caption box = caption();
+    if (labels.empty() && box.rows.empty())
         return;
-    const std::optional<Axes> axes = axesOfLast(records);
-    const int axisX = axes->x, axisY = axes->y;
     painter.save();
     painter.setClipRect(QRect(QPoint(0, 0), area), Qt::IntersectClip);
     const QColor colour = toQColor(options.base());
-    painter.setPen(colour);
     painter.setFont(scaleFont());
+    if (!box.rows.empty()) {
+        painter.setPen(colour);
+        painter.setBrush(toQColor(options.background(background)));
+        painter.drawRect(box.box.adjusted(0, 0, -1, -1));
+        const int rowHeight = QFontMetrics(scaleFont()).height() + 2;
+        for (std::size_t i = 0; i < box.rows.size(); ++i) {
+            const int top = box.box.top() + captionPadding + int(i) * rowHeight;
+            const int left = box.box.left() + captionPadding + 1;
+            if (box.colours[i])
+                painter.fillRect(QRect(left, top + (rowHeight - swatch) / 2, swatch, swatch),
+                                 toQColor(*box.colours[i]));
+            painter.drawText(QRect(left + swatch + captionPadding, top, box.box.width(), rowHeight),
+                             Qt::AlignLeft | Qt::AlignVCenter, box.rows[i]);
+        }
+    }
+    const std::optional<Axes> axes = axesOfLast(records);
+    if (!axes || labels.empty()) {
+        painter.restore();
+        return;
+    }
+    const int axisX = axes->x, axisY = axes->y;
+    painter.setPen(colour);
     for (const ScaleLabel &label : labels) {
         if (label.axis == Qt::Horizontal)
             painter.fillRect(QRect(label.pixel, axisY - tickReach, 1, 2 * tickReach + 1), colour);
@@ -137,7 +215,7 @@ QImage PlotPicture::image(int scale, std::vector<PlotReport> *reports) const
     draw(surface, scale, reports);
     QImage picture = surface.takeAreaPicture();
     // The image keeps its device pixel ratio: the painter draws in logical pixels.
-    if (options.ticks) {
+    if (options.overlays()) {
         QPainter painter(&picture);
         paintOverlays(painter);
     }

@@ -44,6 +44,14 @@ ViewMenu::ViewMenu(QMenu &menu, Overlays overlays)
             options.ticks = on;
             choose(options);
         });
+        m_caption = menu.addAction(tr("Didascalia dei grafici"));
+        m_caption->setObjectName(QStringLiteral("caption"));
+        m_caption->setCheckable(true);
+        connect(m_caption, &QAction::triggered, this, [this](bool on) {
+            ViewOptions options = m_options;
+            options.caption = on;
+            choose(options);
+        });
     }
     show();
 }
@@ -68,4 +76,6 @@ void ViewMenu::show()
         m_widths[i]->setChecked(int(i) + 1 == ViewOptions::lineWidthWithin(m_options.lineWidth));
     if (m_ticks)
         m_ticks->setChecked(m_options.ticks);
+    if (m_caption)
+        m_caption->setChecked(m_options.caption);
 }

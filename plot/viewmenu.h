@@ -14,8 +14,8 @@ class QAction;
 class QMenu;
 
 /// The view's choices in a picture's context menu: "Vista per proiettore", a toggle, and
-/// "Spessore", a submenu of the line widths 1, 2 and 3 pixels; with `overlays`, "Scala" too, the
-/// plot window's. The menu shows the options it is given
+/// "Spessore", a submenu of the line widths 1, 2 and 3 pixels; with `overlays`, "Scala" and
+/// "Didascalia dei grafici" too, the plot window's. The menu shows the options it is given
 /// and says when the user changes one.
 class ViewMenu : public QObject
 {
@@ -42,4 +42,5 @@ private:
     QAction *const m_projector;
     std::array<QAction *, ViewOptions::widest> m_widths {};
     QAction *m_ticks = nullptr;
+    QAction *m_caption = nullptr;
 };

@@ -25,6 +25,11 @@ struct ViewOptions
     int lineWidth = 1;
     /// Round values along both axes, at the last plot's scale, drawn over the picture.
     bool ticks = false;
+    /// A box in the picture's top right corner, one row a plot, drawn over the picture.
+    bool caption = false;
+
+    /// Whether anything is laid over the plots.
+    [[nodiscard]] constexpr bool overlays() const { return ticks || caption; }
 
     /// The background the plots are drawn on, for a window whose own is `window`.
     [[nodiscard]] constexpr VbColor background(VbColor window) const { return projector ? RGB(0, 0, 0) : window; }

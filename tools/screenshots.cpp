@@ -167,8 +167,8 @@ int main(int argc, char *argv[])
               { black, { 12, true, "the first plot" }, { 13, true, "the second plot" } }))
         return 1;
 
-    // The same plots for a projector: on black, two pixels wide, with the scale.
-    program.form4().setViewOptions({ true, 2, true });
+    // The same plots for a projector: on black, two pixels wide, with the scale and the caption.
+    program.form4().setViewOptions({ true, 2, true, true });
     if (!write(program.form4(), directory, QStringLiteral("projector"),
                { { 7, true, "the axes and the base ellipse in light grey" },
                  { 12, true, "the first plot" },

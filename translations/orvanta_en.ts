@@ -950,6 +950,16 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
     </message>
 </context>
 <context>
+    <name>PlotPicture</name>
+    <message numerus="yes">
+        <source>… e altri %n</source>
+        <translation>
+            <numerusform>… and %n more</numerusform>
+            <numerusform>… and %n more</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Printing</name>
     <message>
         <source>Impossibile avviare la stampa.</source>
@@ -1509,6 +1519,10 @@ the scale of the largest value&apos;s plot</translation>
     <message>
         <source>Scala</source>
         <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Didascalia dei grafici</source>
+        <translation>Caption of the plots</translation>
     </message>
 </context>
 <context>

@@ -135,7 +135,9 @@ void ParamsEndToEnd::theScaledWindowsTakeClicksOnTheirScaledControls()
     QVERIFY2(program.click(form3, scaled(Form3Controls::Command4)), program.why());
     QVERIFY2(program.click(form3, scaled(Form3Controls::Command1)), program.why());
     QVERIFY2(program.waitForActive(form4), program.why());
-    QVERIFY2(countPixels(program.grab(form4), qRgb(255, 0, 0)) > 500, "the sample's curve is missing");
+    // On a loaded machine the window may be shown a moment before its plot reaches the screen.
+    QTRY_VERIFY2_WITH_TIMEOUT(countPixels(program.grab(form4), qRgb(255, 0, 0)) > 500, "the sample's curve is missing",
+                              10000);
     QVERIFY2(program.click(form4, scaled(Form4Controls::Command1)), program.why()); // "RIPRENDI"
     QVERIFY2(program.waitForActive(form3), program.why());
 

@@ -6,6 +6,7 @@
 #include "plot/form4.h"
 #include "plot/scaleticks.h"
 #include "runtime/indexedsurface.h"
+#include "tests/support/pixelcount.h"
 #include "tests/support/stagedplotwindow.h"
 #include "tests/support/testmain.h"
 
@@ -68,6 +69,8 @@ private slots:
     void ticksLieWhereThePlotsMappingPutsTheirValues();
     void labelsKeepClearOfEachOtherAndOfTheButtons();
     void numbersAreInTheLocalesFormat();
+    void theCaptionNamesEachPlotByItsColourAndNumbers();
+    void theCaptionSaysHowManyDoNotFit();
 
 private:
     [[nodiscard]] Form4 &form4() const { return m_window->form4(); }
@@ -212,6 +215,52 @@ void ScaleTicksTest::numbersAreInTheLocalesFormat()
     QCOMPARE(texts,
              (QStringList { QStringLiteral("-0,4"), QStringLiteral("-0,2"), QStringLiteral("0"), QStringLiteral("0,2"),
                             QStringLiteral("0,4") }));
+}
+
+// "Didascalia dei grafici": a row a plot, its colour's square and its five numbers as typed.
+void ScaleTicksTest::theCaptionNamesEachPlotByItsColourAndNumbers()
+{
+    const ParameterTexts typed[] = {
+        { QStringLiteral("200"), QStringLiteral("100"), QStringLiteral("50"), QStringLiteral("25"),
+          QStringLiteral("5") },
+        { QStringLiteral("3E2"), QStringLiteral("150"), QStringLiteral("80"), QStringLiteral("40"),
+          QStringLiteral("6,5") },
+    };
+    m_inputs->set({ 200.0, 100.0, 50.0, 25.0, 5.0 }, 12, typed[0]);
+    showAndWait(m_window->forms(), form4());
+    showAndWait(m_window->forms(), m_window->other());
+    m_inputs->set({ 300.0, 150.0, 80.0, 40.0, 6.5 }, 13, typed[1]);
+    showAndWait(m_window->forms(), form4());
+    const QImage plain = shown();
+    form4().findChild<QAction *>(QStringLiteral("caption"))->trigger();
+    QVERIFY(form4().viewOptions().caption);
+    const PlotPicture::Caption caption = form4().picture().caption();
+    QCOMPARE(caption.rows,
+             (std::vector<QString> { QStringLiteral("200; 100; 50; 25; 5"), QStringLiteral("3E2; 150; 80; 40; 6,5") }));
+    const QImage withCaption = shown();
+    const auto inBox = [&](const QImage &image, QRgb colour) { return countPixels(image.copy(caption.box), colour); };
+    // Top right, clear of the buttons, each colour's square in it.
+    QVERIFY(caption.box.right() < withCaption.width() && caption.box.top() >= 0);
+    QVERIFY(caption.box.left() > form4().findChild<QWidget *>(QStringLiteral("Label1"))->geometry().right());
+    QVERIFY(inBox(withCaption, qRgb(255, 0, 0)) >= 100);
+    QVERIFY(inBox(withCaption, qRgb(255, 0, 255)) >= 100);
+    QCOMPARE(form4().picture().image(1).convertToFormat(QImage::Format_RGB32), withCaption);
+    form4().findChild<QAction *>(QStringLiteral("caption"))->trigger();
+    QCOMPARE(shown(), plain);
+}
+
+void ScaleTicksTest::theCaptionSaysHowManyDoNotFit()
+{
+    constexpr int plots = 80;
+    for (int i = 0; i < plots; ++i)
+        m_window->plot({ 200.0 - i, 100.0, 50.0, 25.0, 5.0 }, qint16(12 + i % 4));
+    form4().findChild<QAction *>(QStringLiteral("caption"))->trigger();
+    const PlotPicture::Caption caption = form4().picture().caption();
+    QVERIFY(caption.rows.size() > 2 && caption.rows.size() < std::size_t(plots));
+    QVERIFY(QRect(QPoint(), form4().drawingSurface()->size()).contains(caption.box));
+    const int left = plots - int(caption.rows.size() - 1);
+    QCOMPARE(caption.rows.back(), QStringLiteral("… e altri %1").arg(left));
+    QCOMPARE(caption.colours.back(), std::nullopt);
 }
 
 ORVANTA_TEST_MAIN(ScaleTicksTest)
