@@ -40,6 +40,17 @@ ExportPicture explore(const ExploreShot &shot)
     return plotPicture(QCoreApplication::translate("ExportedPictures", "Orvanta - esplora"), shot.picture());
 }
 
+ExportPicture sight(const SightPicture &picture)
+{
+    return { QCoreApplication::translate("ExportedPictures", "Orvanta - vista da O"),
+             picture.size,
+             [picture](int scale) { return picture.image(scale); },
+             [picture](int scale) { return PictureFile::png(picture.image(scale)); },
+             [picture](QPainter &painter) { picture.paint(painter); },
+             std::nullopt,
+             std::nullopt };
+}
+
 ExportPicture legend(const LegendPicture &picture)
 {
     constexpr qreal millimetresPerTwip = 25.4 / Twips::perInch;

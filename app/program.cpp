@@ -92,6 +92,37 @@ Program::Program(const QString &settingsFile) : m_settings(settingsFile)
                           [this] { return ExportedPictures::explore(m_explore.shown()); });
     m_explore.saveThrough(m_pictureExport);
     m_animation.saveThrough(m_pictureExport);
+    connectSight();
+}
+
+void Program::connectSight()
+{
+    // An example's first ellipse tells its angles in days, and its Sun the elongation.
+    const auto look = [this](const CurveParameters &values) {
+        const Examples::Example *example = Examples::of(values);
+        m_sight.look(values, m_values.Incr(), example ? example->firstPeriodDays : 0.0,
+                     example && example->sunAtCentre);
+        m_sight.show();
+        m_sight.raise();
+        m_sight.activateWindow();
+    };
+    connect(&m_form4, &Form4::sightRequested, this, [this, look] {
+        m_sightFollowsExplore = false;
+        look(m_form4.records().empty() ? sampleParameters : m_form4.records().back().parameters);
+    });
+    connect(&m_explore, &ExploreWindow::sightRequested, this, [this, look](const CurveParameters &values) {
+        m_sightFollowsExplore = true;
+        look(values);
+    });
+    connect(&m_explore, &ExploreWindow::valuesShown, this, [this](const CurveParameters &values) {
+        if (!m_sightFollowsExplore || !m_sight.isVisible())
+            return;
+        const Examples::Example *example = Examples::of(values);
+        m_sight.look(values, m_values.Incr(), example ? example->firstPeriodDays : 0.0,
+                     example && example->sunAtCentre);
+    });
+    m_pictureExport.serve(m_sight.pictureMenu(), m_sight,
+                          [this] { return ExportedPictures::sight(m_sight.picture()); });
 }
 
 void Program::explore(const CurveParameters &values, const std::optional<PlotView> &view)

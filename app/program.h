@@ -17,6 +17,7 @@
 #include "session/plothistory.h"
 #include "plotfiles/plotset.h"
 #include "session/plotsession.h"
+#include "sight/sightwindow.h"
 
 /// The plot window's view of the aspect factor the calibration window holds.
 class WindowValues : public PlotInputs
@@ -81,6 +82,7 @@ public:
     /// The window that explores a plot's values on sliders, made once and shown again with the
     /// values of each request.
     [[nodiscard]] ExploreWindow &exploreWindow() { return m_explore; }
+    [[nodiscard]] SightWindow &sightWindow() { return m_sight; }
 
 private:
     /// Opens the explore window on `values`, showing `view` when given and fitting them, else
@@ -92,6 +94,8 @@ private:
 
     /// The windows' requests for files of plots and examples, and their menus.
     void connectPlotFiles();
+    /// F7 in the plot and the explore windows: the view from O of their plot.
+    void connectSight();
     void askToSavePlots();
     void askToOpenPlots(QWidget &over);
     void showRecentFiles();
@@ -118,4 +122,7 @@ private:
     PictureExport m_pictureExport;
     AnimationWindow m_animation;
     ExploreWindow m_explore;
+    SightWindow m_sight;
+    /// Whether the view from O follows the explore window's values as they move.
+    bool m_sightFollowsExplore = false;
 };

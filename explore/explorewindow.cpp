@@ -105,6 +105,10 @@ void ExploreWindow::addKeys()
         m_rows.takeTyped();
         emit plotRequested(m_exploration.values());
     });
+    connect(m_pictureMenu->addAction(tr("Vista da O…"), QKeySequence(Qt::Key_F7)), &QAction::triggered, this, [this] {
+        m_rows.takeTyped();
+        emit sightRequested(m_exploration.values());
+    });
     connect(animate, &QAction::triggered, this, [this] {
         if (const std::optional<PlotView> view = m_exploration.view())
             emit animationRequested(m_exploration.values(), *view);
@@ -251,6 +255,7 @@ void ExploreWindow::updateNow()
     const CurveParameters &values = m_exploration.values();
     const std::vector<CurvePoint> points = sightedPoints(values, m_exploration.incr());
     m_period->setText(points.empty() ? QString() : synodicPeriodText(values, sightLines(values, points, false), 0.0));
+    emit valuesShown(values);
 }
 
 void ExploreWindow::setViewOptions(const ViewOptions &options)

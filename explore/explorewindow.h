@@ -81,6 +81,10 @@ signals:
     void plotRequested(const CurveParameters &values);
     /// "Anima": the motion behind the values is to be shown, in the view shown here.
     void animationRequested(const CurveParameters &values, const PlotView &view);
+    /// F7: what an observer at O sees along the values explored.
+    void sightRequested(const CurveParameters &values);
+    /// The values drew again, for a view that follows them.
+    void valuesShown(const CurveParameters &values);
     /// The example at `index` of the titles given to setExamples is to be explored.
     void exampleRequested(int index);
     /// The user chose another view in the picture's menu, which the window shows.

@@ -78,6 +78,8 @@ Form4::Form4(PlotSession &session, PlotInputs &inputs, QWidget *parent)
     const Controls controls(*this, design);
     connect(m_animate, &QAction::triggered, this, &Form4::animationRequested);
     connect(m_explore, &QAction::triggered, this, &Form4::exploreRequested);
+    connect(m_pictureMenu->addAction(tr("Vista da O…"), QKeySequence(Qt::Key_F7)), &QAction::triggered, this,
+            &Form4::sightRequested);
     // For a projector: the picture takes the whole screen, and a plot drawn there uses all of it.
     connect(m_pictureMenu->addAction(tr("Schermo intero"), QKeySequence(Qt::Key_F11)), &QAction::triggered, this,
             [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });

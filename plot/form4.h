@@ -77,6 +77,8 @@ signals:
     void exampleRequested(int index);
     /// "Esplora i parametri…", or F6: the last plot's values are to be explored on sliders.
     void exploreRequested();
+    /// F7: what an observer at O sees along the last plot.
+    void sightRequested();
     /// "Annulla" (Ctrl+Z): the last change of the picture is to be taken back.
     void undoRequested();
     /// "Ripeti" (Ctrl+Shift+Z, Ctrl+Y): the change the last undo took back is to be made again.

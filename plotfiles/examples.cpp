@@ -53,7 +53,8 @@ constexpr std::array<Examples::Example, 8> table { {
       QT_TRANSLATE_NOOP("Examples",
                         "In milioni di km: l'orbita apparente del Sole intorno alla Terra e quella di Venere "
                         "intorno al Sole. In un anno Venere percorre più di un giro e mezzo della sua orbita "
-                        "e fa un anello."),
+                        "e fa un anello. Nella vista da O (F7) la linea arancione è la sua elongazione, l'angolo "
+                        "tra Venere e il Sole: non supera mai i 46 gradi circa."),
       { u"149,596", u"149,575", u"108,209", u"108,2065", u"1,62552" },
       1,
       year,
@@ -72,7 +73,8 @@ constexpr std::array<Examples::Example, 8> table { {
       QT_TRANSLATE_NOOP("Examples", "Marte visto dalla Terra, in tre anni"),
       QT_TRANSLATE_NOOP("Examples",
                         "Lo stesso Marte per tre giri del primo angolo, tre anni: l'anello del suo moto "
-                        "retrogrado, vicino all'opposizione, ora è nella figura."),
+                        "retrogrado, vicino all'opposizione, ora è nella figura. Nella vista da O (F7) è l'unico "
+                        "tratto ombreggiato, dove la direzione di Marte torna indietro."),
       { u"149,596", u"149,575", u"227,923", u"226,9245", u"0,5316836" },
       3,
       year,
@@ -138,4 +140,15 @@ CurveParameters Examples::values(const Example &example)
     const ParameterTexts read = texts(example, QLocale::c());
     const auto number = [&read](std::size_t i) { return Numbers::read(read[i], QLocale::c()).value_or(0.0); };
     return { number(0), number(1), number(2), number(3), number(4), example.turns };
+}
+
+const Examples::Example *Examples::of(const CurveParameters &values)
+{
+    for (const Example &example : table) {
+        CurveParameters own = Examples::values(example);
+        own.turns = values.turns;
+        if (own == values)
+            return &example;
+    }
+    return nullptr;
 }

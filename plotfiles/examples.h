@@ -58,4 +58,7 @@ public:
 
     /// The numbers the texts stand for, the same under every locale.
     [[nodiscard]] static CurveParameters values(const Example &example);
+
+    /// The example whose five numbers `values` are, whatever its turns: the first of them.
+    [[nodiscard]] static const Example *of(const CurveParameters &values);
 };

@@ -194,10 +194,6 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
         <translation>Venus seen from the Earth</translation>
     </message>
     <message>
-        <source>In milioni di km: l&apos;orbita apparente del Sole intorno alla Terra e quella di Venere intorno al Sole. In un anno Venere percorre più di un giro e mezzo della sua orbita e fa un anello.</source>
-        <translation>In millions of km: the Sun&apos;s apparent orbit around the Earth and Venus&apos;s orbit around the Sun. In a year Venus goes more than one and a half times round its orbit and makes one loop.</translation>
-    </message>
-    <message>
         <source>Marte visto dalla Terra</source>
         <translation>Mars seen from the Earth</translation>
     </message>
@@ -226,8 +222,12 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
         <translation>Mars seen from the Earth, over three years</translation>
     </message>
     <message>
-        <source>Lo stesso Marte per tre giri del primo angolo, tre anni: l&apos;anello del suo moto retrogrado, vicino all&apos;opposizione, ora è nella figura.</source>
-        <translation>The same Mars over three turns of the first angle, three years: the loop of its retrograde motion, near opposition, is now in the picture.</translation>
+        <source>In milioni di km: l&apos;orbita apparente del Sole intorno alla Terra e quella di Venere intorno al Sole. In un anno Venere percorre più di un giro e mezzo della sua orbita e fa un anello. Nella vista da O (F7) la linea arancione è la sua elongazione, l&apos;angolo tra Venere e il Sole: non supera mai i 46 gradi circa.</source>
+        <translation>In millions of km: the Sun&apos;s apparent orbit around the Earth and Venus&apos;s orbit around the Sun. In a year Venus goes more than one and a half times round its orbit and makes one loop. In the view from O (F7) the orange line is its elongation, the angle between Venus and the Sun: it never goes beyond about 46 degrees.</translation>
+    </message>
+    <message>
+        <source>Lo stesso Marte per tre giri del primo angolo, tre anni: l&apos;anello del suo moto retrogrado, vicino all&apos;opposizione, ora è nella figura. Nella vista da O (F7) è l&apos;unico tratto ombreggiato, dove la direzione di Marte torna indietro.</source>
+        <translation>The same Mars over three turns of the first angle, three years: the loop of its retrograde motion, near opposition, is now in the picture. In the view from O (F7) it is the one shaded stretch, where the direction of Mars goes back.</translation>
     </message>
 </context>
 <context>
@@ -291,6 +291,10 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
         <source>Esempi</source>
         <translation>Examples</translation>
     </message>
+    <message>
+        <source>Vista da O…</source>
+        <translation>View from O…</translation>
+    </message>
 </context>
 <context>
     <name>ExportProgress</name>
@@ -312,6 +316,10 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
     <message>
         <source>Orvanta - esplora</source>
         <translation>Orvanta - explore</translation>
+    </message>
+    <message>
+        <source>Orvanta - vista da O</source>
+        <translation>Orvanta - view from O</translation>
     </message>
 </context>
 <context>
@@ -545,6 +553,10 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
     <message>
         <source>Apertura dei grafici…</source>
         <translation>Opening the plots…</translation>
+    </message>
+    <message>
+        <source>Vista da O…</source>
+        <translation>View from O…</translation>
     </message>
 </context>
 <context>
@@ -1428,6 +1440,13 @@ the scale of the largest value&apos;s plot</translation>
     </message>
 </context>
 <context>
+    <name>SightPicture</name>
+    <message>
+        <source>%1 g</source>
+        <translation>%1 d</translation>
+    </message>
+</context>
+<context>
     <name>SightSummary</name>
     <message>
         <source>%1° (giorno %2)</source>
@@ -1452,6 +1471,29 @@ the scale of the largest value&apos;s plot</translation>
     <message>
         <source>Elongazione massima ad α = %1: %2°</source>
         <translation>Greatest elongation at α = %1: %2°</translation>
+    </message>
+</context>
+<context>
+    <name>SightWindow</name>
+    <message>
+        <source>Orvanta - vista da O</source>
+        <translation>Orvanta - view from O</translation>
+    </message>
+    <message>
+        <source>Direzione di P vista da O</source>
+        <translation>Direction of P seen from O</translation>
+    </message>
+    <message>
+        <source>Salva i dati…</source>
+        <translation>Save the data…</translation>
+    </message>
+    <message>
+        <source>Salva i dati</source>
+        <translation>Save the data</translation>
+    </message>
+    <message>
+        <source>Dati CSV (*.csv)</source>
+        <translation>CSV data (*.csv)</translation>
     </message>
 </context>
 <context>
