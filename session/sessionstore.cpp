@@ -57,8 +57,7 @@ SessionStore::SessionStore(const QString &folder) : m_folder(folder)
     }
     const QString previous = QDir(m_folder).filePath(m_run + previousSuffix);
     takeEndedRuns(previous);
-    if (const auto set = PlotFile::load(previous);
-        std::holds_alternative<PlotSet>(set) && !std::get<PlotSet>(set).plots.empty())
+    if (const Result<PlotSet> set = PlotFile::load(previous); set.ok() && !set->plots.empty())
         m_previous = previous;
 }
 

@@ -43,10 +43,10 @@ std::optional<std::size_t> SessionEndToEnd::plotsKept() const
     const QStringList files = folder.entryList({ QStringLiteral("run-*.orvanta") }, QDir::Files);
     if (files.size() != 1)
         return std::nullopt;
-    const auto set = PlotFile::load(folder.filePath(files.front()));
-    if (!std::holds_alternative<PlotSet>(set))
+    const Result<PlotSet> set = PlotFile::load(folder.filePath(files.front()));
+    if (!set.ok())
         return std::nullopt;
-    return std::get<PlotSet>(set).plots.size();
+    return set->plots.size();
 }
 
 void SessionEndToEnd::aKilledRunsPlotsComeBackAtTheNextStart()

@@ -41,8 +41,8 @@ void leave(const QString &fileName, const QByteArray &contents, const QDateTime 
 
 double previousPR(const SessionStore &store)
 {
-    const auto set = PlotFile::load(store.previousSession().value_or(QString()));
-    return std::holds_alternative<PlotSet>(set) ? std::get<PlotSet>(set).plots.front().values.PR : 0.0;
+    const Result<PlotSet> set = PlotFile::load(store.previousSession().value_or(QString()));
+    return set.ok() ? set->plots.front().values.PR : 0.0;
 }
 
 } // namespace
@@ -79,7 +79,7 @@ void SessionFilesTest::theNextStartTakesTheRunThatEndedLast()
         const QStringList left = QDir(folder.path()).entryList({ "run-*.orvanta" }, QDir::Files);
         QCOMPARE(left, QStringList { QFileInfo(*store.previousSession()).fileName() });
         QVERIFY(QFile::exists(folder.filePath(QFileInfo(store.fileName()).completeBaseName() + ".lock")));
-        QCOMPARE(PlotFile::save(store.fileName(), setOfOne(9)), QString());
+        QVERIFY(PlotFile::save(store.fileName(), setOfOne(9)).ok());
     }
     // The run ended: its file, the newest, is the next one's, and no lock is left.
     SessionStore next(folder.path());
@@ -92,7 +92,7 @@ void SessionFilesTest::aRunningCopysFileIsLeftAlone()
     QTemporaryDir folder;
     leave(folder.filePath("run-a.orvanta"), PlotFile::toJson(setOfOne(3)), QDateTime::currentDateTimeUtc());
     SessionStore first(folder.path());
-    QCOMPARE(PlotFile::save(first.fileName(), setOfOne(4)), QString());
+    QVERIFY(PlotFile::save(first.fileName(), setOfOne(4)).ok());
 
     // A second copy, while the first runs: its own file, and not the first one's plots.
     SessionStore second(folder.path());
@@ -155,8 +155,8 @@ void SessionFilesTest::theFileFollowsEveryChangeOfThePlots()
     RecordingSurface surface(area);
     const auto kept = [&] {
         recorder.flush();
-        const auto set = PlotFile::load(file);
-        return std::holds_alternative<PlotSet>(set) ? std::get<PlotSet>(set) : PlotSet { "?" };
+        const Result<PlotSet> set = PlotFile::load(file);
+        return set.ok() ? *set : PlotSet { "?" };
     };
 
     QVERIFY(session.enter({ 200, 100, 50, 25, 5 }, { "200", "100", "50", "25", "5" }));
