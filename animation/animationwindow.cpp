@@ -238,12 +238,14 @@ void AnimationWindow::setSpeed(int degreesPerSecond)
 
 void AnimationWindow::saveFilm()
 {
+    if (!m_saving)
+        return;
     const PlotRecord record = m_motion.record();
     const int speed = m_speed->value();
     const VbColor background = fromQRgb(m_view->palette().color(QPalette::Window).rgb());
     const QFont letters = m_view->font();
     saveMotion(
-        *this,
+        *this, *m_saving,
         [&](QSize frameSize, int framesPerSecond) {
             return std::make_unique<MotionFilm>(record, frameSize, framesPerSecond, speed, background, letters);
         },

@@ -12,6 +12,7 @@
 
 class MotionPicture;
 class MotionView;
+class PictureExport;
 class QAction;
 class QLabel;
 class QSpinBox;
@@ -58,6 +59,10 @@ public:
     /// Puts `degreesPerSecond` in the speed control, within Motion's speeds, as if typed there.
     void useSpeed(int degreesPerSecond);
 
+    /// "Salva animazione…" saves through `saving`, the program's: its folder, its progress.
+    /// Until then the window offers no save.
+    void saveThrough(PictureExport &saving) { m_saving = &saving; }
+
     [[nodiscard]] const MotionPicture &picture() const;
 
 signals:
@@ -93,4 +98,5 @@ private:
     QLabel *m_secondAngle = nullptr;
     QLabel *m_turns = nullptr;
     QLabel *m_point = nullptr;
+    PictureExport *m_saving = nullptr;
 };

@@ -25,6 +25,7 @@ namespace {
 
 const QString plotsFolder = QStringLiteral("plots");
 const QString picturesFolder = QStringLiteral("pictures");
+const QString filmsFolder = QStringLiteral("films");
 
 // A file keeps a view as the rectangle it shows, its left-top corner and extents.
 QRectF rectangleOf(const PlotView &view)
@@ -89,6 +90,8 @@ Program::Program(const QString &settingsFile) : m_settings(settingsFile)
             });
     m_pictureExport.serve(m_explore.pictureMenu(), m_explore,
                           [this] { return ExportedPictures::explore(m_explore.shown()); });
+    m_explore.saveThrough(m_pictureExport);
+    m_animation.saveThrough(m_pictureExport);
     connectSight();
 }
 
@@ -196,12 +199,12 @@ void Program::start(const QString &plotFile)
 
 bool Program::openPlots(const QString &fileName)
 {
-    const auto loaded = PlotFile::load(fileName);
-    if (const QString *why = std::get_if<QString>(&loaded)) {
-        MsgBox(*why);
+    const Result<PlotSet> loaded = PlotFile::load(fileName);
+    if (!loaded.ok()) {
+        MsgBox(loaded.failure());
         return false;
     }
-    const PlotSet &set = std::get<PlotSet>(loaded);
+    const PlotSet &set = *loaded;
     // The parameter window stands where the last plot's "CONTINUA" would have left it; its
     // Form_Load must not empty it afterwards.
     m_forms.Load(m_form3);
@@ -227,8 +230,8 @@ bool Program::savePlots(const QString &fileName)
         if (const std::optional<PlotView> view = exploration.view(); view && !exploration.atPlotScale())
             set.explore->view = rectangleOf(*view);
     }
-    if (const QString why = PlotFile::save(fileName, set); !why.isEmpty()) {
-        MsgBox(why);
+    if (const Result<Done> saved = PlotFile::save(fileName, set); !saved.ok()) {
+        MsgBox(saved.failure());
         return false;
     }
     m_settings.addRecentPlotFile(fileName);
@@ -263,14 +266,20 @@ void Program::askToOpenPlots(QWidget &over)
 
 void Program::restoreSettings()
 {
-    if (const auto folder = m_settings.folder(picturesFolder))
-        m_pictureExport.setFolder(*folder);
+    // Every save dialog keeps its last folder by one rule, under its own name.
+    const auto keyOf = [](PictureExport::Dialog dialog) {
+        return dialog == PictureExport::Dialog::Pictures ? picturesFolder : filmsFolder;
+    };
+    for (const PictureExport::Dialog dialog : { PictureExport::Dialog::Pictures, PictureExport::Dialog::Films })
+        if (const auto folder = m_settings.folder(keyOf(dialog)))
+            m_pictureExport.setFolder(dialog, *folder);
     if (const auto kind = m_settings.pictureKind(int(SaveFormats::filters().size())))
         m_pictureExport.setKind(*kind);
-    connect(&m_pictureExport, &PictureExport::saved, this, [this](const QString &folder, int kind) {
-        m_settings.setFolder(picturesFolder, folder);
-        m_settings.setPictureKind(kind);
-    });
+    connect(&m_pictureExport, &PictureExport::folderChosen, this,
+            [this, keyOf](PictureExport::Dialog dialog, const QString &folder) {
+                m_settings.setFolder(keyOf(dialog), folder);
+            });
+    connect(&m_pictureExport, &PictureExport::kindChosen, this, [this](int kind) { m_settings.setPictureKind(kind); });
     if (const auto speed = m_settings.animationSpeed(Motion::minimumSpeed, Motion::maximumSpeed))
         m_animation.useSpeed(*speed);
     connect(&m_animation, &AnimationWindow::speedChanged, this,

@@ -303,11 +303,13 @@ void ExploreWindow::saveVariation()
     const SliderRange &range = m_exploration.range(parameter);
     // Each frame is the plot window's picture of one plot, so the film is at the plot's scale
     // (the widest of its values'), whatever the view zoomed to here.
+    if (!m_saving)
+        return;
     SweepRequest sweep { m_exploration.values(), sweptNumber[int(parameter)], range.low,   range.high,
                          m_exploration.incr(),   ExploreShot::colourIndex,    background() };
     // In the view shown, as every picture that leaves the window.
     sweep.options = m_options;
-    saveSweep(*this, sweep, m_view->pictureArea().size());
+    saveSweep(*this, *m_saving, sweep, m_view->pictureArea().size());
 }
 
 void ExploreWindow::toggleFullScreen()

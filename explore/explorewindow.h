@@ -13,6 +13,7 @@
 #include <optional>
 
 class ExploreView;
+class PictureExport;
 class PictureMenu;
 class ViewMenu;
 class QLabel;
@@ -54,6 +55,10 @@ public:
     void explore(const CurveParameters &values, double incr, QSize calibratedShape, const PlotView &view);
     /// The titles of the "Esempi" menu, in order; choosing one emits exampleRequested.
     void setExamples(const QStringList &titles);
+
+    /// "Salva variazione…" saves through `saving`, the program's: its folder, its progress.
+    /// Until then the window offers no save.
+    void saveThrough(PictureExport &saving) { m_saving = &saving; }
 
     [[nodiscard]] const Exploration &exploration() const { return m_exploration; }
     [[nodiscard]] const ExplorePicture &picture() const { return m_picture; }
@@ -119,4 +124,5 @@ private:
     // Last of the members, so first to go: the fields it connects lose the focus as they go.
     ExploreRows m_rows;
     std::optional<QPointF> m_hover;
+    PictureExport *m_saving = nullptr;
 };

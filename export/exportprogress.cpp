@@ -4,23 +4,22 @@
 
 #include "export/exportprogress.h"
 
+#include "runtime/quoting.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QProgressDialog>
 #include <QThread>
 #include <QTimer>
 
-#include <new>
-
-ExportProgress::ExportProgress(QObject *parent) : QObject(parent) { }
-
-ExportProgress::~ExportProgress()
-{
-    for (const std::unique_ptr<QThread> &thread : m_cancelled)
-        thread->wait();
-}
+#include <algorithm>
+#include <optional>
 
 namespace {
+
+// How often the dialog's bar follows the steps, in milliseconds.
+constexpr int stepsInterval = 50;
 
 // Holds every click and key but those for the dialog, as an application-modal dialog would;
 // the dialog itself shows only after a moment.
@@ -56,31 +55,36 @@ private:
 
 } // namespace
 
-std::optional<ExportProgress::Outcome> ExportProgress::run(QWidget &window, const QString &label,
-                                                           std::function<QByteArray()> work)
+bool ExportProgress::Steps::step(int done, int total) const
 {
-    // Shared with the thread, which may outlive this call when the user cancels.
-    auto outcome = std::make_shared<Outcome>();
-    const bool whole = run(window, label, [outcome, work = std::move(work)](const std::atomic<bool> &) {
-        try {
-            outcome->file = work();
-        } catch (const std::bad_alloc &) {
-            outcome->file.clear();
-            outcome->outOfMemory = true;
-        }
-    });
-    if (!whole)
-        return std::nullopt;
-    return *outcome;
+    // Read by the window's thread at its own pace: a film's frames come faster than a bar moves.
+    m_total.store(total);
+    m_done.store(done);
+    return !cancelled();
 }
 
-bool ExportProgress::run(QWidget &window, const QString &label,
-                         std::function<void(const std::atomic<bool> &cancelled)> work)
+ExportProgress::ExportProgress(QObject *parent) : QObject(parent) { }
+
+ExportProgress::~ExportProgress()
+{
+    for (const std::unique_ptr<QThread> &thread : m_cancelled)
+        thread->wait();
+}
+
+QString ExportProgress::saving(const QString &fileName)
+{
+    return tr("Salvataggio di «%1»…").arg(quoted(QFileInfo(fileName).fileName()));
+}
+
+Result<Done> ExportProgress::run(QWidget &window, const QString &label, Work work)
 {
     std::erase_if(m_cancelled, [](const std::unique_ptr<QThread> &done) { return done->isFinished(); });
     // Shared with the thread, which may outlive this call when the user cancels.
-    auto cancelled = std::make_shared<std::atomic<bool>>(false);
-    std::unique_ptr<QThread> thread(QThread::create([cancelled, work = std::move(work)] { work(*cancelled); }));
+    auto steps = std::make_shared<Steps>();
+    auto result = std::make_shared<std::optional<Result<Done>>>();
+    std::unique_ptr<QThread> thread(QThread::create([steps, result, work = std::move(work)] {
+        result->emplace(work(*steps));
+    }));
 
     QProgressDialog dialog(label, tr("Annulla"), 0, 0, &window);
     dialog.setObjectName(QStringLiteral("ExportProgress"));
@@ -95,19 +99,31 @@ bool ExportProgress::run(QWidget &window, const QString &label,
         if (thread && thread->isRunning())
             dialog.show();
     });
+    QTimer following;
+    connect(&following, &QTimer::timeout, &dialog, [&dialog, &steps] {
+        if (const int total = steps->m_total.load(); total > 0 && dialog.maximum() != total)
+            dialog.setMaximum(total);
+        if (const int done = std::min(steps->m_done.load(), dialog.maximum());
+            dialog.maximum() > 0 && done != dialog.value())
+            dialog.setValue(done);
+    });
+    following.start(stepsInterval);
 
     QEventLoop waiting;
     connect(thread.get(), &QThread::finished, &waiting, &QEventLoop::quit);
-    connect(&dialog, &QProgressDialog::canceled, &waiting, &QEventLoop::quit);
+    connect(&dialog, &QProgressDialog::canceled, &waiting, [&waiting, &steps] {
+        steps->m_cancelled.store(true);
+        waiting.quit();
+    });
     const InputHold hold(dialog);
     thread->start();
     waiting.exec();
 
-    if (dialog.wasCanceled()) {
-        *cancelled = true;
+    // Work that ended as Annulla was pressed says itself what it did.
+    if (dialog.wasCanceled() && !thread->isFinished()) {
         m_cancelled.push_back(std::move(thread));
-        return false;
+        return Cancelled {};
     }
     thread->wait();
-    return true;
+    return **result;
 }

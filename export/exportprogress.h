@@ -4,34 +4,49 @@
 
 #pragma once
 
-#include <QByteArray>
+#include "runtime/result.h"
+
 #include <QObject>
 #include <QString>
 
 #include <atomic>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class QThread;
 class QWidget;
 
-/// Long work for a window, such as drawing a file of hundreds of plots, done away from the
-/// window's thread so that the window keeps being drawn. A progress dialog over the window,
-/// with "Annulla", shows when the work lasts beyond a moment; until the work ends, no click or
-/// key reaches any window but that dialog, so that nothing the windows do runs meanwhile.
+/// Long work for a window, such as drawing a file of hundreds of plots or writing a film, done
+/// away from the window's thread so that the window keeps being drawn. A progress dialog over
+/// the window, with "Annulla", shows when the work lasts beyond a moment; its bar counts the
+/// steps the work tells of, a film's frames, and moves to and fro for work that tells none.
+/// Until the work ends, no click or key reaches any window but that dialog, so that nothing the
+/// windows do runs meanwhile.
 class ExportProgress : public QObject
 {
     Q_OBJECT
 
 public:
-    /// What the work gave: the file, or the want of memory that stopped it.
-    struct Outcome
+    /// What the work, on its own thread, tells the dialog and hears from it.
+    class Steps
     {
-        QByteArray file;
-        bool outOfMemory = false;
+    public:
+        /// `done` of `total` steps are made. Returns false once the user has pressed Annulla:
+        /// the work then stops and leaves no file.
+        bool step(int done, int total) const;
+        /// Whether the user has pressed Annulla; asked last before a file is put in place.
+        [[nodiscard]] bool cancelled() const { return m_cancelled.load(); }
+
+    private:
+        friend class ExportProgress;
+        std::atomic<bool> m_cancelled = false;
+        mutable std::atomic<int> m_done = 0;
+        mutable std::atomic<int> m_total = 0;
     };
+
+    /// The work: it owns everything it reads, since after a cancel it may end unseen.
+    using Work = std::function<Result<Done>(const Steps &steps)>;
 
     explicit ExportProgress(QObject *parent = nullptr);
     /// Waits for work that was cancelled and still runs: it holds pictures of its own.
@@ -41,15 +56,11 @@ public:
     static constexpr int dialogDelay = 400;
 
     /// Runs `work` in a thread of its own and waits for it, `label` in the dialog over
-    /// `window`. Returns what it gave, or nothing when the user pressed Annulla: the work then
-    /// ends unseen and what it made is thrown away. `work` must own everything it reads.
-    [[nodiscard]] std::optional<Outcome> run(QWidget &window, const QString &label, std::function<QByteArray()> work);
+    /// `window`. Gives what the work gave, or Cancelled as soon as the user pressed Annulla.
+    Result<Done> run(QWidget &window, const QString &label, Work work);
 
-    /// The same for work that gives its result through what it owns: true when it ran to its
-    /// end, false when the user pressed Annulla, which sets `cancelled` for the work to stop
-    /// early. `work` must not throw.
-    [[nodiscard]] bool run(QWidget &window, const QString &label,
-                           std::function<void(const std::atomic<bool> &cancelled)> work);
+    /// The dialog's label while `fileName` is saved.
+    [[nodiscard]] static QString saving(const QString &fileName);
 
 private:
     std::vector<std::unique_ptr<QThread>> m_cancelled;

@@ -260,8 +260,7 @@ FileWriter::FileWriter(std::unique_ptr<State> state) : m_state(std::move(state))
 
 FileWriter::~FileWriter() = default;
 
-std::variant<std::unique_ptr<FileWriter>, QString> FileWriter::open(const QString &fileName, WriteRules rules,
-                                                                    Access access)
+Result<std::unique_ptr<FileWriter>> FileWriter::open(const QString &fileName, WriteRules rules, Access access)
 {
     auto state = std::make_unique<State>();
     state->fileName = fileName;
@@ -273,16 +272,16 @@ std::variant<std::unique_ptr<FileWriter>, QString> FileWriter::open(const QStrin
         break;
     case FileTarget::ReadOnlyFile:
         if (!rules.replaceReadOnly)
-            return notSaved(fileName, refusalFor(kind));
+            return Failure { notSaved(fileName, refusalFor(kind)) };
         break;
     case FileTarget::Fifo:
     case FileTarget::CharacterDevice: {
         if (!rules.intoStreams)
-            return notSaved(fileName, refusalFor(kind));
+            return Failure { notSaved(fileName, refusalFor(kind)) };
         // Opened first, so that a stream that cannot be written is told before any work.
         const int stream = ::open(QFile::encodeName(fileName).constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
         if (stream < 0)
-            return notSaved(fileName, reason(errno));
+            return Failure { notSaved(fileName, reason(errno)) };
         if (!seekable) {
             state->kind = State::Kind::IntoStream;
             state->descriptor = stream;
@@ -291,7 +290,7 @@ std::variant<std::unique_ptr<FileWriter>, QString> FileWriter::open(const QStrin
             state->streamDescriptor = stream;
             state->descriptor = temporaryIn(QDir::tempPath(), QStringLiteral("orvanta"), state->namedTemporary);
             if (state->descriptor < 0)
-                return notSaved(fileName, reason(errno));
+                return Failure { notSaved(fileName, reason(errno)) };
             // Its name was only the way to make it.
             if (!state->namedTemporary.isEmpty()) {
                 ::unlink(state->namedTemporary.constData());
@@ -304,7 +303,7 @@ std::variant<std::unique_ptr<FileWriter>, QString> FileWriter::open(const QStrin
     case FileTarget::Folder:
     case FileTarget::BlockDevice:
     case FileTarget::Socket:
-        return notSaved(fileName, refusalFor(kind));
+        return Failure { notSaved(fileName, refusalFor(kind)) };
     }
 
     // Through a link, the file it leads to is replaced, and the link stays a link.
@@ -316,7 +315,7 @@ std::variant<std::unique_ptr<FileWriter>, QString> FileWriter::open(const QStrin
     state->replacing = ::stat(QFile::encodeName(state->finalName).constData(), &state->existing) == 0;
     state->descriptor = temporaryIn(final.absolutePath(), hiddenBase(final.fileName()), state->namedTemporary);
     if (state->descriptor < 0)
-        return notSaved(fileName, reason(errno));
+        return Failure { notSaved(fileName, reason(errno)) };
     state->device = std::make_unique<DescriptorDevice>(state->descriptor, true);
     return std::unique_ptr<FileWriter>(new FileWriter(std::move(state)));
 }
@@ -326,11 +325,11 @@ QIODevice &FileWriter::stream()
     return *m_state->device;
 }
 
-QString FileWriter::commit()
+Result<Done> FileWriter::commit()
 {
     State &state = *m_state;
     if (state.device->failure() != 0)
-        return notSaved(state.fileName, reason(state.device->failure()));
+        return Failure { notSaved(state.fileName, reason(state.device->failure())) };
     int failure = 0;
     if (state.kind == State::Kind::ThroughCopy) {
         // The whole file, from its start, into the stream.
@@ -350,12 +349,16 @@ QString FileWriter::commit()
         if (::close(state.streamDescriptor) != 0 && failure == 0)
             failure = errno;
         state.streamDescriptor = -1;
-        return failure == 0 ? QString() : notSaved(state.fileName, reason(failure));
+        if (failure != 0)
+            return Failure { notSaved(state.fileName, reason(failure)) };
+        return Done {};
     }
     if (state.kind == State::Kind::IntoStream) {
         failure = ::close(state.descriptor) == 0 ? 0 : errno;
         state.descriptor = -1;
-        return failure == 0 ? QString() : notSaved(state.fileName, reason(failure));
+        if (failure != 0)
+            return Failure { notSaved(state.fileName, reason(failure)) };
+        return Done {};
     }
 
     // The file keeps what it was: its permissions, and where the program may, its owner.
@@ -382,17 +385,17 @@ QString FileWriter::commit()
     if (failure == 0 && ::rename(state.namedTemporary.constData(), QFile::encodeName(state.finalName).constData()) != 0)
         failure = errno;
     if (failure != 0)
-        return notSaved(state.fileName, reason(failure));
+        return Failure { notSaved(state.fileName, reason(failure)) };
     state.namedTemporary.clear();
-    return {};
+    return Done {};
 }
 
-QString FileWriter::write(const QString &fileName, const QByteArray &contents, WriteRules rules)
+Result<Done> FileWriter::write(const QString &fileName, const QByteArray &contents, WriteRules rules)
 {
-    auto opened = open(fileName, rules);
-    if (const QString *why = std::get_if<QString>(&opened))
-        return *why;
-    FileWriter &writer = *std::get<std::unique_ptr<FileWriter>>(opened);
+    Result<std::unique_ptr<FileWriter>> opened = open(fileName, rules);
+    if (!opened.ok())
+        return opened.unmade();
+    FileWriter &writer = **opened;
     (void)writer.stream().write(contents);
     return writer.commit();
 }

@@ -4,11 +4,12 @@
 
 #pragma once
 
+#include "runtime/result.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <memory>
-#include <variant>
 
 class QIODevice;
 
@@ -71,8 +72,8 @@ public:
     };
 
     /// A file being written to `fileName`; or why it cannot be, for the user.
-    [[nodiscard]] static std::variant<std::unique_ptr<FileWriter>, QString>
-    open(const QString &fileName, WriteRules rules = {}, Access access = Access::Sequential);
+    [[nodiscard]] static Result<std::unique_ptr<FileWriter>> open(const QString &fileName, WriteRules rules = {},
+                                                                  Access access = Access::Sequential);
 
     /// Gives up a file not committed: what was there stays as it was.
     ~FileWriter();
@@ -83,11 +84,11 @@ public:
     /// Where the bytes go, open for writing. A failed write says why in its errorString().
     [[nodiscard]] QIODevice &stream();
 
-    /// Puts the file in place; returns what went wrong (a failed write too), or nothing.
-    [[nodiscard]] QString commit();
+    /// Puts the file in place; or fails, saying what went wrong (a failed write too).
+    Result<Done> commit();
 
     /// Writes `contents` to `fileName` through a writer, whole or not at all.
-    [[nodiscard]] static QString write(const QString &fileName, const QByteArray &contents, WriteRules rules = {});
+    static Result<Done> write(const QString &fileName, const QByteArray &contents, WriteRules rules = {});
 
     /// The message that `fileName` cannot be saved, for `why`.
     [[nodiscard]] static QString notSaved(const QString &fileName, const QString &why);

@@ -22,7 +22,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <new>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -68,21 +67,16 @@ private:
 
 QByteArray contents(const ExportPicture &picture, const SaveFormats::Target &target)
 {
-    switch (target.format) {
-    case PictureFile::Format::Png:
+    // The one format drawn as pixels is PNG, which each picture makes in its own way.
+    if (PictureFormats::rowOf(target.format).drawing == PictureFormats::Drawing::Pixels)
         return picture.png(target.scale);
-    case PictureFile::Format::Svg:
-        return PictureFile::svg(picture.size, picture.title, picture.paint);
-    case PictureFile::Format::Pdf:
-        return PictureFile::pdf(picture.size, picture.title, picture.paint);
-    }
-    return {};
+    return PictureFile::painted(target.format, picture.size, picture.title, picture.paint);
 }
 
-// The pixels a picture's file holds: PNG at its scale, SVG and PDF at 1.
+// The pixels a picture's file holds.
 QSize pixelsOf(const ExportPicture &picture, const SaveFormats::Target &target)
 {
-    return target.format == PictureFile::Format::Png ? picture.size * target.scale : picture.size;
+    return PictureFormats::rowOf(target.format).pixels(picture.size, target.scale);
 }
 
 // The formats besides the raster image that the clipboard offers a picture in, by MIME type.
@@ -91,7 +85,7 @@ std::vector<std::pair<QString, PictureFile::Format>> offeredFiles()
     std::vector<std::pair<QString, PictureFile::Format>> offered;
     for (const PictureFormats::Row &row : PictureFormats::all()) {
         const auto *format = std::get_if<PictureFile::Format>(&row.writer);
-        if (format && *format != PictureFile::Format::Png && *row.mimeType != '\0')
+        if (format && row.drawing == PictureFormats::Drawing::Vectors && *row.mimeType != '\0')
             offered.emplace_back(QString::fromLatin1(row.mimeType), *format);
     }
     return offered;
@@ -125,11 +119,12 @@ protected:
             return QMimeData::retrieveData(type, preferred);
         // Asked from another application, mid-paste: without the memory for it there is no
         // file to give, and the image stays on offer.
-        try {
-            return contents(m_picture, { {}, *format, m_scale });
-        } catch (const std::bad_alloc &) {
-            return {};
-        }
+        const Result<QByteArray> file = withinMemory(
+            [&] {
+                return contents(m_picture, { {}, *format, m_scale });
+            },
+            [] { return QString(); });
+        return file.ok() ? QVariant(*file) : QVariant();
     }
 
 private:
@@ -161,17 +156,16 @@ void PictureExport::serve(PictureMenu &menu, QWidget &window, Source source)
 void PictureExport::copy(const ExportPicture &picture, qreal devicePixelRatio)
 {
     const int scale = std::max(1, int(std::lround(devicePixelRatio)));
-    QImage image;
-    try {
-        image = picture.image(scale);
-    } catch (const std::bad_alloc &) {
+    const Result<QImage> image = withinMemory([&] { return picture.image(scale); },
+                                              [&] { return PictureFile::notDrawn(picture.size * scale); });
+    if (!image.ok()) {
         // What the clipboard held stays there.
-        MsgBox(PictureFile::notDrawn(picture.size * scale));
+        MsgBox(image.failure());
         return;
     }
     auto *offer = new PictureOffer(picture, scale);
     // Qt offers a raster image in every form the programs pasting it may ask for.
-    offer->setImageData(image);
+    offer->setImageData(*image);
     QGuiApplication::clipboard()->setMimeData(offer);
 }
 
@@ -180,14 +174,15 @@ bool PictureExport::save(QWidget &window, const ExportPicture &picture)
     SaveFormats::Target target;
     {
         const QtSettingsNowhere noDialogState;
-        SaveDialog dialog(window, folder(), SaveFormats::suggestedName(QDateTime::currentDateTime()), m_kind);
+        SaveDialog dialog(window, folder(Dialog::Pictures), SaveFormats::suggestedName(QDateTime::currentDateTime()),
+                          m_kind);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return false;
         target = dialog.target();
         setKind(int(SaveFormats::filters().indexOf(dialog.selectedNameFilter())));
     }
-    m_lastFolder = QFileInfo(target.fileName).absolutePath();
-    emit saved(m_lastFolder, m_kind);
+    remember(Dialog::Pictures, target.fileName);
+    emit kindChosen(m_kind);
     return saveAs(window, picture, target);
 }
 
@@ -196,19 +191,21 @@ bool PictureExport::saveAs(QWidget &window, const ExportPicture &picture, const 
     const std::optional<WriteRules> rules = dialogRulesFor(target.fileName);
     if (!rules)
         return false;
-    const std::optional<ExportProgress::Outcome> made = m_progress.run(
-        window, tr("Salvataggio di «%1»…").arg(quoted(QFileInfo(target.fileName).fileName())),
-        [picture, target] { return contents(picture, target); });
-    if (!made)
-        return false;
-    if (made->outOfMemory) {
-        MsgBox(PictureFile::notDrawn(pixelsOf(picture, target)));
-        return false;
-    }
-    const QString failure = FileWriter::write(target.fileName, made->file, *rules);
-    if (!failure.isEmpty())
-        MsgBox(failure);
-    return failure.isEmpty();
+    const Result<Done> saved = m_progress.run(window, ExportProgress::saving(target.fileName),
+                                              [picture, target, rules = *rules](const ExportProgress::Steps &steps) {
+                                                  return withinMemory(
+                                                      [&]() -> Result<Done> {
+                                                          const QByteArray file = contents(picture, target);
+                                                          // A cancel while the picture was drawn writes nothing.
+                                                          if (steps.cancelled())
+                                                              return Cancelled {};
+                                                          return FileWriter::write(target.fileName, file, rules);
+                                                      },
+                                                      [&] { return PictureFile::notDrawn(pixelsOf(picture, target)); });
+                                              });
+    if (saved.failed())
+        MsgBox(saved.failure());
+    return saved.ok();
 }
 
 std::optional<WriteRules> PictureExport::dialogRulesFor(const QString &fileName)
@@ -230,9 +227,8 @@ void PictureExport::print(QWidget &window, const ExportPicture &picture)
     dialog.setWindowTitle(tr("Stampa"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const QString failure = Printing::print(printer, picture);
-    if (!failure.isEmpty())
-        MsgBox(failure);
+    if (const Result<Done> printed = Printing::print(printer, picture); printed.failed())
+        MsgBox(printed.failure());
 }
 
 void PictureExport::setKind(int index)
@@ -241,7 +237,19 @@ void PictureExport::setKind(int index)
         m_kind = index;
 }
 
-QString PictureExport::folder() const
+QString PictureExport::folder(Dialog dialog) const
 {
-    return m_lastFolder.isEmpty() ? SaveFormats::picturesFolder() : m_lastFolder;
+    const QString &last = m_folders[int(dialog)];
+    return last.isEmpty() ? SaveFormats::picturesFolder() : last;
+}
+
+void PictureExport::setFolder(Dialog dialog, const QString &folder)
+{
+    m_folders[int(dialog)] = folder;
+}
+
+void PictureExport::remember(Dialog dialog, const QString &fileName)
+{
+    m_folders[int(dialog)] = QFileInfo(fileName).absolutePath();
+    emit folderChosen(dialog, m_folders[int(dialog)]);
 }

@@ -18,16 +18,25 @@
 class PictureMenu;
 class QWidget;
 
-/// What "Copia immagine", "Salva immagine…" and "Stampa…" do, for the picture of any window.
-/// One serves the whole program, so that the save dialog opens in the folder of the last save,
-/// from whichever window, with the kind of file chosen last; whoever keeps them between runs
-/// hears of them through `saved` and gives them back with setFolder and setKind.
+/// What "Copia immagine", "Salva immagine…" and "Stampa…" do, for the picture of any window,
+/// and what surrounds every save of a picture or a film. One serves the whole program, so that
+/// each save dialog opens in the folder of its last save, from whichever window, the pictures'
+/// with the kind of file chosen last, and that long work, a picture or a film, is done away
+/// from the window's thread with one progress dialog. Whoever keeps the folders and the kind
+/// between runs hears of them through `folderChosen` and `kindChosen` and gives them back with
+/// setFolder and setKind.
 class PictureExport : public QObject
 {
     Q_OBJECT
 
 public:
     using Source = std::function<ExportPicture()>;
+
+    /// The save dialogs that keep a folder here.
+    enum class Dialog {
+        Pictures,
+        Films,
+    };
 
     explicit PictureExport(QObject *parent = nullptr);
 
@@ -61,9 +70,15 @@ public:
     /// on one page (Printing::print); a failure is told with MsgBox.
     void print(QWidget &window, const ExportPicture &picture);
 
-    /// The folder the next save dialog opens in.
-    [[nodiscard]] QString folder() const;
-    void setFolder(const QString &folder) { m_lastFolder = folder; }
+    /// The folder the next save dialog of `dialog` opens in: where its last file was saved,
+    /// else the user's pictures folder (SaveFormats::picturesFolder).
+    [[nodiscard]] QString folder(Dialog dialog = Dialog::Pictures) const;
+    void setFolder(Dialog dialog, const QString &folder);
+    /// The file `fileName` was chosen in `dialog`: its folder is where the next one opens.
+    void remember(Dialog dialog, const QString &fileName);
+
+    /// The long work of every save, with its progress dialog.
+    [[nodiscard]] ExportProgress &progress() { return m_progress; }
 
     /// The index in SaveFormats::filters() of the kind the next save dialog offers first.
     [[nodiscard]] int kind() const { return m_kind; }
@@ -71,11 +86,13 @@ public:
     void setKind(int index);
 
 signals:
-    /// A save dialog was accepted, in `folder`, with the kind at `kind`.
-    void saved(const QString &folder, int kind);
+    /// A file was chosen in `dialog`'s save dialog, in `folder`.
+    void folderChosen(PictureExport::Dialog dialog, const QString &folder);
+    /// The pictures' save dialog was accepted with the kind at `kind`.
+    void kindChosen(int kind);
 
 private:
-    QString m_lastFolder;
+    QString m_folders[2];
     ExportProgress m_progress;
     int m_kind = 0;
 };

@@ -146,4 +146,18 @@ QByteArray pdf(QSize size, const QString &title, const Painting &paint)
     return bytes;
 }
 
+QByteArray painted(Format format, QSize size, const QString &title, const Painting &paint)
+{
+    switch (format) {
+    case Format::Svg:
+        return svg(size, title, paint);
+    case Format::Pdf:
+        return pdf(size, title, paint);
+    case Format::Png:
+        break;
+    }
+    Q_UNREACHABLE();
+    return {};
+}
+
 } // namespace PictureFile

@@ -38,4 +38,8 @@ using Painting = std::function<void(QPainter &painter)>;
 /// logical pixels an inch, titled `title`.
 [[nodiscard]] QByteArray pdf(QSize size, const QString &title, const Painting &paint);
 
+/// The picture as a file of `format`, one that PictureFormats says is drawn as vectors: its
+/// writer among the ones above.
+[[nodiscard]] QByteArray painted(Format format, QSize size, const QString &title, const Painting &paint);
+
 } // namespace PictureFile

@@ -39,9 +39,9 @@ constexpr Filter webmFilters[] = { { 1, QT_TRANSLATE_NOOP("MovieSaveDialog", "Vi
 // The clipboard offers the raster picture and the vector one: a PDF or a film pasted is of no
 // use to the programs a picture is pasted into.
 const Row rows[] = {
-    { "PNG", png, pngFilters, "image/png", PictureFile::Format::Png },
-    { "SVG", svg, svgFilters, "image/svg+xml", PictureFile::Format::Svg },
-    { "PDF", pdf, pdfFilters, "", PictureFile::Format::Pdf },
+    { "PNG", png, pngFilters, "image/png", PictureFile::Format::Png, Drawing::Pixels, false, true },
+    { "SVG", svg, svgFilters, "image/svg+xml", PictureFile::Format::Svg, Drawing::Vectors, true },
+    { "PDF", pdf, pdfFilters, "", PictureFile::Format::Pdf, Drawing::Vectors, true },
     { "GIF", gif, gifFilters, "", MovieFormat::Gif },
     { "WebP", webp, webpFilters, "", MovieFormat::Webp },
     { "MP4", mp4, mp4Filters, "", MovieFormat::Mp4 },
@@ -93,6 +93,11 @@ const Row *rowOf(const QString &fileName)
             if (extension == QStringView(own))
                 return &row;
     return nullptr;
+}
+
+const Row &forStreams()
+{
+    return *std::find_if(std::begin(rows), std::end(rows), [](const Row &row) { return row.forStreams; });
 }
 
 QString translated(Medium medium, const Filter &filter)

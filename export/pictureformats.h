@@ -6,6 +6,7 @@
 
 #include "export/pictureformat.h"
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -31,6 +32,14 @@ namespace PictureFormats {
 /// A still picture, or a film of frames.
 enum class Medium { Still, Film };
 
+/// What draws a still picture's file.
+enum class Drawing {
+    /// Its pixels, at the scale the user chose: palette indices, or the legend's image.
+    Pixels,
+    /// Its painting on a QPainter, as vectors, at its size in logical pixels.
+    Vectors,
+};
+
 /// One entry of a save dialog's list: the filter in Italian, UTF-8, and the device pixels a
 /// logical pixel it writes (1 but for PNG).
 struct Filter
@@ -51,9 +60,19 @@ struct Row
     const char *mimeType = "";
     /// The writer: a still picture's format, or a film's.
     std::variant<PictureFile::Format, MovieFormat> writer;
+    /// For a still picture, what draws it.
+    Drawing drawing = Drawing::Pixels;
+    /// Whether orvanta-render makes it in its vector module, with QtGui; without it, with
+    /// QtCore alone.
+    bool needsVectorModule = false;
+    /// Whether it is the format of a picture sent to a FIFO, a device or standard output
+    /// whose name tells none: one that is written from start to end, in one go.
+    bool forStreams = false;
 
     [[nodiscard]] Medium medium() const;
     [[nodiscard]] QString extension() const;
+    /// The pixels its file holds for a picture of `size` logical pixels at `scale`.
+    [[nodiscard]] QSize pixels(QSize size, int scale) const { return drawing == Drawing::Pixels ? size * scale : size; }
 };
 
 /// All the rows: the still pictures first, then the films, each in its dialog's order.
@@ -65,6 +84,9 @@ struct Row
 
 /// The row whose extension `fileName` ends in (in any case), or none.
 [[nodiscard]] const Row *rowOf(const QString &fileName);
+
+/// The still picture's row for a stream whose name tells no format (forStreams).
+[[nodiscard]] const Row &forStreams();
 
 /// The filters of the save dialog of `medium`, in the user's language, in the table's order.
 [[nodiscard]] QStringList filters(Medium medium);

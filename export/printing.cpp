@@ -36,11 +36,11 @@ void prepare(QPrinter &printer, const ExportPicture &picture)
                                                                             : QPageLayout::Portrait);
 }
 
-QString print(QPrinter &printer, const ExportPicture &picture)
+Result<Done> print(QPrinter &printer, const ExportPicture &picture)
 {
     QPainter painter;
     if (!painter.begin(&printer))
-        return QCoreApplication::translate("Printing", "Impossibile avviare la stampa.");
+        return Failure { QCoreApplication::translate("Printing", "Impossibile avviare la stampa.") };
     const qreal dotsPerMillimetre = printer.resolution() / 25.4;
     // The painter's origin is the printable area's corner.
     const QRectF printable(QPointF(), printer.pageLayout().paintRectPixels(printer.resolution()).size());
@@ -55,8 +55,8 @@ QString print(QPrinter &printer, const ExportPicture &picture)
         picture.paint(painter);
     }
     if (!painter.end())
-        return QCoreApplication::translate("Printing", "Impossibile completare la stampa.");
-    return {};
+        return Failure { QCoreApplication::translate("Printing", "Impossibile completare la stampa.") };
+    return Done {};
 }
 
 } // namespace Printing

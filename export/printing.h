@@ -5,6 +5,7 @@
 #pragma once
 
 #include "export/exportpicture.h"
+#include "runtime/result.h"
 
 #include <QRectF>
 #include <QSizeF>
@@ -27,7 +28,7 @@ namespace Printing {
 void prepare(QPrinter &printer, const ExportPicture &picture);
 
 /// Prints the picture on one page of `printer`, as place() puts it in the printable area.
-/// Returns what went wrong, in Italian, for the user; empty when all went well.
-[[nodiscard]] QString print(QPrinter &printer, const ExportPicture &picture);
+/// Fails saying what went wrong, in Italian, for the user.
+Result<Done> print(QPrinter &printer, const ExportPicture &picture);
 
 } // namespace Printing

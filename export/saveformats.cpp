@@ -67,9 +67,14 @@ Target targetFor(const QString &name, const QString &filter)
     return { name + u'.' + PictureFile::extensionOf(kind.format), kind.format, kind.scale };
 }
 
+QString suggestedName(const QString &prefix, const QDateTime &now)
+{
+    return prefix + now.toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+}
+
 QString suggestedName(const QDateTime &now)
 {
-    return now.toString(QStringLiteral("'orvanta-'yyyy-MM-dd-HHmmss'.png'"));
+    return suggestedName(QStringLiteral("orvanta-"), now) + u'.' + PictureFile::extensionOf(PictureFile::Format::Png);
 }
 
 QString picturesFolder()

@@ -52,11 +52,15 @@ struct Target
 /// filter is a PNG one, else 1×. An unknown filter counts as the first.
 [[nodiscard]] Target targetFor(const QString &name, const QString &filter);
 
-/// The name the dialog suggests, from the moment it opens: `orvanta-2026-12-22-153000.png`.
+/// The name every save dialog suggests, from the moment it opens: `prefix` and the time,
+/// `orvanta-moto-2026-12-22-153000` for the prefix "orvanta-moto-".
+[[nodiscard]] QString suggestedName(const QString &prefix, const QDateTime &now);
+
+/// The name the pictures' dialog suggests: `orvanta-2026-12-22-153000.png`.
 [[nodiscard]] QString suggestedName(const QDateTime &now);
 
-/// The folder the dialog starts in until the user has saved once: the user's pictures folder,
-/// or the home folder where there is none.
+/// The folder the pictures' and the films' dialogs start in until the user has saved once:
+/// the user's pictures folder, or the home folder where there is none.
 [[nodiscard]] QString picturesFolder();
 
 } // namespace SaveFormats

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "movie/movieformat.h"
+#include "runtime/result.h"
 
 #include <QImage>
 #include <QSize>
@@ -29,7 +30,7 @@ struct MovieSettings
 
 /// An encoder of one moving-picture format, writing to a device as frames come, in order.
 /// Made by the encoders' module, which is loaded only when a film is written (MovieEncoders).
-/// Every call returns what went wrong, in Italian, for the user; empty when all went well.
+/// Every call that can fail gives its Result, saying what went wrong in Italian, for the user.
 class MovieEncoder
 {
 public:
@@ -40,16 +41,15 @@ public:
     [[nodiscard]] virtual bool seeks() const { return false; }
     /// Starts the file on `device`, which stays open until finish(). `samples` are some of the
     /// film's frames, its last among them, for an encoder that chooses its colours up front.
-    [[nodiscard]] virtual QString begin(QIODevice &device, const MovieSettings &settings,
-                                        std::span<const QImage> samples) = 0;
+    virtual Result<Done> begin(QIODevice &device, const MovieSettings &settings, std::span<const QImage> samples) = 0;
     /// A frame of the settings' size, in Format_RGB32, turned into what add() takes: the part of
     /// the work on a frame that needs no other frame, called on the threads that draw the
     /// frames, several at once, between begin() and finish(). As it is, by default.
     [[nodiscard]] virtual QImage prepare(const QImage &frame) const { return frame; }
     /// The next frame, as prepare() made it; it shows for 1 / framesPerSecond.
-    [[nodiscard]] virtual QString add(const QImage &frame) = 0;
+    virtual Result<Done> add(const QImage &frame) = 0;
     /// Writes what is still held and closes the file's structure.
-    [[nodiscard]] virtual QString finish() = 0;
+    virtual Result<Done> finish() = 0;
 };
 
 /// The name of the function that the encoders' module exports: `MovieEncoder *(int format)`,

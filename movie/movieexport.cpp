@@ -15,67 +15,41 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLocale>
-#include <QProgressDialog>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace {
 
-// The folder of the last film saved, for the run only.
-QString &lastFolder()
-{
-    static QString folder;
-    return folder;
-}
-
-QString startFolder()
-{
-    return lastFolder().isEmpty() ? SaveFormats::picturesFolder() : lastFolder();
-}
-
-QString suggestedName(const char *prefix)
-{
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss")).prepend(QLatin1String(prefix));
-}
-
 // Runs `dialog`; once a name is given, its folder is where the next one opens.
-bool askWhere(MovieSaveDialog &dialog)
+bool askWhere(MovieSaveDialog &dialog, PictureExport &saving)
 {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
-    lastFolder() = QFileInfo(dialog.fileName()).absolutePath();
+    saving.remember(PictureExport::Dialog::Films, dialog.fileName());
     return true;
 }
 
-// Writes `film` as `dialog` was answered, a progress dialog captioned `title` counting the frames.
-bool writeWithProgress(QWidget &window, const Film &film, const MovieSaveDialog &dialog, const QString &title)
+// Writes `film` as `dialog` was answered, away from the window's thread, the pictures'
+// progress dialog counting the frames.
+bool writeWithProgress(QWidget &window, PictureExport &saving, std::shared_ptr<const Film> film,
+                       const MovieSaveDialog &dialog)
 {
     const std::optional<WriteRules> rules = PictureExport::dialogRulesFor(dialog.fileName());
     if (!rules)
         return false;
-    QProgressDialog progress(&window);
-    progress.setObjectName(QStringLiteral("MovieProgress"));
-    progress.setWindowTitle(title);
-    progress.setCancelButtonText(QCoreApplication::translate("MovieExport", "Annulla"));
-    progress.setRange(0, film.frameCount());
-    progress.setMinimumDuration(0);
-    progress.setWindowModality(Qt::WindowModal);
-    const auto counted = [&progress](int done, int total) {
-        progress.setLabelText(QCoreApplication::translate("MovieExport", "Fotogramma %1 di %2").arg(done).arg(total));
-        progress.setValue(done);
-        // The frames are written on this thread: the dialog's cancel button is heard here.
-        QCoreApplication::processEvents();
-        return !progress.wasCanceled();
-    };
-    counted(0, film.frameCount());
-    const MovieFile::Outcome outcome = MovieFile::write(film, dialog.format(), dialog.framesPerSecond(), dialog.plays(),
-                                                        dialog.fileName(), *rules, counted);
-    progress.reset();
-    if (outcome.result == MovieFile::Result::Failed)
-        MsgBox(outcome.message);
-    return outcome.result == MovieFile::Result::Written;
+    const Result<Done> written = saving.progress().run(
+        window, ExportProgress::saving(dialog.fileName()),
+        [film, format = dialog.format(), framesPerSecond = dialog.framesPerSecond(), plays = dialog.plays(),
+         fileName = dialog.fileName(), rules = *rules](const ExportProgress::Steps &steps) {
+            return MovieFile::write(*film, format, framesPerSecond, plays, fileName, rules,
+                                    [&steps](int done, int total) { return steps.step(done, total); });
+        });
+    if (written.failed())
+        MsgBox(written.failure());
+    return written.ok();
 }
 
 // The values a sweep left out, a line for each reason: "reason: value; value".
@@ -100,24 +74,29 @@ QString refusals(const SweepFilm &film)
 
 } // namespace
 
-bool saveMotion(QWidget &window, const MotionFilmOf &filmOf, QSize area)
+bool saveMotion(QWidget &window, PictureExport &saving, const MotionFilmOf &filmOf, QSize area)
 {
-    MovieSaveDialog dialog(window, startFolder(), suggestedName("orvanta-moto-"), area);
-    if (!askWhere(dialog))
+    MovieSaveDialog dialog(window, saving.folder(PictureExport::Dialog::Films),
+                           SaveFormats::suggestedName(QStringLiteral("orvanta-moto-"), QDateTime::currentDateTime()),
+                           area);
+    if (!askWhere(dialog, saving))
         return false;
-    const std::unique_ptr<Film> film = filmOf(dialog.frameSize(), dialog.framesPerSecond());
-    return writeWithProgress(window, *film, dialog, QCoreApplication::translate("MovieExport", "Salva animazione"));
+    return writeWithProgress(window, saving,
+                             std::shared_ptr<const Film>(filmOf(dialog.frameSize(), dialog.framesPerSecond())), dialog);
 }
 
-bool saveSweep(QWidget &window, const SweepRequest &sweep, QSize area)
+bool saveSweep(QWidget &window, PictureExport &saving, const SweepRequest &sweep, QSize area)
 {
-    const QString title = QCoreApplication::translate("MovieExport", "Salva variazione");
-    MovieSaveDialog dialog(window, startFolder(), suggestedName("orvanta-variazione-"), area);
-    dialog.setWindowTitle(title);
-    if (!askWhere(dialog))
+    MovieSaveDialog dialog(
+        window, saving.folder(PictureExport::Dialog::Films),
+        SaveFormats::suggestedName(QStringLiteral("orvanta-variazione-"), QDateTime::currentDateTime()), area);
+    dialog.setWindowTitle(QCoreApplication::translate("MovieExport", "Salva variazione"));
+    if (!askWhere(dialog, saving))
         return false;
-    const SweepFilm film(sweep.values, sweep.number, sweep.from, sweep.to, sweep.frames, sweep.incr, sweep.colourIndex,
-                         dialog.frameSize(), sweep.background, sweep.options);
+    const auto shared = std::make_shared<const SweepFilm>(sweep.values, sweep.number, sweep.from, sweep.to,
+                                                          sweep.frames, sweep.incr, sweep.colourIndex,
+                                                          dialog.frameSize(), sweep.background, sweep.options);
+    const SweepFilm &film = *shared;
     if (film.frameCount() == 0) {
         MsgBox(QCoreApplication::translate("MovieExport",
                                            "Nessun valore della variazione si può disegnare: nessun "
@@ -125,7 +104,7 @@ bool saveSweep(QWidget &window, const SweepRequest &sweep, QSize area)
                    .arg(refusals(film)));
         return false;
     }
-    if (!writeWithProgress(window, film, dialog, title))
+    if (!writeWithProgress(window, saving, shared, dialog))
         return false;
     if (!film.refused().empty())
         MsgBox(QCoreApplication::translate("MovieExport",

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+class PictureExport;
 class QWidget;
 
 /// The film of a motion at the frame size and rate chosen in the save dialog.
@@ -22,11 +23,12 @@ using MotionFilmOf = std::function<std::unique_ptr<Film>(QSize frameSize, int fr
 
 /// What "Salva animazione…" does: asks in MovieSaveDialog over `window` where and how, then
 /// writes the film `filmOf` makes for the size and rate chosen (the animation window's one run
-/// of its motion), `area` being the drawing area's size at 1×. A progress dialog counts the
-/// frames and can cancel, which leaves no file and whatever was there as it was; a failure is
-/// told with MsgBox. The dialog opens in the folder of the last film saved in the run, at first
-/// the user's pictures folder. Returns whether a file was written.
-bool saveMotion(QWidget &window, const MotionFilmOf &filmOf, QSize area);
+/// of its motion), `area` being the drawing area's size at 1×. The film is written away from
+/// the window's thread, with `saving`'s progress dialog, the pictures' own, which counts the
+/// frames and can cancel: that leaves no file and whatever was there as it was; a failure is
+/// told with MsgBox. The dialog opens in `saving`'s folder for films, at first the user's
+/// pictures folder. Returns whether a file was written.
+bool saveMotion(QWidget &window, PictureExport &saving, const MotionFilmOf &filmOf, QSize area);
 
 /// A sweep to save: the plot `values` with `number` running from `from` to `to`, both included,
 /// in `frames` evenly spaced values (as the renderer's --sweep, 100 unless told), each drawn in
@@ -50,4 +52,4 @@ struct SweepRequest
 /// the failures of saveMotion. Values whose plot the checks refuse are left out and told after
 /// the file is written; when none draws, that is told and no file is written. Returns whether
 /// a file was written.
-bool saveSweep(QWidget &window, const SweepRequest &sweep, QSize area);
+bool saveSweep(QWidget &window, PictureExport &saving, const SweepRequest &sweep, QSize area);

@@ -16,7 +16,6 @@
 #include <QThread>
 
 #include <algorithm>
-#include <new>
 
 namespace MovieFile {
 namespace {
@@ -62,98 +61,89 @@ QString cannotSave(const QString &fileName, const QString &why)
 
 } // namespace
 
-std::variant<std::unique_ptr<MovieEncoder>, QString> encoder(MovieFormat format)
+Result<std::unique_ptr<MovieEncoder>> encoder(MovieFormat format)
 {
-    const auto entry = Modules::resolve(QStringLiteral("orvanta-movie-encoders"), movieEncoderEntry);
-    if (const QString *why = std::get_if<QString>(&entry))
-        return QCoreApplication::translate("MovieFile", "Impossibile caricare i codificatori dei filmati: %1")
-            .arg(*why);
+    const Result<QFunctionPointer> entry = Modules::resolve(QStringLiteral("orvanta-movie-encoders"),
+                                                            movieEncoderEntry);
+    if (!entry.ok())
+        return Failure { QCoreApplication::translate("MovieFile", "Impossibile caricare i codificatori dei filmati: %1")
+                             .arg(entry.failure()) };
     using Make = MovieEncoder *(*)(int);
-    const auto make = reinterpret_cast<Make>(std::get<QFunctionPointer>(entry));
+    const auto make = reinterpret_cast<Make>(*entry);
     std::unique_ptr<MovieEncoder> made(make(int(format)));
     if (!made)
-        return QCoreApplication::translate("MovieFile", "Questo formato non è disponibile");
+        return Failure { QCoreApplication::translate("MovieFile", "Questo formato non è disponibile") };
     return made;
 }
 
 namespace {
 
-Outcome writeWhole(const Film &film, MovieFormat format, int framesPerSecond, int plays, const QString &fileName,
-                   WriteRules rules, const Progress &progress, int threads)
+Result<Done> writeWhole(const Film &film, MovieFormat format, int framesPerSecond, int plays, const QString &fileName,
+                        WriteRules rules, const Progress &progress, int threads)
 {
-    auto made = encoder(format);
-    if (const QString *why = std::get_if<QString>(&made))
-        return { Result::Failed, cannotSave(fileName, *why) };
-    MovieEncoder &encoder = *std::get<std::unique_ptr<MovieEncoder>>(made);
+    Result<std::unique_ptr<MovieEncoder>> made = encoder(format);
+    if (!made.ok())
+        return Failure { cannotSave(fileName, made.failure()) };
+    MovieEncoder &encoder = **made;
 
     // Until it is committed, the file is nowhere: a cancel or a failure leaves what was there.
-    auto opened = FileWriter::open(fileName, rules,
-                                   encoder.seeks() ? FileWriter::Access::Seekable : FileWriter::Access::Sequential);
-    if (const QString *why = std::get_if<QString>(&opened))
-        return { Result::Failed, *why };
-    FileWriter &file = *std::get<std::unique_ptr<FileWriter>>(opened);
+    Result<std::unique_ptr<FileWriter>> opened = FileWriter::open(
+        fileName, rules, encoder.seeks() ? FileWriter::Access::Seekable : FileWriter::Access::Sequential);
+    if (!opened.ok())
+        return opened.unmade();
+    FileWriter &file = **opened;
     const MovieSettings settings { film.size(), framesPerSecond, plays, film.frameCount() };
     const std::vector<QImage> samples = format == MovieFormat::Gif ? FramePipeline::samples(film, colourSamples)
                                                                    : std::vector<QImage>();
-    QString failure = encoder.begin(file.stream(), settings, samples);
-    bool cancelled = false;
-    if (failure.isEmpty()) {
+    Result<Done> encoded = encoder.begin(file.stream(), settings, samples);
+    if (encoded.ok()) {
         // A frame of the motion costs a fraction of what the video codecs spend on it: more
         // drawing threads would only take cores from the codec's own.
         if (threads <= 0 && (format == MovieFormat::Mp4 || format == MovieFormat::Webm))
             threads = std::max(2, QThread::idealThreadCount() / 4);
         FramePipeline::run(PreparedFilm(film, encoder), threads, [&](int index, const QImage &frame) {
-            failure = encoder.add(frame);
-            if (failure.isEmpty() && progress && !progress(index + 1, settings.frames))
-                cancelled = true;
-            return failure.isEmpty() && !cancelled;
+            encoded = encoder.add(frame);
+            if (encoded.ok() && progress && !progress(index + 1, settings.frames))
+                encoded = Cancelled {};
+            return encoded.ok();
         });
     }
-    if (cancelled)
-        return { Result::Cancelled, {} };
-    if (failure.isEmpty())
-        failure = encoder.finish();
-    if (!failure.isEmpty())
-        return { Result::Failed, cannotSave(fileName, failure) };
-    if (const QString why = file.commit(); !why.isEmpty())
-        return { Result::Failed, why };
-    return {};
+    if (encoded.cancelled())
+        return encoded;
+    if (encoded.ok())
+        encoded = encoder.finish();
+    if (!encoded.ok())
+        return Failure { cannotSave(fileName, encoded.failure()) };
+    return file.commit();
 }
 
 } // namespace
 
-Outcome write(const Film &film, MovieFormat format, int framesPerSecond, int plays, const QString &fileName,
-              WriteRules rules, const Progress &progress, int threads)
+Result<Done> write(const Film &film, MovieFormat format, int framesPerSecond, int plays, const QString &fileName,
+                   WriteRules rules, const Progress &progress, int threads)
 {
     // A frame too large for the memory at hand: the file that is not whole is not put in place.
-    try {
-        return writeWhole(film, format, framesPerSecond, plays, fileName, rules, progress, threads);
-    } catch (const std::bad_alloc &) {
-        return { Result::Failed, PictureFile::notDrawn(film.size()) };
-    }
+    return withinMemory(
+        [&] { return writeWhole(film, format, framesPerSecond, plays, fileName, rules, progress, threads); },
+        [&] { return PictureFile::notDrawn(film.size()); });
 }
 
-Outcome writeFrames(const Film &film, const QString &pattern, WriteRules rules, const Progress &progress, int threads)
+Result<Done> writeFrames(const Film &film, const QString &pattern, WriteRules rules, const Progress &progress,
+                         int threads)
 {
-    Outcome outcome;
     // The frames written so far stay, as after a cancel.
-    try {
-        FramePipeline::run(film, threads, [&](int index, const QImage &frame) {
-            const QString why = FileWriter::write(frameName(pattern, index), PictureFile::png(frame), rules);
-            if (!why.isEmpty()) {
-                outcome = { Result::Failed, why };
-                return false;
-            }
-            if (progress && !progress(index + 1, film.frameCount())) {
-                outcome = { Result::Cancelled, {} };
-                return false;
-            }
-            return true;
-        });
-    } catch (const std::bad_alloc &) {
-        outcome = { Result::Failed, PictureFile::notDrawn(film.size()) };
-    }
-    return outcome;
+    return withinMemory(
+        [&] {
+            Result<Done> written;
+            FramePipeline::run(film, threads, [&](int index, const QImage &frame) {
+                written = FileWriter::write(frameName(pattern, index), PictureFile::png(frame), rules);
+                if (written.ok() && progress && !progress(index + 1, film.frameCount()))
+                    written = Cancelled {};
+                return written.ok();
+            });
+            return written;
+        },
+        [&] { return PictureFile::notDrawn(film.size()); });
 }
 
 } // namespace MovieFile

@@ -147,7 +147,6 @@ void Form4::drawOpenedAside()
     {
         std::vector<PlotRecord> plots;
         ImageSurface picture;
-        bool whole = false;
     };
     auto opening = std::make_shared<Opening>();
     opening->plots = m_session.openedToDraw(drawingSurface()->size(), m_inputs.Incr());
@@ -158,16 +157,17 @@ void Form4::drawOpenedAside()
         emit openingCancelled();
         return;
     }
-    const bool ended = m_progress.run(*this, tr("Apertura dei grafici…"),
-                                      [opening, options = m_options](const std::atomic<bool> &cancelled) {
-                                          for (PlotRecord &record : opening->plots) {
-                                              if (cancelled)
-                                                  return;
-                                              record.report = replay(record, opening->picture, options);
-                                          }
-                                          opening->whole = true;
-                                      });
-    if (!ended || !opening->whole) {
+    const Result<Done> ended = m_progress.run(
+        *this, tr("Apertura dei grafici…"),
+        [opening, options = m_options](const ExportProgress::Steps &steps) -> Result<Done> {
+            for (PlotRecord &record : opening->plots) {
+                if (steps.cancelled())
+                    return Cancelled {};
+                record.report = replay(record, opening->picture, options);
+            }
+            return Done {};
+        });
+    if (!ended.ok()) {
         emit openingCancelled();
         return;
     }

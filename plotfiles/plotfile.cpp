@@ -244,35 +244,37 @@ QByteArray PlotFile::toJson(const PlotSet &set)
     return QJsonDocument(file).toJson(QJsonDocument::Indented);
 }
 
-std::variant<PlotSet, QString> PlotFile::fromJson(const QByteArray &contents, const QString &fileName)
+Result<PlotSet> PlotFile::fromJson(const QByteArray &contents, const QString &fileName)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(contents, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
-        return tr("«%1» non è un file di grafici di Orvanta: non è un testo JSON.").arg(quoted(fileName));
+        return Failure { tr("«%1» non è un file di grafici di Orvanta: non è un testo JSON.").arg(quoted(fileName)) };
     const QJsonObject file = document.object();
     const QJsonValue format = file.value(QStringLiteral("format"));
     if (!format.isString())
-        return tr("«%1» non è un file di grafici di Orvanta: non dice il suo formato.").arg(quoted(fileName));
+        return Failure {
+            tr("«%1» non è un file di grafici di Orvanta: non dice il suo formato.").arg(quoted(fileName))
+        };
     if (format.toString() != formatName)
-        return tr("«%1» non è un file di grafici di Orvanta: è del formato «%2».")
-            .arg(quoted(fileName), quoted(format.toString()));
+        return Failure { tr("«%1» non è un file di grafici di Orvanta: è del formato «%2».")
+                             .arg(quoted(fileName), quoted(format.toString())) };
     const std::optional<double> fileVersion = finiteNumber(file.value(QStringLiteral("version")));
     if (!fileVersion || *fileVersion != std::floor(*fileVersion) || *fileVersion < 1)
-        return tr("In «%1» la versione del formato non si legge.").arg(quoted(fileName));
+        return Failure { tr("In «%1» la versione del formato non si legge.").arg(quoted(fileName)) };
     if (*fileVersion > version)
-        return tr("«%1» è un file di grafici della versione %2, più recente della %3 che questo programma sa "
-                  "leggere: serve un Orvanta più nuovo.")
-            .arg(quoted(fileName), QString::number(*fileVersion, 'f', 0), QString::number(version));
+        return Failure { tr("«%1» è un file di grafici della versione %2, più recente della %3 che questo programma sa "
+                            "leggere: serve un Orvanta più nuovo.")
+                             .arg(quoted(fileName), QString::number(*fileVersion, 'f', 0), QString::number(version)) };
 
     const QJsonValue plots = file.value(QStringLiteral("plots"));
     if (plots.isArray()) {
         if (const qint64 points = pointsOfPlots(plots.toArray()); points > maximumPoints)
-            return tr("«%1» ha %2 grafici di %3 punti in tutto: se ne aprono fino a %4 punti.")
-                .arg(quoted(fileName))
-                .arg(plots.toArray().size())
-                .arg(points)
-                .arg(maximumPoints);
+            return Failure { tr("«%1» ha %2 grafici di %3 punti in tutto: se ne aprono fino a %4 punti.")
+                                 .arg(quoted(fileName))
+                                 .arg(plots.toArray().size())
+                                 .arg(points)
+                                 .arg(maximumPoints) };
     }
     try {
         PlotSet set;
@@ -292,11 +294,11 @@ std::variant<PlotSet, QString> PlotFile::fromJson(const QByteArray &contents, co
             set.explore = Reader::explore(Reader::object(file, QStringLiteral("explore"), {}));
         return set;
     } catch (const Unreadable &unreadable) {
-        return tr("In «%1» un valore non si legge: %2.").arg(quoted(fileName), unreadable.where);
+        return Failure { tr("In «%1» un valore non si legge: %2.").arg(quoted(fileName), unreadable.where) };
     }
 }
 
-std::variant<PlotSet, QString> PlotFile::load(const QString &fileName)
+Result<PlotSet> PlotFile::load(const QString &fileName)
 {
     QFile file;
     QString why;
@@ -305,20 +307,20 @@ std::variant<PlotSet, QString> PlotFile::load(const QString &fileName)
     case RegularFile::Opened::File:
         break;
     case RegularFile::Opened::NotAFile:
-        return tr("«%1» non è un file di grafici di Orvanta: non è un file.").arg(quoted(fileName));
+        return Failure { tr("«%1» non è un file di grafici di Orvanta: non è un file.").arg(quoted(fileName)) };
     case RegularFile::Opened::Missing:
-        return tr("Impossibile aprire «%1»: %2").arg(quoted(fileName), qt_error_string(ENOENT));
+        return Failure { tr("Impossibile aprire «%1»: %2").arg(quoted(fileName), qt_error_string(ENOENT)) };
     case RegularFile::Opened::Failed:
-        return tr("Impossibile aprire «%1»: %2").arg(quoted(fileName), why);
+        return Failure { tr("Impossibile aprire «%1»: %2").arg(quoted(fileName), why) };
     }
     // Read one byte beyond the limit, so that a file too large is told whatever its size says.
     const QByteArray contents = file.read(maximumBytes + 1);
     if (contents.size() > maximumBytes)
-        return tr("«%1» è troppo grande per un file di grafici: se ne aprono fino a %2 byte.")
-            .arg(quoted(fileName))
-            .arg(maximumBytes);
+        return Failure { tr("«%1» è troppo grande per un file di grafici: se ne aprono fino a %2 byte.")
+                             .arg(quoted(fileName))
+                             .arg(maximumBytes) };
     if (file.error() != QFileDevice::NoError)
-        return tr("Impossibile leggere «%1»: %2").arg(quoted(fileName), file.errorString());
+        return Failure { tr("Impossibile leggere «%1»: %2").arg(quoted(fileName), file.errorString()) };
     return fromJson(contents, fileName);
 }
 
@@ -330,14 +332,14 @@ qint64 PlotFile::pointsOf(const PlotSet &set)
     return points;
 }
 
-QString PlotFile::save(const QString &fileName, const PlotSet &set)
+Result<Done> PlotFile::save(const QString &fileName, const PlotSet &set)
 {
     if (const qint64 points = pointsOf(set); points > maximumPoints)
-        return FileWriter::notSaved(fileName,
-                                    tr("i %1 grafici hanno %2 punti in tutto, e un file di grafici ne "
-                                       "tiene fino a %3")
-                                        .arg(set.plots.size())
-                                        .arg(points)
-                                        .arg(maximumPoints));
+        return Failure { FileWriter::notSaved(fileName,
+                                              tr("i %1 grafici hanno %2 punti in tutto, e un file di "
+                                                 "grafici ne tiene fino a %3")
+                                                  .arg(set.plots.size())
+                                                  .arg(points)
+                                                  .arg(maximumPoints)) };
     return FileWriter::write(fileName, toJson(set));
 }

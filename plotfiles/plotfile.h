@@ -5,12 +5,11 @@
 #pragma once
 
 #include "plotfiles/plotset.h"
+#include "runtime/result.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
-
-#include <variant>
 
 /// A set of plots as a file: JSON, described in docs/file-format.md, with the extension
 /// ".orvanta" and the MIME type application/x-orvanta.
@@ -53,15 +52,15 @@ public:
     /// The set as the file's text.
     [[nodiscard]] static QByteArray toJson(const PlotSet &set);
 
-    /// The set that `contents` holds, or the message that says why it holds none; `fileName`
-    /// names the file in the message.
-    [[nodiscard]] static std::variant<PlotSet, QString> fromJson(const QByteArray &contents, const QString &fileName);
+    /// The set that `contents` holds, or the failure that says why it holds none; `fileName`
+    /// names the file in its words.
+    [[nodiscard]] static Result<PlotSet> fromJson(const QByteArray &contents, const QString &fileName);
 
-    /// Reads the file `fileName`: its set, or the message.
-    [[nodiscard]] static std::variant<PlotSet, QString> load(const QString &fileName);
+    /// Reads the file `fileName`: its set, or why not.
+    [[nodiscard]] static Result<PlotSet> load(const QString &fileName);
 
     /// Writes the set to `fileName`, whole or not at all (a file that was there stays as it
-    /// was); a set of more than maximumPoints is refused before anything is written. The
-    /// message when it fails, else empty.
-    [[nodiscard]] static QString save(const QString &fileName, const PlotSet &set);
+    /// was); a set of more than maximumPoints is refused before anything is written. Fails
+    /// saying why.
+    static Result<Done> save(const QString &fileName, const PlotSet &set);
 };

@@ -5,11 +5,11 @@
 #pragma once
 
 #include "render/renderrun.h"
+#include "runtime/result.h"
 
 #include <QString>
 
 #include <memory>
-#include <variant>
 
 class QCoreApplication;
 class QIODevice;
@@ -24,7 +24,7 @@ namespace FilmFile {
 using Renderer = RenderStatus (*)(const RenderRequest &request, QIODevice &standardError);
 
 /// The films' renderer, from the module opened now; or why it cannot be had, for the user.
-[[nodiscard]] std::variant<Renderer, QString> load();
+[[nodiscard]] Result<Renderer> load();
 
 /// The application that orvanta-render runs in: where its arguments ask for the motion, whose
 /// letters need the font database, the films' module's, a graphical one on no display; else,

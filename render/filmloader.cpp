@@ -28,21 +28,21 @@ bool asksForMotion(int argc, char **argv)
 
 } // namespace
 
-std::variant<Renderer, QString> load()
+Result<Renderer> load()
 {
-    const auto renderer = Modules::resolve(module, "orvantaRenderFilm");
-    if (const QString *why = std::get_if<QString>(&renderer))
-        return QCoreApplication::translate("FilmFile", "impossibile caricare la libreria dei filmati: %1").arg(*why);
-    return reinterpret_cast<Renderer>(std::get<QFunctionPointer>(renderer));
+    const Result<QFunctionPointer> renderer = Modules::resolve(module, "orvantaRenderFilm");
+    if (!renderer.ok())
+        return Failure { QCoreApplication::translate("FilmFile", "impossibile caricare la libreria dei filmati: %1")
+                             .arg(renderer.failure()) };
+    return reinterpret_cast<Renderer>(*renderer);
 }
 
 std::unique_ptr<QCoreApplication> application(int &argc, char **argv)
 {
     if (asksForMotion(argc, argv)) {
         using Maker = QCoreApplication *(*)(int &, char **);
-        const auto maker = Modules::resolve(module, "orvantaFilmApplication");
-        if (const auto *made = std::get_if<QFunctionPointer>(&maker))
-            return std::unique_ptr<QCoreApplication>(reinterpret_cast<Maker>(*made)(argc, argv));
+        if (const Result<QFunctionPointer> maker = Modules::resolve(module, "orvantaFilmApplication"); maker.ok())
+            return std::unique_ptr<QCoreApplication>(reinterpret_cast<Maker>(*maker)(argc, argv));
     }
     return std::make_unique<QCoreApplication>(argc, argv);
 }

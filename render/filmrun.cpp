@@ -60,7 +60,7 @@ void say(QIODevice &device, const QString &text)
 
 // The film's file, or its numbered frames, with a line on standard error that tells how far
 // it has come while that is a terminal.
-MovieFile::Outcome writeFilm(const Film &film, const RenderRequest &request, QIODevice &standardError)
+Result<Done> writeFilm(const Film &film, const RenderRequest &request, QIODevice &standardError)
 {
     const bool terminal = isatty(STDERR_FILENO) == 1;
     int shown = -1;
@@ -158,9 +158,8 @@ extern "C" Q_DECL_EXPORT RenderStatus orvantaRenderFilm(const RenderRequest &req
         }
     }
 
-    const MovieFile::Outcome outcome = writeFilm(*film, request, standardError);
-    if (outcome.result != MovieFile::Result::Written) {
-        say(standardError, QStringLiteral("orvanta-render: %1\n").arg(outcome.message));
+    if (const Result<Done> written = writeFilm(*film, request, standardError); !written.ok()) {
+        say(standardError, QStringLiteral("orvanta-render: %1\n").arg(written.failure()));
         return RenderStatus::NotWritten;
     }
     if (sweep) {

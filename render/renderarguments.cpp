@@ -9,8 +9,10 @@
 #include "movie/movieformat.h"
 #include "movie/plotnumber.h"
 #include "plotfiles/examples.h"
+#include "render/renderoptions.h"
 #include "runtime/numbers.h"
 #include "runtime/quoting.h"
+#include "runtime/result.h"
 #include "runtime/version.h"
 
 #include <QCommandLineParser>
@@ -27,106 +29,9 @@ namespace {
 // at once rather than handed to the system.
 constexpr qsizetype longestFileName = 64000;
 
-const char *const usage = QT_TRANSLATE_NOOP(
-    "RenderArguments",
-    "Uso: orvanta-render [--size LxA] [--incr F] [--scale K] --plot MAG1,MIN1,MAG2,MIN2,PR [--plot …] -o FILE\n"
-    "     orvanta-render [OPZIONE]... GRAFICI.orvanta -o FILE\n"
-    "     orvanta-render [--animate | --sweep NOME=A:B] [OPZIONE]... --plot … -o FILE\n");
-
-const char *const help = QT_TRANSLATE_NOOP(
-    "RenderArguments",
-    "Uso: orvanta-render [OPZIONE]... --plot MAG1,MIN1,MAG2,MIN2,PR [--plot …] -o FILE\n"
-    "Disegna la curva composta come la disegna la finestra del grafico di Orvanta e la scrive\n"
-    "in un file PNG, SVG o PDF, senza schermo.\n"
-    "\n"
-    "  --plot MAG1,MIN1,MAG2,MIN2,PR  un grafico: i semiassi maggiore e minore della prima\n"
-    "                        ellisse e della seconda, e il periodo; numeri con il punto come\n"
-    "                        separatore decimale, anche con l'esponente E (3.844E6). Si può\n"
-    "                        ripetere: i grafici si sovrappongono in ordine, nei colori che\n"
-    "                        darebbero i successivi «CONTINUA»: rosso chiaro, magenta chiaro,\n"
-    "                        giallo, bianco, poi di nuovo rosso chiaro\n"
-    "  --sample              un grafico con i dati di esempio Terra–Luna\n"
-    "  --example NOME        un grafico di un esempio (--list-examples li elenca)\n"
-    "  --list-examples       elenca gli esempi ed esce\n"
-    "  --view direction      invece dell'immagine, la direzione di P vista da O lungo l'ultimo\n"
-    "                        grafico, in un file .csv (α, λ ed elongazione, in gradi, una riga\n"
-    "                        per punto della curva); i moti retrogradi, i punti stazionari e il\n"
-    "                        periodo sinodico sullo standard output\n"
-    "  --turns N             i giri del primo angolo che coprono i grafici di --plot, --sample\n"
-    "                        ed --example, da 1 a 100 (1; per un esempio, i suoi)\n"
-    "  GRAFICI.orvanta       un file di grafici di Orvanta, disegnati per primi, ciascuno nel\n"
-    "                        suo colore, con il fattore d'aspetto di --incr\n"
-    "  --size LxA            l'immagine in pixel logici, da 1 a 16384 per lato (1920x1080)\n"
-    "  --incr F              il fattore d'aspetto, un numero maggiore di 0 (altezza /\n"
-    "                        larghezza; senza, quello dell'immagine: i cerchi restano tondi)\n"
-    "  --scale K             pixel del PNG per pixel logico: 1, 2 o 4 (1)\n"
-    "  --projector           la vista per proiettore: i grafici su fondo nero, gli assi e la\n"
-    "                        prima ellisse in grigio chiaro\n"
-    "  --line-width N        lo spessore di punti e linee in pixel logici: 1, 2 o 3 (1)\n"
-    "  -o, --output FILE     il file da scrivere: .png, .svg o .pdf; «-» scrive un PNG sullo\n"
-    "                        standard output; una FIFO o un dispositivo (/dev/stdout) si\n"
-    "                        scrivono così come sono, in PNG se il nome non ha estensione;\n"
-    "                        un file in sola lettura non si sostituisce. Per un filmato:\n"
-    "                        .gif, .webp, .mp4 (H.264) o .webm (VP9), oppure fotogrammi PNG\n"
-    "                        numerati (fotogramma-%04d.png)\n"
-    "\n"
-    "Filmati (dell'ultimo grafico; --size vale 960x540 se non è dato):\n"
-    "  --animate             il moto composto come nella finestra dell'animazione: da α = 0\n"
-    "                        alla fine del grafico, poi l'ultimo fotogramma per 2 secondi\n"
-    "  --sweep NOME=A:B      il grafico mentre uno dei cinque numeri va da A a B, estremi\n"
-    "                        compresi: NOME è MAG1, MIN1, MAG2, MIN2 o PR; tutti i fotogrammi\n"
-    "                        nella scala del grafico del valore più grande\n"
-    "  --frames N            i fotogrammi di --sweep, da 1 a 100000 (100)\n"
-    "  --fps N               fotogrammi al secondo, da 1 a 120 (30)\n"
-    "  --speed G             gradi del primo angolo α al secondo, da 1 a 180 (18)\n"
-    "  --loop N              quante volte si ripete un GIF o un WebP; 0 all'infinito (0)\n"
-    "  -h, --help            mostra questo aiuto ed esce\n"
-    "      --version         mostra la versione ed esce\n"
-    "\n"
-    "Le opzioni diverse da --plot, --sample e --example si danno una volta sola.\n"
-    "\n"
-    "Stato d'uscita: 0 se l'immagine è scritta; 1 se gli argomenti sono errati o il file di\n"
-    "grafici non si legge; 2 se un grafico è rifiutato (nessun file è scritto); 3 se un grafico\n"
-    "è fermato dal secondo controllo di campo, o uno del file di grafici è rifiutato (l'immagine\n"
-    "è scritta con quanto tracciato); 4 se il file non si può scrivere o se la memoria non basta\n"
-    "per disegnare l'immagine.\n"
-    "In una variazione i valori rifiutati sono saltati ed elencati, e lo stato è 3; se nessun\n"
-    "valore si può disegnare, 2.\n");
-
-struct Options
-{
-    QCommandLineOption plot { QStringLiteral("plot"), {}, QStringLiteral("MAG1,MIN1,MAG2,MIN2,PR") };
-    QCommandLineOption sample { QStringLiteral("sample") };
-    QCommandLineOption example { QStringLiteral("example"), {}, QStringLiteral("NOME") };
-    QCommandLineOption listExamples { QStringLiteral("list-examples") };
-    QCommandLineOption turns { QStringLiteral("turns"), {}, QStringLiteral("N") };
-    QCommandLineOption view { QStringLiteral("view"), {}, QStringLiteral("VISTA") };
-    QCommandLineOption size { QStringLiteral("size"), {}, QStringLiteral("LxA") };
-    QCommandLineOption incr { QStringLiteral("incr"), {}, QStringLiteral("F") };
-    QCommandLineOption scale { QStringLiteral("scale"), {}, QStringLiteral("K") };
-    QCommandLineOption output { { QStringLiteral("o"), QStringLiteral("output") }, {}, QStringLiteral("FILE") };
-    QCommandLineOption animate { QStringLiteral("animate") };
-    QCommandLineOption sweep { QStringLiteral("sweep"), {}, QStringLiteral("NOME=A:B") };
-    QCommandLineOption frames { QStringLiteral("frames"), {}, QStringLiteral("N") };
-    QCommandLineOption fps { QStringLiteral("fps"), {}, QStringLiteral("N") };
-    QCommandLineOption speed { QStringLiteral("speed"), {}, QStringLiteral("G") };
-    QCommandLineOption loop { QStringLiteral("loop"), {}, QStringLiteral("N") };
-    QCommandLineOption projector { QStringLiteral("projector") };
-    QCommandLineOption lineWidth { QStringLiteral("line-width"), {}, QStringLiteral("N") };
-    QCommandLineOption help { { QStringLiteral("h"), QStringLiteral("help") } };
-    QCommandLineOption version { QStringLiteral("version") };
-
-    [[nodiscard]] QList<QCommandLineOption> all() const
-    {
-        return { plot,    sample, example, listExamples, turns, view, size,      incr,      scale, output,
-                 animate, sweep,  frames,  fps,          speed, loop, projector, lineWidth, help,  version };
-    }
-};
-
 ArgumentsAnswer refusal(const QString &why)
 {
-    return { QCoreApplication::translate("RenderArguments", "orvanta-render: %1\n").arg(why)
-                 + QCoreApplication::translate("RenderArguments", usage),
+    return { QCoreApplication::translate("RenderArguments", "orvanta-render: %1\n").arg(why) + RenderOptions::usage(),
              1 };
 }
 
@@ -139,17 +44,18 @@ QString nameIn(const QString &argument)
 
 // Why the parser refused the arguments: an unknown option; otherwise a flag was given a value
 // after "=", or the last argument is an option that takes a value, with none after it.
-QString grammarError(const QCommandLineParser &parser, const Options &options, const QStringList &arguments)
+QString grammarError(const QCommandLineParser &parser, const QStringList &arguments)
 {
     if (!parser.unknownOptionNames().isEmpty()) {
         const QString name = parser.unknownOptionNames().constFirst();
         return QCoreApplication::translate("RenderArguments", "opzione sconosciuta: %1%2")
             .arg(name.size() == 1 ? u"-" : u"--", quoted(name));
     }
-    const auto isFlag = [&options](const QString &name) {
-        const QList<QCommandLineOption> all = options.all();
-        return std::any_of(all.begin(), all.end(), [&name](const QCommandLineOption &option) {
-            return option.names().contains(name) && option.valueName().isEmpty();
+    const auto isFlag = [](const QString &name) {
+        const std::span<const RenderOptions::Option> all = RenderOptions::all();
+        return std::any_of(all.begin(), all.end(), [&name](const RenderOptions::Option &option) {
+            return option.isOption() && *option.value == '\0'
+                && (name == QLatin1StringView(option.name) || (name.size() == 1 && name.front() == option.letter));
         });
     };
     for (const QString &argument : arguments.sliced(1))
@@ -180,11 +86,11 @@ std::optional<int> side(QStringView text)
 }
 
 // "NAME=A:B" of --sweep, into `film`; or why not.
-QString readSweep(const QString &text, FilmRequest &film)
+Result<Done> readSweep(const QString &text, FilmRequest &film)
 {
-    const QString why = QCoreApplication::translate(
+    const Failure why { QCoreApplication::translate(
                             "RenderArguments", "--sweep vuole NOME=A:B, NOME tra MAG1, MIN1, MAG2, MIN2 e PR: «%1»")
-                            .arg(quoted(text));
+                            .arg(quoted(text)) };
     const qsizetype equals = text.indexOf(u'=');
     if (equals < 0)
         return why;
@@ -199,7 +105,7 @@ QString readSweep(const QString &text, FilmRequest &film)
     film.number = int(*number);
     film.from = *from;
     film.to = *to;
-    return {};
+    return Done {};
 }
 
 std::optional<QSize> sizeOf(const QString &text)
@@ -215,54 +121,63 @@ std::optional<QSize> sizeOf(const QString &text)
 }
 
 // The five numbers of a plot, or why they are not.
-std::variant<CurveParameters, QString> plotOf(const QString &text)
+Result<CurveParameters> plotOf(const QString &text)
 {
     const QStringList fields = text.split(u',');
     // More than five fields is most often a decimal comma, as the program's windows take it.
     if (fields.size() > 5)
-        return QCoreApplication::translate("RenderArguments",
-                                           "--plot vuole cinque numeri separati da virgole, con il punto come "
-                                           "separatore decimale (7.2, non 7,2): «%1»")
-            .arg(quoted(text));
+        return Failure { QCoreApplication::translate("RenderArguments",
+                                                     "--plot vuole cinque numeri separati da virgole, con il punto "
+                                                     "come separatore decimale (7.2, non 7,2): «%1»")
+                             .arg(quoted(text)) };
     if (fields.size() != 5)
-        return QCoreApplication::translate("RenderArguments", "--plot vuole cinque numeri separati da virgole: «%1»")
-            .arg(quoted(text));
+        return Failure { QCoreApplication::translate("RenderArguments",
+                                                     "--plot vuole cinque numeri separati da virgole: «%1»")
+                             .arg(quoted(text)) };
     double values[5] {};
     for (qsizetype i = 0; i < 5; ++i) {
         const std::optional<double> value = Numbers::read(fields[i], QLocale::c());
         if (!value)
-            return QCoreApplication::translate("RenderArguments", "--plot: «%1» non è un numero")
-                .arg(quoted(fields[i]));
+            return Failure {
+                QCoreApplication::translate("RenderArguments", "--plot: «%1» non è un numero").arg(quoted(fields[i]))
+            };
         values[i] = *value;
     }
     return CurveParameters { values[0], values[1], values[2], values[3], values[4] };
 }
 
-// The first option other than the plots' that is given more than once.
-std::optional<QString> repeated(const QCommandLineParser &parser, const Options &options)
+// Each option that the table says is given once, given once.
+Result<Done> checkGivenOnce(const QCommandLineParser &parser)
 {
-    for (const QCommandLineOption &option :
-         { options.size, options.incr, options.scale, options.output, options.turns, options.view })
-        if (parser.values(option).size() > 1)
-            return option.names().constLast();
-    return std::nullopt;
+    const QStringList given = parser.optionNames();
+    for (const RenderOptions::Option &option : RenderOptions::all()) {
+        if (!option.isOption() || option.repeats)
+            continue;
+        const auto times = std::count_if(given.begin(), given.end(), [&option](const QString &name) {
+            return &RenderOptions::named(name) == &option;
+        });
+        if (times > 1)
+            return Failure { QCoreApplication::translate("RenderArguments", "%1%2 si dà una volta sola")
+                                 .arg(u"--", QLatin1StringView(option.name)) };
+    }
+    return Done {};
 }
 
-// Why an aspect factor cannot draw the plots: a plot's height in user units, Incr times its
+// Whether an aspect factor can draw the plots: a plot's height in user units, Incr times its
 // width, must be a number that the picture can be mapped to.
-std::optional<QString> aspectProblem(double incr, const std::vector<CurveParameters> &plots, const QString &text)
+Result<Done> checkAspect(double incr, const std::vector<CurveParameters> &plots, const QString &text)
 {
     if (!(std::isfinite(incr) && incr > 0.0))
-        return QCoreApplication::translate("RenderArguments", "--incr vuole un numero maggiore di 0: «%1»")
-            .arg(quoted(text));
+        return Failure { QCoreApplication::translate("RenderArguments", "--incr vuole un numero maggiore di 0: «%1»")
+                             .arg(quoted(text)) };
     for (std::size_t i = 0; i < plots.size(); ++i)
         if (checkPlot(plots[i], incr) == PlotOutcome::NotCalibrated)
-            return QCoreApplication::translate("RenderArguments",
-                                               "--incr: con il fattore d'aspetto %1 il grafico %2 ha un'altezza "
-                                               "che non si può disegnare")
-                .arg(quoted(text))
-                .arg(i + 1);
-    return std::nullopt;
+            return Failure { QCoreApplication::translate("RenderArguments",
+                                                         "--incr: con il fattore d'aspetto %1 il grafico %2 ha "
+                                                         "un'altezza che non si può disegnare")
+                                 .arg(quoted(text))
+                                 .arg(i + 1) };
+    return Done {};
 }
 
 // The examples, each as its name and title on a line, and its description on the next.
@@ -275,189 +190,306 @@ QString exampleList()
     return list;
 }
 
-} // namespace
-
-std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &arguments)
+// --animate or --sweep and the film's whole numbers, each checked against what it needs; a
+// film's numbers without a film are refused.
+Result<Done> readFilm(const QCommandLineParser &parser, RenderRequest &request)
 {
-    const Options options;
-    QCommandLineParser parser;
-    // One dash or two alike: "-output" is "--output", and "-ofile" no option at all.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOptions(options.all());
-    if (!parser.parse(arguments))
-        return refusal(grammarError(parser, options, arguments));
-    if (parser.isSet(options.help))
-        return ArgumentsAnswer { QCoreApplication::translate("RenderArguments", help), 0 };
-    if (parser.isSet(options.version))
-        return ArgumentsAnswer { QString::fromStdString(versionLine("orvanta-render")), 0 };
-    if (parser.isSet(options.listExamples))
-        return ArgumentsAnswer { exampleList(), 0 };
-    if (parser.positionalArguments().size() > 1)
-        return refusal(QCoreApplication::translate("RenderArguments", "argomento inatteso: %1")
-                           .arg(quoted(parser.positionalArguments().at(1))));
-    if (const auto name = repeated(parser, options))
-        return refusal(QCoreApplication::translate("RenderArguments", "%1%2 si dà una volta sola")
-                           .arg(name->size() == 1 ? u"-" : u"--", *name));
-
-    RenderRequest request;
-    request.plotFile = parser.positionalArguments().value(0);
-    if (parser.isSet(options.animate) && parser.isSet(options.sweep))
-        return refusal(QCoreApplication::translate("RenderArguments", "--animate e --sweep non vanno insieme"));
-    if (parser.isSet(options.animate) || parser.isSet(options.sweep)) {
-        FilmRequest film;
-        film.kind = parser.isSet(options.sweep) ? FilmRequest::Kind::Sweep : FilmRequest::Kind::Motion;
-        if (film.kind == FilmRequest::Kind::Sweep) {
-            if (const QString why = readSweep(parser.value(options.sweep), film); !why.isEmpty())
-                return refusal(why);
-        } else if (parser.isSet(options.frames)) {
-            return refusal(QCoreApplication::translate("RenderArguments", "--frames vale solo con --sweep"));
-        }
-        struct Whole
-        {
-            const QCommandLineOption &option;
-            int least, most;
-            int &value;
-        };
-        for (const Whole &whole :
-             { Whole { options.frames, 1, 100000, film.frames }, Whole { options.fps, 1, 120, film.framesPerSecond },
-               Whole { options.speed, 1, 180, film.speed }, Whole { options.loop, 0, 65535, film.plays } }) {
-            if (!parser.isSet(whole.option))
-                continue;
-            const QString text = parser.value(whole.option);
-            const std::optional<int> value = wholeIn(text, whole.least, whole.most);
-            if (!value)
-                return refusal(QCoreApplication::translate("RenderArguments",
-                                                           "--%1 vuole un numero intero da %2 a %3: «%4»")
-                                   .arg(whole.option.names().constFirst())
-                                   .arg(whole.least)
-                                   .arg(whole.most)
-                                   .arg(quoted(text)));
-            whole.value = *value;
-        }
-        request.film = film;
-        request.size = QSize(960, 540);
-    } else {
-        for (const QCommandLineOption *option : { &options.frames, &options.fps, &options.speed, &options.loop })
-            if (parser.isSet(*option))
-                return refusal(QCoreApplication::translate("RenderArguments", "--%1 vale solo con --animate o --sweep")
-                                   .arg(option->names().constFirst()));
+    const bool animate = parser.isSet(QStringLiteral("animate"));
+    const bool sweep = parser.isSet(QStringLiteral("sweep"));
+    if (animate && sweep)
+        return Failure { QCoreApplication::translate("RenderArguments", "--animate e --sweep non vanno insieme") };
+    if (!animate && !sweep) {
+        for (const RenderOptions::Option &option : RenderOptions::all())
+            if (option.needs != RenderOptions::Needs::Nothing && parser.isSet(QLatin1StringView(option.name)))
+                return Failure { QCoreApplication::translate("RenderArguments",
+                                                             "--%1 vale solo con --animate o --sweep")
+                                     .arg(QLatin1StringView(option.name)) };
+        return Done {};
     }
-    if (parser.isSet(options.size)) {
-        const QString text = parser.value(options.size);
+
+    FilmRequest film;
+    film.kind = sweep ? FilmRequest::Kind::Sweep : FilmRequest::Kind::Motion;
+    if (const Result<Done> read = sweep ? readSweep(parser.value(QStringLiteral("sweep")), film) : Done {}; !read.ok())
+        return read;
+    for (const RenderOptions::Option &option : RenderOptions::all()) {
+        const QString name = QLatin1StringView(option.name);
+        if (option.needs == RenderOptions::Needs::Nothing || !parser.isSet(name))
+            continue;
+        if (option.needs == RenderOptions::Needs::Sweep && !sweep)
+            return Failure { QCoreApplication::translate("RenderArguments", "--%1 vale solo con --sweep").arg(name) };
+        const QString text = parser.value(name);
+        const std::optional<int> value = wholeIn(text, option.least, option.most);
+        if (!value)
+            return Failure { QCoreApplication::translate("RenderArguments",
+                                                         "--%1 vuole un numero intero da %2 a %3: «%4»")
+                                 .arg(name)
+                                 .arg(option.least)
+                                 .arg(option.most)
+                                 .arg(quoted(text)) };
+        film.*option.whole = *value;
+    }
+    request.film = film;
+    request.size = QSize(960, 540);
+    return Done {};
+}
+
+// The picture's size, its aspect factor and its scale.
+Result<Done> readStill(const QCommandLineParser &parser, RenderRequest &request)
+{
+    if (parser.isSet(QStringLiteral("size"))) {
+        const QString text = parser.value(QStringLiteral("size"));
         const std::optional<QSize> size = sizeOf(text);
         if (!size)
-            return refusal(QCoreApplication::translate("RenderArguments",
-                                                       "--size vuole LARGHEZZAxALTEZZA, da 1 a %1 pixel per lato: «%2»")
-                               .arg(maximumSide)
-                               .arg(quoted(text)));
+            return Failure { QCoreApplication::translate(
+                                 "RenderArguments", "--size vuole LARGHEZZAxALTEZZA, da 1 a %1 pixel per lato: «%2»")
+                                 .arg(maximumSide)
+                                 .arg(quoted(text)) };
         request.size = *size;
     }
     request.incr = double(request.size.height()) / request.size.width();
-    if (parser.isSet(options.incr)) {
-        const QString text = parser.value(options.incr);
+    if (parser.isSet(QStringLiteral("incr"))) {
+        const QString text = parser.value(QStringLiteral("incr"));
         const std::optional<double> incr = Numbers::read(text, QLocale::c());
         if (!incr)
-            return refusal(
-                QCoreApplication::translate("RenderArguments", "--incr: «%1» non è un numero").arg(quoted(text)));
+            return Failure {
+                QCoreApplication::translate("RenderArguments", "--incr: «%1» non è un numero").arg(quoted(text))
+            };
         request.incr = *incr;
     }
-    if (parser.isSet(options.scale)) {
-        const QString text = parser.value(options.scale);
+    if (parser.isSet(QStringLiteral("scale"))) {
+        const QString text = parser.value(QStringLiteral("scale"));
         if (text != u"1" && text != u"2" && text != u"4")
-            return refusal(
-                QCoreApplication::translate("RenderArguments", "--scale vuole 1, 2 o 4: «%1»").arg(quoted(text)));
+            return Failure {
+                QCoreApplication::translate("RenderArguments", "--scale vuole 1, 2 o 4: «%1»").arg(quoted(text))
+            };
         request.scale = text.toInt();
     }
+    return Done {};
+}
 
-    request.view.projector = parser.isSet(options.projector);
-    if (parser.isSet(options.lineWidth)) {
-        const QString text = parser.value(options.lineWidth);
-        const std::optional<int> width = wholeIn(text, 1, ViewOptions::widest);
+// The turns of --turns, for the plots given on the command line; none when it is not given.
+Result<std::optional<int>> readTurns(const QCommandLineParser &parser)
+{
+    if (!parser.isSet(QStringLiteral("turns")))
+        return std::optional<int>();
+    const RenderOptions::Option &option = RenderOptions::named(u"turns");
+    const QString text = parser.value(QStringLiteral("turns"));
+    if (const std::optional<int> turns = wholeIn(text, option.least, option.most))
+        return turns;
+    return Failure { QCoreApplication::translate("RenderArguments", "--turns vuole un numero intero da %1 a %2: «%3»")
+                         .arg(option.least)
+                         .arg(option.most)
+                         .arg(quoted(text)) };
+}
+
+// The view the plots are drawn in: --projector and --line-width, which the motion, drawn in
+// the animation window's own view, does not take.
+Result<Done> readView(const QCommandLineParser &parser, RenderRequest &request)
+{
+    request.view.projector = parser.isSet(QStringLiteral("projector"));
+    if (parser.isSet(QStringLiteral("line-width"))) {
+        const RenderOptions::Option &option = RenderOptions::named(u"line-width");
+        const QString text = parser.value(QStringLiteral("line-width"));
+        const std::optional<int> width = wholeIn(text, option.least, option.most);
         if (!width)
-            return refusal(QCoreApplication::translate("RenderArguments",
-                                                       "--%1 vuole un numero intero da %2 a %3: «%4»")
-                               .arg(options.lineWidth.names().constFirst())
-                               .arg(1)
-                               .arg(ViewOptions::widest)
-                               .arg(quoted(text)));
+            return Failure { QCoreApplication::translate("RenderArguments",
+                                                         "--%1 vuole un numero intero da %2 a %3: «%4»")
+                                 .arg(QLatin1StringView(option.name))
+                                 .arg(option.least)
+                                 .arg(option.most)
+                                 .arg(quoted(text)) };
         request.view.lineWidth = *width;
     }
-    // The motion is the animation window's, which draws in the window's own view.
     if (request.film && request.film->kind == FilmRequest::Kind::Motion && request.view != ViewOptions {})
-        return refusal(QCoreApplication::translate("RenderArguments",
-                                                   "--projector e --line-width non valgono con --animate"));
-    std::optional<int> turns;
-    if (parser.isSet(options.turns)) {
-        const QString text = parser.value(options.turns);
-        turns = wholeIn(text, minimumTurns, maximumTurns);
-        if (!turns)
-            return refusal(QCoreApplication::translate("RenderArguments",
-                                                       "--turns vuole un numero intero da %1 a %2: «%3»")
-                               .arg(minimumTurns)
-                               .arg(maximumTurns)
-                               .arg(quoted(text)));
-    }
+        return Failure { QCoreApplication::translate("RenderArguments",
+                                                     "--projector e --line-width non valgono con --animate") };
+    return Done {};
+}
+
+// The plots in the order of their options, "--sample" and "--example" among "--plot"s, after
+// the file's, with the turns of --turns; then whether the aspect factor can draw them.
+Result<Done> readPlots(const QCommandLineParser &parser, RenderRequest &request)
+{
+    request.plotFile = parser.positionalArguments().value(0);
+    const Result<std::optional<int>> turns = readTurns(parser);
+    if (!turns.ok())
+        return turns.unmade();
     const auto withTurns = [&turns](CurveParameters p) {
-        p.turns = turns.value_or(p.turns);
+        p.turns = turns->value_or(p.turns);
         return p;
     };
-
-    // The plots in the order of their options, "--sample" among "--plot"s.
-    const QStringList plotTexts = parser.values(options.plot);
-    const QStringList exampleNames = parser.values(options.example);
+    const QStringList plotTexts = parser.values(QStringLiteral("plot"));
+    const QStringList exampleNames = parser.values(QStringLiteral("example"));
     qsizetype nextPlot = 0, nextExample = 0;
-    // What the last plot's example says of it, for the direction seen from O.
-    const Examples::Example *lastExample = nullptr;
-    for (const QString &name : parser.optionNames()) {
-        if (options.sample.names().contains(name)) {
+    for (const QString &given : parser.optionNames()) {
+        const QLatin1StringView name(RenderOptions::named(given).name);
+        if (name == "sample") {
             request.plots.push_back(withTurns(sampleParameters));
-            lastExample = Examples::named(QStringLiteral("terra-luna"));
-        } else if (options.example.names().contains(name)) {
+        } else if (name == "example") {
             const QString exampleName = exampleNames[nextExample++];
             const Examples::Example *example = Examples::named(exampleName);
             if (!example)
-                return refusal(QCoreApplication::translate("RenderArguments",
-                                                           "--example: «%1» non è un esempio (--list-examples li "
-                                                           "elenca)")
-                                   .arg(quoted(exampleName)));
+                return Failure { QCoreApplication::translate("RenderArguments",
+                                                             "--example: «%1» non è un esempio (--list-examples li "
+                                                             "elenca)")
+                                     .arg(quoted(exampleName)) };
             request.plots.push_back(withTurns(Examples::values(*example)));
-            lastExample = example;
-        } else if (options.plot.names().contains(name)) {
-            const auto plot = plotOf(plotTexts[nextPlot++]);
-            if (const QString *why = std::get_if<QString>(&plot))
-                return refusal(*why);
-            request.plots.push_back(withTurns(std::get<CurveParameters>(plot)));
-            lastExample = nullptr;
+        } else if (name == "plot") {
+            const Result<CurveParameters> plot = plotOf(plotTexts[nextPlot++]);
+            if (!plot.ok())
+                return plot.unmade();
+            request.plots.push_back(withTurns(*plot));
         }
     }
     if (request.plots.empty() && request.plotFile.isEmpty())
-        return refusal(QCoreApplication::translate("RenderArguments",
-                                                   "manca il grafico: --plot MAG1,MIN1,MAG2,MIN2,PR, --sample, "
-                                                   "--example NOME o un file di grafici"));
+        return Failure { QCoreApplication::translate("RenderArguments",
+                                                     "manca il grafico: --plot MAG1,MIN1,MAG2,MIN2,PR, --sample, "
+                                                     "--example NOME o un file di grafici") };
     // A film is of the plots given here, which are known before it starts; a file's come later.
     if (request.film && !request.plotFile.isEmpty())
-        return refusal(QCoreApplication::translate("RenderArguments",
-                                                   "--animate e --sweep prendono i grafici da --plot, --sample o "
-                                                   "--example, non da un file di grafici"));
+        return Failure { QCoreApplication::translate("RenderArguments",
+                                                     "--animate e --sweep prendono i grafici da --plot, --sample o "
+                                                     "--example, non da un file di grafici") };
     // A file's plots are read later; a factor that no plot can take is refused here all the same.
-    const QString incrText = parser.isSet(options.incr) ? parser.value(options.incr) : QString::number(request.incr);
-    if (const auto why = aspectProblem(request.incr, request.plots, incrText))
-        return refusal(*why);
+    const QString incrText = parser.isSet(QStringLiteral("incr")) ? parser.value(QStringLiteral("incr"))
+                                                                  : QString::number(request.incr);
+    return checkAspect(request.incr, request.plots, incrText);
+}
 
-    if (!parser.isSet(options.output))
-        return refusal(QCoreApplication::translate("RenderArguments", "manca il file da scrivere: -o FILE"));
-    request.output = parser.value(options.output);
+// The format of the still picture `output` names: its extension's, or for standard output, a
+// FIFO or a device without one, the streams'.
+Result<PictureFile::Format> stillFormatOf(const QString &output)
+{
+    const auto streamFormat = std::get<PictureFile::Format>(PictureFormats::forStreams().writer);
+    if (output == u"-")
+        return streamFormat;
+    if (MovieFile::formatOf(output))
+        return Failure { QCoreApplication::translate("RenderArguments",
+                                                     "-o: «%1» è un filmato: serve --animate o --sweep")
+                             .arg(quoted(output)) };
+    if (const std::optional<PictureFile::Format> format = PictureFile::formatOf(output))
+        return *format;
+    if (const FileTarget kind = fileTargetOf(output); kind == FileTarget::Fifo || kind == FileTarget::CharacterDevice)
+        return streamFormat;
+    return Failure { QCoreApplication::translate("RenderArguments", "-o: «%1» non finisce in %2")
+                         .arg(quoted(output), PictureFormats::listed(PictureFormats::Medium::Still)) };
+}
+
+// The name of the file to write.
+Result<Done> readOutputName(const QCommandLineParser &parser, RenderRequest &request)
+{
+    if (!parser.isSet(QStringLiteral("output")))
+        return Failure { QCoreApplication::translate("RenderArguments", "manca il file da scrivere: -o FILE") };
+    request.output = parser.value(QStringLiteral("output"));
     // Whatever standard output is, a pipe, a terminal or a file that the shell opened, this
     // name is it: written into as "-" is, never replaced.
     if (request.output == u"/dev/stdout")
         request.output = QStringLiteral("-");
     if (request.output.size() > longestFileName)
-        return refusal(QCoreApplication::translate("RenderArguments",
-                                                   "-o: il nome del file è troppo lungo: %1 caratteri, al più %2")
-                           .arg(request.output.size())
-                           .arg(longestFileName));
+        return Failure { QCoreApplication::translate("RenderArguments",
+                                                     "-o: il nome del file è troppo lungo: %1 caratteri, al più %2")
+                             .arg(request.output.size())
+                             .arg(longestFileName) };
+    return Done {};
+}
+
+// What the file to write is: a film's file or frames, or a still picture's format.
+Result<Done> readOutputFormat(const QCommandLineParser &, RenderRequest &request)
+{
+    if (request.film) {
+        if (!MovieFile::formatOf(request.output) && !MovieFile::isFramePattern(request.output))
+            return Failure { QCoreApplication::translate(
+                                 "RenderArguments", "-o: «%1» non finisce in %2 e non è un nome di fotogrammi come %3")
+                                 .arg(quoted(request.output), PictureFormats::listed(PictureFormats::Medium::Film),
+                                      QStringLiteral("fotogramma-%04d.png")) };
+        return Done {};
+    }
+    const Result<PictureFile::Format> format = stillFormatOf(request.output);
+    if (!format.ok())
+        return format.unmade();
+    request.format = *format;
+    if (const QSize pixels = PictureFormats::rowOf(request.format).pixels(request.size, request.scale);
+        std::max(pixels.width(), pixels.height()) > maximumSide)
+        return Failure { QCoreApplication::translate("RenderArguments", "--size per --scale supera %1 pixel per lato")
+                             .arg(maximumSide) };
+    return Done {};
+}
+
+// The example the last plot given comes from: "--sample" is the Earth and the Moon's; none for
+// a "--plot".
+const Examples::Example *lastExampleOf(const QCommandLineParser &parser)
+{
+    const QStringList exampleNames = parser.values(QStringLiteral("example"));
+    qsizetype nextExample = 0;
+    const Examples::Example *last = nullptr;
+    for (const QString &given : parser.optionNames()) {
+        const QLatin1StringView name(RenderOptions::named(given).name);
+        if (name == "sample")
+            last = Examples::named(QStringLiteral("terra-luna"));
+        else if (name == "example")
+            last = Examples::named(exampleNames[nextExample++]);
+        else if (name == "plot")
+            last = nullptr;
+    }
+    return last;
+}
+
+// --view direction: the direction of P seen from O along the last plot, into a CSV file,
+// instead of a picture.
+Result<Done> readDirection(const QCommandLineParser &parser, RenderRequest &request)
+{
+    const QString view = parser.value(QStringLiteral("view"));
+    if (view != u"direction")
+        return Failure {
+            QCoreApplication::translate("RenderArguments", "--view vuole direction: «%1»").arg(quoted(view))
+        };
+    if (request.film)
+        return Failure { QCoreApplication::translate("RenderArguments",
+                                                     "--view direction non va con --animate e --sweep") };
+    if (request.plots.empty())
+        return Failure { QCoreApplication::translate("RenderArguments",
+                                                     "--view direction vuole un grafico da --plot, --sample o "
+                                                     "--example") };
+    if (!request.output.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
+        return Failure { QCoreApplication::translate("RenderArguments",
+                                                     "-o: con --view direction il file è un .csv: «%1»")
+                             .arg(quoted(request.output)) };
+    const Examples::Example *example = lastExampleOf(parser);
+    request.direction = DirectionRequest { example && example->sunAtCentre, example ? example->firstPeriodDays : 0.0 };
+    return Done {};
+}
+
+} // namespace
+
+std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    // One dash or two alike: "-output" is "--output", and "-ofile" no option at all.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions(RenderOptions::forParser());
+    if (!parser.parse(arguments))
+        return refusal(grammarError(parser, arguments));
+    if (parser.isSet(QStringLiteral("help")))
+        return ArgumentsAnswer { RenderOptions::help(), 0 };
+    if (parser.isSet(QStringLiteral("version")))
+        return ArgumentsAnswer { QString::fromStdString(versionLine("orvanta-render")), 0 };
+    if (parser.isSet(QStringLiteral("list-examples")))
+        return ArgumentsAnswer { exampleList(), 0 };
+    if (parser.positionalArguments().size() > 1)
+        return refusal(QCoreApplication::translate("RenderArguments", "argomento inatteso: %1")
+                           .arg(quoted(parser.positionalArguments().at(1))));
+
+    if (const Result<Done> once = checkGivenOnce(parser); !once.ok())
+        return refusal(once.failure());
+
+    RenderRequest request;
+    // The readers in turn, the film's first for the size it starts from: the first thing
+    // wrong is the one told.
+    for (const auto read : { readFilm, readStill, readView, readPlots, readOutputName })
+        if (const Result<Done> readHere = read(parser, request); !readHere.ok())
+            return refusal(readHere.failure());
     // A folder is told as what it is, whether its name looks like a picture's ("d.png") or
-    // not ("pictures"), before a frame or a picture is drawn for it.
+    // not ("pictures"), before a frame or a picture is drawn for it, as the writing would.
     if (request.output != u"-" && fileTargetOf(request.output) == FileTarget::Folder)
         return ArgumentsAnswer {
             QCoreApplication::translate("RenderArguments", "orvanta-render: %1\n")
@@ -465,52 +497,9 @@ std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &ar
                                           QCoreApplication::translate("FileWriter", "è una cartella, non un file"))),
             4
         };
-    if (parser.isSet(options.view)) {
-        const QString view = parser.value(options.view);
-        if (view != u"direction")
-            return refusal(
-                QCoreApplication::translate("RenderArguments", "--view vuole direction: «%1»").arg(quoted(view)));
-        if (request.film)
-            return refusal(QCoreApplication::translate("RenderArguments",
-                                                       "--view direction non va con --animate e --sweep"));
-        if (request.plots.empty())
-            return refusal(QCoreApplication::translate("RenderArguments",
-                                                       "--view direction vuole un grafico da --plot, --sample o "
-                                                       "--example"));
-        if (!request.output.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
-            return refusal(QCoreApplication::translate("RenderArguments",
-                                                       "-o: con --view direction il file è un .csv: «%1»")
-                               .arg(quoted(request.output)));
-        request.direction = DirectionRequest { lastExample && lastExample->sunAtCentre,
-                                               lastExample ? lastExample->firstPeriodDays : 0.0 };
-        return request;
-    }
-    if (request.film) {
-        if (!MovieFile::formatOf(request.output) && !MovieFile::isFramePattern(request.output))
-            return refusal(QCoreApplication::translate(
-                               "RenderArguments", "-o: «%1» non finisce in %2 e non è un nome di fotogrammi come %3")
-                               .arg(quoted(request.output), PictureFormats::listed(PictureFormats::Medium::Film),
-                                    QStringLiteral("fotogramma-%04d.png")));
-        return request;
-    }
-    if (MovieFile::formatOf(request.output))
-        return refusal(QCoreApplication::translate("RenderArguments",
-                                                   "-o: «%1» è un filmato: serve --animate o --sweep")
-                           .arg(quoted(request.output)));
-    if (request.output != u"-") {
-        std::optional<PictureFile::Format> format = PictureFile::formatOf(request.output);
-        // A pipe or a device has no extension to tell the format: it gets a PNG, as "-" does.
-        const FileTarget kind = fileTargetOf(request.output);
-        if (!format && (kind == FileTarget::Fifo || kind == FileTarget::CharacterDevice))
-            format = PictureFile::Format::Png;
-        if (!format)
-            return refusal(QCoreApplication::translate("RenderArguments", "-o: «%1» non finisce in %2")
-                               .arg(quoted(request.output), PictureFormats::listed(PictureFormats::Medium::Still)));
-        request.format = *format;
-    }
-    if (request.format == PictureFile::Format::Png
-        && std::max(request.size.width(), request.size.height()) * request.scale > maximumSide)
-        return refusal(QCoreApplication::translate("RenderArguments", "--size per --scale supera %1 pixel per lato")
-                           .arg(maximumSide));
+    const Result<Done> output = parser.isSet(QStringLiteral("view")) ? readDirection(parser, request)
+                                                                     : readOutputFormat(parser, request);
+    if (!output.ok())
+        return refusal(output.failure());
     return request;
 }

@@ -26,29 +26,17 @@ struct ArgumentsAnswer
 /// The largest side of a picture, in device pixels: the program's one limit.
 inline constexpr int maximumSide = maximumImageSide;
 
-/// Reads orvanta-render's arguments, the program's name first, as `argv` holds them:
-///   --plot MAG1,MIN1,MAG2,MIN2,PR   one plot, its five numbers with a point as the decimal
-///                                   separator whatever the locale, "E" exponents allowed
-///   --sample                        one plot of the Earth–Moon data
-///   --example NAME                  one plot of an example (Examples)
-///   --list-examples                 the examples' names, titles and descriptions
-///   --turns N                       the turns, 1 to 100, of the plots given here (not a
-///                                   file's): without it one, or an example's own
-///   FILE                            at most one file of plots (.orvanta), drawn first
-///   --size WxH                      1 to 16384 logical pixels a side (1920x1080)
-///   --incr F                        the aspect factor (height / width), a finite number above
-///                                   0 that gives every plot a height the picture can map
-///   --scale K                       1, 2 or 4 device pixels a logical pixel, for PNG (1)
-///   -o, --output FILE               .png, .svg or .pdf, or "-" for PNG on standard output;
-///                                   a FIFO or a character device without an extension takes
-///                                   PNG; a name over 64,000 characters is refused, and a
-///                                   folder, whatever its name ends in
-///   -h, --help; --version
-/// An option takes one dash or two, and its value as the next argument, whatever it looks
-/// like, or after "="; "--plot", "--sample" and "--example" may be repeated and mixed, and the
-/// plots are drawn in the order given, after a file's; each of the other options may be given
-/// once. At least one plot or a file, and
-/// a file are needed, and a PNG's side times its scale may not exceed maximumSide. An unknown
-/// option, a missing value or a value given to a flag is refused first; then the help or the
-/// version, or the list of examples, when asked for, is answered before any value is checked.
+/// Reads orvanta-render's arguments, the program's name first, as `argv` holds them, into the
+/// picture or the film they ask for. The options are RenderOptions' table: what each takes,
+/// whether it may be repeated ("--plot", "--sample" and "--example", the plots drawn in the
+/// order given, after a file's, each with the turns of --turns, else one or an example's own)
+/// and what it needs beside it. An option takes one dash or two,
+/// and its value as the next argument, whatever it looks like, or after "=". Numbers take a
+/// point as the decimal separator whatever the locale. An unknown option, a missing value or a
+/// value given to a flag is refused first; then the help, the version or the list of examples,
+/// when asked for, is answered before any value is checked; then an option given twice; then
+/// the film's options, the picture's, the plots (at least one, or a file) and the file to
+/// write, each reader telling the first thing wrong. A PNG's side times its scale may not
+/// exceed maximumSide, and a name over 64,000 characters is refused, and a folder, whatever its
+/// name ends in, as the writing would refuse it, but before anything is drawn.
 [[nodiscard]] std::variant<RenderRequest, ArgumentsAnswer> readArguments(const QStringList &arguments);

@@ -7,6 +7,7 @@
 #include "export/failurereason.h"
 #include "export/filewriter.h"
 #include "export/pictureformat.h"
+#include "export/pictureformats.h"
 #include "params/colourcycle.h"
 #include "plotfiles/plotfile.h"
 #include "plot/plotpicture.h"
@@ -21,8 +22,6 @@
 #include <QCoreApplication>
 #include <QIODevice>
 
-#include <new>
-#include <variant>
 #include <vector>
 
 namespace {
@@ -44,15 +43,15 @@ QString plotMessage(std::size_t index, PlotOutcome outcome)
 namespace {
 
 // The file, and how each plot ended as it was drawn there; or why there is none.
-std::variant<QByteArray, QString> fileOf(const PlotPicture &picture, const RenderRequest &request,
-                                         std::vector<PlotReport> &reports)
+Result<QByteArray> fileOf(const PlotPicture &picture, const RenderRequest &request, std::vector<PlotReport> &reports)
 {
-    if (request.format == PictureFile::Format::Png)
+    // Made with QtCore alone, a format is drawn as palette indices, which PNG alone takes.
+    if (!PictureFormats::rowOf(request.format).needsVectorModule)
         return PictureFile::png(picture.indexedImage(request.scale, &reports));
-    const auto maker = VectorFile::load();
-    if (const auto *why = std::get_if<QString>(&maker))
-        return *why;
-    return std::get<VectorFile::Maker>(maker)(picture, request.format, reports);
+    const Result<VectorFile::Maker> maker = VectorFile::load();
+    if (!maker.ok())
+        return maker.unmade();
+    return (*maker)(picture, request.format, reports);
 }
 
 // The direction seen from O along the last plot given: its numbers into the CSV file, its
@@ -68,8 +67,8 @@ RenderStatus renderDirection(const RenderRequest &request, QIODevice &standardOu
     }
     const SightLines lines = sightLines(p, sightedPoints(p, request.incr), request.direction->elongation);
     const WriteRules rules { .intoStreams = true, .replaceReadOnly = false };
-    if (const QString why = FileWriter::write(request.output, sightCsv(lines), rules); !why.isEmpty()) {
-        say(standardError, QStringLiteral("orvanta-render: %1\n").arg(why));
+    if (const Result<Done> written = FileWriter::write(request.output, sightCsv(lines), rules); !written.ok()) {
+        say(standardError, QStringLiteral("orvanta-render: %1\n").arg(written.failure()));
         return RenderStatus::NotWritten;
     }
     if (const QString summary = sightSummary(p, lines, request.direction->firstPeriodDays); !summary.isEmpty())
@@ -82,12 +81,12 @@ RenderStatus render(const RenderRequest &request, QIODevice &standardOutput, QIO
     if (request.direction)
         return renderDirection(request, standardOutput, standardError);
     if (request.film) {
-        const auto renderer = FilmFile::load();
-        if (const auto *why = std::get_if<QString>(&renderer)) {
-            say(standardError, QStringLiteral("orvanta-render: %1\n").arg(*why));
+        const Result<FilmFile::Renderer> renderer = FilmFile::load();
+        if (!renderer.ok()) {
+            say(standardError, QStringLiteral("orvanta-render: %1\n").arg(renderer.failure()));
             return RenderStatus::NotWritten;
         }
-        return std::get<FilmFile::Renderer>(renderer)(request, standardError);
+        return (*renderer)(request, standardError);
     }
 
     // The plots as successive "CONTINUA"s from a fresh start give them: the colour cycle from
@@ -98,12 +97,12 @@ RenderStatus render(const RenderRequest &request, QIODevice &standardOutput, QIO
     PlotPicture picture { request.size, windowColour, {}, request.view };
     qint16 colour = 0;
     if (!request.plotFile.isEmpty()) {
-        const auto loaded = PlotFile::load(request.plotFile);
-        if (const QString *why = std::get_if<QString>(&loaded)) {
-            say(standardError, QStringLiteral("orvanta-render: %1\n").arg(*why));
+        const Result<PlotSet> loaded = PlotFile::load(request.plotFile);
+        if (!loaded.ok()) {
+            say(standardError, QStringLiteral("orvanta-render: %1\n").arg(loaded.failure()));
             return RenderStatus::BadArguments;
         }
-        picture.records = PlotSets::recordsOf(std::get<PlotSet>(loaded), request.incr, request.size);
+        picture.records = PlotSets::recordsOf(*loaded, request.incr, request.size);
         if (!picture.records.empty())
             colour = qint16(picture.records.back().colourIndex);
     }
@@ -121,32 +120,29 @@ RenderStatus render(const RenderRequest &request, QIODevice &standardOutput, QIO
         return RenderStatus::PlotRefused;
     }
 
-    if (request.format == PictureFile::Format::Png) {
+    const PictureFormats::Row &format = PictureFormats::rowOf(request.format);
+    if (format.drawing == PictureFormats::Drawing::Pixels) {
         // The picture's pixels, a byte each, which are its PNG rows; as much again that their
         // compression is given room for; and a little for the compressor and the file.
         // Readied before anything else is allocated, while the process has one thread.
-        const std::size_t pixels = std::size_t(request.size.width() * request.scale)
-            * std::size_t(request.size.height() * request.scale);
+        const QSize side = format.pixels(request.size, request.scale);
+        const std::size_t pixels = std::size_t(side.width()) * std::size_t(side.height());
         preparePictureMemory(2 * pixels + (std::size_t(1) << 20));
     }
 
     std::vector<PlotReport> reports;
     // A picture too large for the memory at hand, as pixels or as vectors, gives no file at all.
-    std::variant<QByteArray, QString> made;
-    try {
-        made = fileOf(picture, request, reports);
-    } catch (const std::bad_alloc &) {
-        const QSize pixels = request.format == PictureFile::Format::Png ? request.size * request.scale : request.size;
-        say(standardError,
-            QCoreApplication::translate("RenderRun", "orvanta-render: %1; nessun file scritto\n")
-                .arg(PictureFile::notDrawn(pixels)));
+    const Result<QByteArray> made = withinMemory(
+        [&] { return fileOf(picture, request, reports); },
+        [&] {
+            return QCoreApplication::translate("RenderRun", "%1; nessun file scritto")
+                .arg(PictureFile::notDrawn(format.pixels(request.size, request.scale)));
+        });
+    if (!made.ok()) {
+        say(standardError, QStringLiteral("orvanta-render: %1\n").arg(made.failure()));
         return RenderStatus::NotWritten;
     }
-    if (const auto *why = std::get_if<QString>(&made)) {
-        say(standardError, QStringLiteral("orvanta-render: %1\n").arg(*why));
-        return RenderStatus::NotWritten;
-    }
-    const QByteArray &file = std::get<QByteArray>(made);
+    const QByteArray &file = *made;
     bool stopped = false;
     for (std::size_t i = 0; i < reports.size(); ++i) {
         if (reports[i].outcome != PlotOutcome::Completed) {
@@ -169,8 +165,8 @@ RenderStatus render(const RenderRequest &request, QIODevice &standardOutput, QIO
         // A FIFO or a device named on the command line is where the user wants the picture to
         // go, as `-o /dev/stdout` or a pipe that a viewer reads; a read-only file stays.
         const WriteRules rules { .intoStreams = true, .replaceReadOnly = false };
-        if (const QString why = FileWriter::write(request.output, file, rules); !why.isEmpty()) {
-            say(standardError, QStringLiteral("orvanta-render: %1\n").arg(why));
+        if (const Result<Done> written = FileWriter::write(request.output, file, rules); !written.ok()) {
+            say(standardError, QStringLiteral("orvanta-render: %1\n").arg(written.failure()));
             return RenderStatus::NotWritten;
         }
         where = QCoreApplication::translate("RenderRun", "in «%1»").arg(quoted(request.output));

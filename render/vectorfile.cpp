@@ -21,7 +21,5 @@ extern "C" Q_DECL_EXPORT QByteArray orvantaVectorFile(const PlotPicture &picture
         painter.setFont(QFont(QStringLiteral("Sans Serif"), 9));
         picture.paint(painter, &reports);
     };
-    if (format == PictureFile::Format::Svg)
-        return PictureFile::svg(picture.area, QStringLiteral("Orvanta"), paint);
-    return PictureFile::pdf(picture.area, QStringLiteral("Orvanta"), paint);
+    return PictureFile::painted(format, picture.area, QStringLiteral("Orvanta"), paint);
 }

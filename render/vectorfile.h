@@ -5,11 +5,11 @@
 #pragma once
 
 #include "export/pictureformat.h"
+#include "runtime/result.h"
 
 #include <QByteArray>
 #include <QString>
 
-#include <variant>
 #include <vector>
 
 struct PlotPicture;
@@ -20,12 +20,13 @@ struct PlotReport;
 /// opened only when a vector file is asked for, so that a PNG file is made with QtCore alone.
 namespace VectorFile {
 
-/// The file in `format` (SVG or PDF), its plots' reports appended to `reports`.
+/// The file in `format` (one drawn as vectors), its plots' reports appended to `reports`. Throws
+/// std::bad_alloc when the memory does not suffice, for the render to tell.
 using Maker = QByteArray (*)(const PlotPicture &picture, PictureFile::Format format, std::vector<PlotReport> &reports);
 
 /// The maker of the library beside orvanta-render, opened now; or why it cannot be had, for
 /// the user.
-[[nodiscard]] std::variant<Maker, QString> load();
+[[nodiscard]] Result<Maker> load();
 
 } // namespace VectorFile
 

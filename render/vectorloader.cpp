@@ -10,13 +10,15 @@
 
 namespace VectorFile {
 
-std::variant<Maker, QString> load()
+Result<Maker> load()
 {
-    const auto maker = Modules::resolve(QStringLiteral("orvanta-render-vectors"), "orvantaVectorFile");
-    if (const QString *why = std::get_if<QString>(&maker))
-        return QCoreApplication::translate("VectorFile", "impossibile caricare la libreria dei file vettoriali: %1")
-            .arg(*why);
-    return reinterpret_cast<Maker>(std::get<QFunctionPointer>(maker));
+    const Result<QFunctionPointer> maker = Modules::resolve(QStringLiteral("orvanta-render-vectors"),
+                                                            "orvantaVectorFile");
+    if (!maker.ok())
+        return Failure { QCoreApplication::translate("VectorFile",
+                                                     "impossibile caricare la libreria dei file vettoriali: %1")
+                             .arg(maker.failure()) };
+    return reinterpret_cast<Maker>(*maker);
 }
 
 } // namespace VectorFile

@@ -18,16 +18,16 @@ QString folder()
     return QDir::cleanPath(QFileInfo(binary).absolutePath() + QStringLiteral("/" ORVANTA_MODULE_RELATIVE_DIR));
 }
 
-std::variant<QFunctionPointer, QString> resolve(const QString &name, const char *symbol)
+Result<QFunctionPointer> resolve(const QString &name, const char *symbol)
 {
     // Never unloaded: what a module made may outlive whoever asked for it.
     QLibrary library(folder() + u'/' + name + QStringLiteral(".so"));
     library.setLoadHints(QLibrary::PreventUnloadHint);
     if (!library.load())
-        return library.errorString();
+        return Failure { library.errorString() };
     if (const QFunctionPointer function = library.resolve(symbol))
         return function;
-    return library.errorString();
+    return Failure { library.errorString() };
 }
 
 } // namespace Modules

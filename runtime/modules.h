@@ -4,9 +4,9 @@
 
 #pragma once
 
-#include <QString>
+#include "runtime/result.h"
 
-#include <variant>
+#include <QString>
 
 using QFunctionPointer = void (*)();
 
@@ -24,7 +24,7 @@ namespace Modules {
 [[nodiscard]] QString folder();
 
 /// The function `symbol` of the module `name` (the file `name.so`), loaded once and kept for
-/// the run; or the system's account of why it cannot be had, which names the file.
-[[nodiscard]] std::variant<QFunctionPointer, QString> resolve(const QString &name, const char *symbol);
+/// the run; or, as its failure, the system's account of why it cannot be had, which names the file.
+[[nodiscard]] Result<QFunctionPointer> resolve(const QString &name, const char *symbol);
 
 } // namespace Modules

@@ -79,6 +79,6 @@ void SightWindow::saveData()
     const QString name = QFileDialog::getSaveFileName(this, tr("Salva i dati"), QString(), tr("Dati CSV (*.csv)"));
     if (name.isEmpty())
         return;
-    if (const QString why = FileWriter::write(name, sightCsv(m_lines)); !why.isEmpty())
-        MsgBox(why);
+    if (const Result<Done> written = FileWriter::write(name, sightCsv(m_lines)); !written.ok())
+        MsgBox(written.failure());
 }

@@ -302,6 +302,10 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
         <source>Annulla</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Salvataggio di «%1»…</source>
+        <translation>Saving “%1”…</translation>
+    </message>
 </context>
 <context>
     <name>ExportedPictures</name>
@@ -624,18 +628,6 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
 <context>
     <name>MovieExport</name>
     <message>
-        <source>Salva animazione</source>
-        <translation>Save animation</translation>
-    </message>
-    <message>
-        <source>Annulla</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Fotogramma %1 di %2</source>
-        <translation>Frame %1 of %2</translation>
-    </message>
-    <message>
         <source>Salva variazione</source>
         <translation>Save sweep</translation>
     </message>
@@ -778,10 +770,6 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
     <message>
         <source>«%1» è in sola lettura. Sostituirlo?</source>
         <translation>“%1” is read-only. Replace it?</translation>
-    </message>
-    <message>
-        <source>Salvataggio di «%1»…</source>
-        <translation>Saving “%1”…</translation>
     </message>
 </context>
 <context>
@@ -1104,8 +1092,32 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
         <translation>--animate and --sweep do not go together</translation>
     </message>
     <message>
-        <source>--frames vale solo con --sweep</source>
-        <translation>--frames goes only with --sweep</translation>
+        <source>--%1 vale solo con --sweep</source>
+        <translation>--%1 goes only with --sweep</translation>
+    </message>
+    <message>
+        <source>--view vuole direction: «%1»</source>
+        <translation>--view takes direction: “%1”</translation>
+    </message>
+    <message>
+        <source>--view direction non va con --animate e --sweep</source>
+        <translation>--view direction does not go with --animate and --sweep</translation>
+    </message>
+    <message>
+        <source>--view direction vuole un grafico da --plot, --sample o --example</source>
+        <translation>--view direction needs a plot from --plot, --sample or --example</translation>
+    </message>
+    <message>
+        <source>-o: con --view direction il file è un .csv: «%1»</source>
+        <translation>-o: with --view direction the file is a .csv: “%1”</translation>
+    </message>
+    <message>
+        <source>--projector e --line-width non valgono con --animate</source>
+        <translation>--projector and --line-width do not apply to --animate</translation>
+    </message>
+    <message>
+        <source>--turns vuole un numero intero da %1 a %2: «%3»</source>
+        <translation>--turns takes a whole number from %1 to %2: “%3”</translation>
     </message>
     <message>
         <source>--%1 vuole un numero intero da %2 a %3: «%4»</source>
@@ -1136,59 +1148,21 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
         <translation>-o: the file name is too long: %1 characters, at most %2</translation>
     </message>
     <message>
-        <source>--turns vuole un numero intero da %1 a %2: «%3»</source>
-        <translation>--turns takes a whole number from %1 to %2: “%3”</translation>
-    </message>
-    <message>
         <source>Uso: orvanta-render [OPZIONE]... --plot MAG1,MIN1,MAG2,MIN2,PR [--plot …] -o FILE
 Disegna la curva composta come la disegna la finestra del grafico di Orvanta e la scrive
 in un file PNG, SVG o PDF, senza schermo.
-
-  --plot MAG1,MIN1,MAG2,MIN2,PR  un grafico: i semiassi maggiore e minore della prima
-                        ellisse e della seconda, e il periodo; numeri con il punto come
-                        separatore decimale, anche con l&apos;esponente E (3.844E6). Si può
-                        ripetere: i grafici si sovrappongono in ordine, nei colori che
-                        darebbero i successivi «CONTINUA»: rosso chiaro, magenta chiaro,
-                        giallo, bianco, poi di nuovo rosso chiaro
-  --sample              un grafico con i dati di esempio Terra–Luna
-  --example NOME        un grafico di un esempio (--list-examples li elenca)
-  --list-examples       elenca gli esempi ed esce
-  --view direction      invece dell&apos;immagine, la direzione di P vista da O lungo l&apos;ultimo
-                        grafico, in un file .csv (α, λ ed elongazione, in gradi, una riga
-                        per punto della curva); i moti retrogradi, i punti stazionari e il
-                        periodo sinodico sullo standard output
-  --turns N             i giri del primo angolo che coprono i grafici di --plot, --sample
-                        ed --example, da 1 a 100 (1; per un esempio, i suoi)
-  GRAFICI.orvanta       un file di grafici di Orvanta, disegnati per primi, ciascuno nel
-                        suo colore, con il fattore d&apos;aspetto di --incr
-  --size LxA            l&apos;immagine in pixel logici, da 1 a 16384 per lato (1920x1080)
-  --incr F              il fattore d&apos;aspetto, un numero maggiore di 0 (altezza /
-                        larghezza; senza, quello dell&apos;immagine: i cerchi restano tondi)
-  --scale K             pixel del PNG per pixel logico: 1, 2 o 4 (1)
-  --projector           la vista per proiettore: i grafici su fondo nero, gli assi e la
-                        prima ellisse in grigio chiaro
-  --line-width N        lo spessore di punti e linee in pixel logici: 1, 2 o 3 (1)
-  -o, --output FILE     il file da scrivere: .png, .svg o .pdf; «-» scrive un PNG sullo
-                        standard output; una FIFO o un dispositivo (/dev/stdout) si
-                        scrivono così come sono, in PNG se il nome non ha estensione;
-                        un file in sola lettura non si sostituisce. Per un filmato:
-                        .gif, .webp, .mp4 (H.264) o .webm (VP9), oppure fotogrammi PNG
-                        numerati (fotogramma-%04d.png)
-
-Filmati (dell&apos;ultimo grafico; --size vale 960x540 se non è dato):
-  --animate             il moto composto come nella finestra dell&apos;animazione: da α = 0
-                        alla fine del grafico, poi l&apos;ultimo fotogramma per 2 secondi
-  --sweep NOME=A:B      il grafico mentre uno dei cinque numeri va da A a B, estremi
-                        compresi: NOME è MAG1, MIN1, MAG2, MIN2 o PR; tutti i fotogrammi
-                        nella scala del grafico del valore più grande
-  --frames N            i fotogrammi di --sweep, da 1 a 100000 (100)
-  --fps N               fotogrammi al secondo, da 1 a 120 (30)
-  --speed G             gradi del primo angolo α al secondo, da 1 a 180 (18)
-  --loop N              quante volte si ripete un GIF o un WebP; 0 all&apos;infinito (0)
-  -h, --help            mostra questo aiuto ed esce
-      --version         mostra la versione ed esce
-
-Le opzioni diverse da --plot, --sample e --example si danno una volta sola.
+</source>
+        <translation>Usage: orvanta-render [OPTION]... --plot MAJ1,MIN1,MAJ2,MIN2,PR [--plot …] -o FILE
+Draws the compound curve as Orvanta&apos;s plot window draws it and writes it to a
+PNG, SVG or PDF file, with no screen.
+</translation>
+    </message>
+    <message>
+        <source>Filmati (dell&apos;ultimo grafico; --size vale 960x540 se non è dato):</source>
+        <translation>Films (of the last plot; --size is 960x540 unless given):</translation>
+    </message>
+    <message>
+        <source>Le opzioni diverse da --plot, --sample e --example si danno una volta sola.
 
 Stato d&apos;uscita: 0 se l&apos;immagine è scritta; 1 se gli argomenti sono errati o il file di
 grafici non si legge; 2 se un grafico è rifiutato (nessun file è scritto); 3 se un grafico
@@ -1198,55 +1172,7 @@ per disegnare l&apos;immagine.
 In una variazione i valori rifiutati sono saltati ed elencati, e lo stato è 3; se nessun
 valore si può disegnare, 2.
 </source>
-        <translation>Usage: orvanta-render [OPTION]... --plot MAJ1,MIN1,MAJ2,MIN2,PR [--plot …] -o FILE
-Draws the compound curve as Orvanta&apos;s plot window draws it and writes it to a
-PNG, SVG or PDF file, with no screen.
-
-  --plot MAJ1,MIN1,MAJ2,MIN2,PR  one plot: the major and minor semi-axes of the first
-                        ellipse and of the second, and the period; numbers with a point
-                        as the decimal separator, an exponent E allowed too (3.844E6).
-                        May be repeated: the plots overlay in order, in the colours that
-                        successive &quot;CONTINUE&quot;s would give: light red, light magenta,
-                        yellow, white, then light red again
-  --sample              one plot with the Earth–Moon sample data
-  --example NAME        one plot of an example (--list-examples lists them)
-  --list-examples       list the examples and exit
-  --view direction      instead of the picture, the direction of P seen from O along the last
-                        plot, into a .csv file (α, λ and elongation, in degrees, a row a
-                        point of the curve); the retrograde motions, the stationary points
-                        and the synodic period on standard output
-  --turns N             the turns of the first angle that the plots of --plot, --sample
-                        and --example cover, 1 to 100 (1; for an example, its own)
-  PLOTS.orvanta         an Orvanta file of plots, drawn first, each in its own
-                        colour, with the aspect factor of --incr
-  --size WxH            the picture in logical pixels, 1 to 16384 a side (1920x1080)
-  --incr F              the aspect factor, a number greater than 0 (height / width;
-                        without it, the picture&apos;s: circles stay round)
-  --scale K             PNG pixels per logical pixel: 1, 2 or 4 (1)
-  --projector           the projector view: the plots on black, the axes and the
-                        first ellipse in light grey
-  --line-width N        the width of dots and lines in logical pixels: 1, 2 or 3 (1)
-  -o, --output FILE     the file to write: .png, .svg or .pdf; &quot;-&quot; writes a PNG to
-                        standard output; a FIFO or a device (/dev/stdout) is written
-                        into as it is, as PNG when the name has no extension; a
-                        read-only file is not replaced. For a film: .gif, .webp,
-                        .mp4 (H.264) or .webm (VP9), or numbered PNG frames
-                        (frame-%04d.png)
-
-Films (of the last plot; --size is 960x540 unless given):
-  --animate             the compound motion as in the animation window: from α = 0
-                        to the end of the plot, then the last frame for 2 seconds
-  --sweep NAME=A:B      the plot while one of the five numbers runs from A to B, both
-                        included: NAME is MAJ1, MIN1, MAJ2, MIN2 or PR; every frame at
-                        the scale of the largest value&apos;s plot
-  --frames N            the frames of --sweep, 1 to 100000 (100)
-  --fps N               frames a second, 1 to 120 (30)
-  --speed G             degrees of the first angle α a second, 1 to 180 (18)
-  --loop N              how many times a GIF or WebP plays; 0 for ever (0)
-  -h, --help            show this help and exit
-      --version         show the version and exit
-
-The options other than --plot, --sample and --example are given once only.
+        <translation>The options other than --plot, --sample and --example are given once only.
 
 Exit status: 0 if the picture is written; 1 if the arguments are wrong or the file of
 plots cannot be read; 2 if a plot is refused (no file is written); 3 if a plot is
@@ -1258,24 +1184,148 @@ value can be drawn, 2.
 </translation>
     </message>
     <message>
-        <source>--view vuole direction: «%1»</source>
-        <translation>--view takes direction: “%1”</translation>
+        <source>un grafico: i semiassi maggiore e minore della prima
+ellisse e della seconda, e il periodo; numeri con il punto come
+separatore decimale, anche con l&apos;esponente E (3.844E6). Si può
+ripetere: i grafici si sovrappongono in ordine, nei colori che
+darebbero i successivi «CONTINUA»: rosso chiaro, magenta chiaro,
+giallo, bianco, poi di nuovo rosso chiaro</source>
+        <translation>one plot: the major and minor semi-axes of the first
+ellipse and of the second, and the period; numbers with a point
+as the decimal separator, an exponent E allowed too (3.844E6).
+May be repeated: the plots overlay in order, in the colours that
+successive &quot;CONTINUE&quot;s would give: light red, light magenta,
+yellow, white, then light red again</translation>
     </message>
     <message>
-        <source>--view direction non va con --animate e --sweep</source>
-        <translation>--view direction does not go with --animate and --sweep</translation>
+        <source>un grafico con i dati di esempio Terra–Luna</source>
+        <translation>one plot with the Earth–Moon sample data</translation>
     </message>
     <message>
-        <source>--view direction vuole un grafico da --plot, --sample o --example</source>
-        <translation>--view direction needs a plot from --plot, --sample or --example</translation>
+        <source>un grafico di un esempio (--list-examples li elenca)</source>
+        <translation>one plot of an example (--list-examples lists them)</translation>
     </message>
     <message>
-        <source>-o: con --view direction il file è un .csv: «%1»</source>
-        <translation>-o: with --view direction the file is a .csv: “%1”</translation>
+        <source>invece dell&apos;immagine, la direzione di P vista da O lungo l&apos;ultimo
+grafico, in un file .csv (α, λ ed elongazione, in gradi, una riga
+per punto della curva); i moti retrogradi, i punti stazionari e il
+periodo sinodico sullo standard output</source>
+        <translation>instead of the picture, the direction of P seen from O along the last
+plot, into a .csv file (α, λ and elongation, in degrees, a row a
+point of the curve); the retrograde motions, the stationary points
+and the synodic period on standard output</translation>
     </message>
     <message>
-        <source>--projector e --line-width non valgono con --animate</source>
-        <translation>--projector and --line-width do not apply to --animate</translation>
+        <source>i giri del primo angolo che coprono i grafici di --plot, --sample
+ed --example, da %1 a %2 (1; per un esempio, i suoi)</source>
+        <translation>the turns of the first angle that the plots of --plot, --sample
+and --example cover, %1 to %2 (1; for an example, its own)</translation>
+    </message>
+    <message>
+        <source>elenca gli esempi ed esce</source>
+        <translation>list the examples and exit</translation>
+    </message>
+    <message>
+        <source>un file di grafici di Orvanta, disegnati per primi, ciascuno nel
+suo colore, con il fattore d&apos;aspetto di --incr</source>
+        <translation>an Orvanta file of plots, drawn first, each in its own
+colour, with the aspect factor of --incr</translation>
+    </message>
+    <message>
+        <source>l&apos;immagine in pixel logici, da 1 a %1 per lato (1920x1080)</source>
+        <translation>the picture in logical pixels, 1 to %1 a side (1920x1080)</translation>
+    </message>
+    <message>
+        <source>il fattore d&apos;aspetto, un numero maggiore di 0 (altezza /
+larghezza; senza, quello dell&apos;immagine: i cerchi restano tondi)</source>
+        <translation>the aspect factor, a number greater than 0 (height / width;
+without it, the picture&apos;s: circles stay round)</translation>
+    </message>
+    <message>
+        <source>pixel del PNG per pixel logico: 1, 2 o 4 (1)</source>
+        <translation>PNG pixels per logical pixel: 1, 2 or 4 (1)</translation>
+    </message>
+    <message>
+        <source>la vista per proiettore: i grafici su fondo nero, gli assi e la
+prima ellisse in grigio chiaro</source>
+        <translation>the projector view: the plots on black, the axes and the
+first ellipse in light grey</translation>
+    </message>
+    <message>
+        <source>lo spessore di punti e linee in pixel logici: 1, 2 o 3 (1)</source>
+        <translation>the width of dots and lines in logical pixels: 1, 2 or 3 (1)</translation>
+    </message>
+    <message>
+        <source>il file da scrivere: .png, .svg o .pdf; «-» scrive un PNG sullo
+standard output; una FIFO o un dispositivo (/dev/stdout) si
+scrivono così come sono, in PNG se il nome non ha estensione;
+un file in sola lettura non si sostituisce. Per un filmato:
+.gif, .webp, .mp4 (H.264) o .webm (VP9), oppure fotogrammi PNG
+numerati (fotogramma-%04d.png)</source>
+        <translation>the file to write: .png, .svg or .pdf; &quot;-&quot; writes a PNG to
+standard output; a FIFO or a device (/dev/stdout) is written
+into as it is, as PNG when the name has no extension; a
+read-only file is not replaced. For a film: .gif, .webp,
+.mp4 (H.264) or .webm (VP9), or numbered PNG frames
+(frame-%04d.png)</translation>
+    </message>
+    <message>
+        <source>il moto composto come nella finestra dell&apos;animazione: da α = 0
+alla fine del grafico, poi l&apos;ultimo fotogramma per 2 secondi</source>
+        <translation>the compound motion as in the animation window: from α = 0
+to the end of the plot, then the last frame for 2 seconds</translation>
+    </message>
+    <message>
+        <source>il grafico mentre uno dei cinque numeri va da A a B, estremi
+compresi: NOME è MAG1, MIN1, MAG2, MIN2 o PR; tutti i fotogrammi
+nella scala del grafico del valore più grande</source>
+        <translation>the plot while one of the five numbers runs from A to B, both
+included: NAME is MAJ1, MIN1, MAJ2, MIN2 or PR; every frame at
+the scale of the largest value&apos;s plot</translation>
+    </message>
+    <message>
+        <source>i fotogrammi di --sweep, da %1 a %2 (%3)</source>
+        <translation>the frames of --sweep, %1 to %2 (%3)</translation>
+    </message>
+    <message>
+        <source>fotogrammi al secondo, da %1 a %2 (%3)</source>
+        <translation>frames a second, %1 to %2 (%3)</translation>
+    </message>
+    <message>
+        <source>gradi del primo angolo α al secondo, da %1 a %2 (%3)</source>
+        <translation>degrees of the first angle α a second, %1 to %2 (%3)</translation>
+    </message>
+    <message>
+        <source>quante volte si ripete un GIF o un WebP; 0 all&apos;infinito (0)</source>
+        <translation>how many times a GIF or WebP plays; 0 for ever (0)</translation>
+    </message>
+    <message>
+        <source>mostra questo aiuto ed esce</source>
+        <translation>show this help and exit</translation>
+    </message>
+    <message>
+        <source>mostra la versione ed esce</source>
+        <translation>show the version and exit</translation>
+    </message>
+    <message>
+        <source>MAG1,MIN1,MAG2,MIN2,PR</source>
+        <translation>MAJ1,MIN1,MAJ2,MIN2,PR</translation>
+    </message>
+    <message>
+        <source>NOME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>GRAFICI.orvanta</source>
+        <translation>PLOTS.orvanta</translation>
+    </message>
+    <message>
+        <source>LxA</source>
+        <translation>WxH</translation>
+    </message>
+    <message>
+        <source>NOME=A:B</source>
+        <translation>NAME=A:B</translation>
     </message>
 </context>
 <context>
@@ -1335,10 +1385,8 @@ value can be drawn, 2.
 </translation>
     </message>
     <message>
-        <source>orvanta-render: %1; nessun file scritto
-</source>
-        <translation>orvanta-render: %1; no file written
-</translation>
+        <source>%1; nessun file scritto</source>
+        <translation>%1; no file written</translation>
     </message>
     <message>
         <source>orvanta-render: 1 fotogramma rifiutato, del valore %1: %2

@@ -46,7 +46,7 @@ public:
         }
     }
 
-    QString begin(QIODevice &device, const MovieSettings &settings, std::span<const QImage> samples) override
+    Result<Done> begin(QIODevice &device, const MovieSettings &settings, std::span<const QImage> samples) override
     {
         m_device = &device;
         m_settings = settings;
@@ -54,7 +54,7 @@ public:
         int error = 0;
         m_gif = EGifOpen(this, &GifEncoder::output, &error);
         if (!m_gif)
-            return QString::fromUtf8(GifErrorString(error));
+            return Failure { QString::fromUtf8(GifErrorString(error)) };
         EGifSetGifVersion(m_gif, true);
         std::vector<GifColorType> colours(256, GifColorType { 0, 0, 0 });
         for (std::size_t i = 0; i < m_palette.size(); ++i)
@@ -64,7 +64,7 @@ public:
         const int put = EGifPutScreenDesc(m_gif, settings.size.width(), settings.size.height(), 8, 0, map);
         GifFreeMapObject(map);
         if (put != GIF_OK)
-            return failure();
+            return Failure { failure() };
         if (settings.plays != 1) {
             // The Netscape block counts the repeats after the first play; 0 repeats for ever.
             const int repeats = settings.plays == 0 ? 0 : std::min(settings.plays - 1, 65535);
@@ -72,24 +72,24 @@ public:
             if (EGifPutExtensionLeader(m_gif, APPLICATION_EXT_FUNC_CODE) != GIF_OK
                 || EGifPutExtensionBlock(m_gif, 11, "NETSCAPE2.0") != GIF_OK
                 || EGifPutExtensionBlock(m_gif, 3, loop) != GIF_OK || EGifPutExtensionTrailer(m_gif) != GIF_OK)
-                return failure();
+                return Failure { failure() };
         }
         m_shown = QImage(settings.size, QImage::Format_RGB32);
-        return {};
+        return Done {};
     }
 
-    QString add(const QImage &frame) override
+    Result<Done> add(const QImage &frame) override
     {
         const int index = m_added++;
         const int start = hundredthsAt(index);
         if (m_pending.has && (start - m_pending.start < shortestDelay))
-            return {};
+            return Done {};
         QRect changed = m_pending.has ? difference(frame) : frame.rect();
         if (changed.isEmpty())
-            return {};
+            return Done {};
         if (m_pending.has) {
-            if (QString why = flush(start); !why.isEmpty())
-                return why;
+            if (Result<Done> flushed = flush(start); !flushed.ok())
+                return flushed;
         }
         m_pending.has = true;
         m_pending.start = start;
@@ -110,21 +110,22 @@ public:
                 }
             }
         }
-        return {};
+        return Done {};
     }
 
-    QString finish() override
+    Result<Done> finish() override
     {
         if (m_pending.has) {
-            if (QString why = flush(std::max(hundredthsAt(m_settings.frames), m_pending.start + shortestDelay));
-                !why.isEmpty())
-                return why;
+            if (Result<Done> flushed = flush(std::max(hundredthsAt(m_settings.frames),
+                                                      m_pending.start + shortestDelay));
+                !flushed.ok())
+                return flushed;
         }
         int error = 0;
         GifFileType *gif = std::exchange(m_gif, nullptr);
         if (EGifCloseFile(gif, &error) != GIF_OK)
-            return m_writeError.isEmpty() ? QString::fromUtf8(GifErrorString(error)) : m_writeError;
-        return m_writeError;
+            return Failure { m_writeError.isEmpty() ? QString::fromUtf8(GifErrorString(error)) : m_writeError };
+        return written();
     }
 
 private:
@@ -149,7 +150,15 @@ private:
 
     [[nodiscard]] int hundredthsAt(int index) const { return int(qint64(index) * 100 / m_settings.framesPerSecond); }
 
-    QString failure() const
+    // Done, unless the device refused what was written.
+    [[nodiscard]] Result<Done> written() const
+    {
+        if (!m_writeError.isEmpty())
+            return Failure { m_writeError };
+        return Done {};
+    }
+
+    [[nodiscard]] QString failure() const
     {
         return m_writeError.isEmpty() ? QString::fromUtf8(GifErrorString(m_gif->Error)) : m_writeError;
     }
@@ -226,7 +235,7 @@ private:
         return QRect(QPoint(left, top), QPoint(right, bottom));
     }
 
-    QString flush(int end)
+    Result<Done> flush(int end)
     {
         GraphicsControlBlock control {};
         control.DisposalMode = DISPOSE_DO_NOT;
@@ -236,16 +245,16 @@ private:
         GifByteType extension[4];
         EGifGCBToExtension(&control, extension);
         if (EGifPutExtension(m_gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) != GIF_OK)
-            return failure();
+            return Failure { failure() };
         const QRect &rect = m_pending.rect;
         if (EGifPutImageDesc(m_gif, rect.left(), rect.top(), rect.width(), rect.height(), false, nullptr) != GIF_OK)
-            return failure();
+            return Failure { failure() };
         for (int y = 0; y < rect.height(); ++y)
             if (EGifPutLine(m_gif, m_pending.indices.data() + std::size_t(y) * std::size_t(rect.width()), rect.width())
                 != GIF_OK)
-                return failure();
+                return Failure { failure() };
         m_pending.has = false;
-        return m_writeError;
+        return written();
     }
 
     QIODevice *m_device = nullptr;

@@ -85,7 +85,7 @@ public:
     // left room for them.
     bool seeks() const override { return true; }
 
-    QString begin(QIODevice &device, const MovieSettings &settings, std::span<const QImage>) override
+    Result<Done> begin(QIODevice &device, const MovieSettings &settings, std::span<const QImage>) override
     {
         m_device = &device;
         m_settings = settings;
@@ -101,22 +101,22 @@ public:
             const QString size = QStringLiteral("%1 × %2").arg(settings.size.width()).arg(settings.size.height());
             const QString codec = mp4 ? QStringLiteral("H.264") : QStringLiteral("VP9");
             if (height == 0)
-                return QCoreApplication::translate("VideoEncoder",
-                                                   "%1 non prende fotogrammi di %2 pixel: è troppo largo")
-                    .arg(codec, size);
-            return QCoreApplication::translate("VideoEncoder",
-                                               "%1 non prende fotogrammi di %2 pixel: a una larghezza di %3 "
-                                               "l'altezza più grande che prende è %4")
-                .arg(codec, size)
-                .arg(settings.size.width())
-                .arg(height);
+                return Failure { QCoreApplication::translate("VideoEncoder",
+                                                             "%1 non prende fotogrammi di %2 pixel: è troppo largo")
+                                     .arg(codec, size) };
+            return Failure { QCoreApplication::translate("VideoEncoder",
+                                                         "%1 non prende fotogrammi di %2 pixel: a una larghezza di %3 "
+                                                         "l'altezza più grande che prende è %4")
+                                 .arg(codec, size)
+                                 .arg(settings.size.width())
+                                 .arg(height) };
         }
         if (int error = avformat_alloc_output_context2(&m_output, nullptr, mp4 ? "mp4" : "webm", nullptr); error < 0)
-            return errorText(error);
+            return Failure { errorText(error) };
         const AVCodec *codec = avcodec_find_encoder_by_name(mp4 ? "libx264" : "libvpx-vp9");
         if (!codec)
-            return QCoreApplication::translate("VideoEncoder", "FFmpeg non ha il codificatore %1")
-                .arg(QLatin1StringView(mp4 ? "libx264" : "libvpx-vp9"));
+            return Failure { QCoreApplication::translate("VideoEncoder", "FFmpeg non ha il codificatore %1")
+                                 .arg(QLatin1StringView(mp4 ? "libx264" : "libvpx-vp9")) };
         m_codec = avcodec_alloc_context3(codec);
         m_codec->width = m_size.width();
         m_codec->height = m_size.height();
@@ -144,14 +144,15 @@ public:
         // far as the program can tell, the memory it asks for: x264 says only that it failed,
         // libvpx "Invalid argument".
         if (int error = avcodec_open2(m_codec, codec, nullptr); error < 0)
-            return error == AVERROR(ENOMEM) ? errorText(error)
-                                            : QCoreApplication::translate("VideoEncoder",
-                                                                          "il codificatore %1 non si avvia: "
-                                                                          "probabilmente la memoria non basta")
-                                                  .arg(QLatin1StringView(mp4 ? "libx264" : "libvpx-vp9"));
+            return Failure { error == AVERROR(ENOMEM)
+                                 ? errorText(error)
+                                 : QCoreApplication::translate("VideoEncoder",
+                                                               "il codificatore %1 non si avvia: "
+                                                               "probabilmente la memoria non basta")
+                                       .arg(QLatin1StringView(mp4 ? "libx264" : "libvpx-vp9")) };
         m_stream = avformat_new_stream(m_output, nullptr);
         if (int error = avcodec_parameters_from_context(m_stream->codecpar, m_codec); error < 0)
-            return errorText(error);
+            return Failure { errorText(error) };
         m_stream->time_base = m_codec->time_base;
         m_stream->avg_frame_rate = m_codec->framerate;
 
@@ -160,16 +161,16 @@ public:
                                           &VideoEncoder::seek);
         m_output->flags |= AVFMT_FLAG_CUSTOM_IO;
         if (int error = avformat_write_header(m_output, nullptr); error < 0)
-            return failure(error);
+            return Failure { failure(error) };
 
         m_frame = av_frame_alloc();
         m_frame->format = AV_PIX_FMT_YUV420P;
         m_frame->width = m_size.width();
         m_frame->height = m_size.height();
         if (int error = av_frame_get_buffer(m_frame, 0); error < 0)
-            return errorText(error);
+            return Failure { errorText(error) };
         m_packet = av_packet_alloc();
-        return {};
+        return Done {};
     }
 
     // 4:2:0 planes in one 8-bit image: the rows of Y, then rows that each hold a row of U and
@@ -197,13 +198,13 @@ public:
         return planes;
     }
 
-    QString add(const QImage &frame) override
+    Result<Done> add(const QImage &frame) override
     {
         // prepare() gives a null image only where its planes or its scaler could not be had.
         if (frame.isNull())
-            return FailureReason::ofCode(ENOMEM);
+            return Failure { FailureReason::ofCode(ENOMEM) };
         if (int error = av_frame_make_writable(m_frame); error < 0)
-            return errorText(error);
+            return Failure { errorText(error) };
         const std::array<std::ptrdiff_t, 3> offsets = planeOffsets(frame);
         for (int plane = 0; plane < 3; ++plane) {
             const int rows = plane == 0 ? m_size.height() : m_size.height() / 2;
@@ -217,14 +218,16 @@ public:
         return send(m_frame);
     }
 
-    QString finish() override
+    Result<Done> finish() override
     {
-        if (QString why = send(nullptr); !why.isEmpty())
-            return why;
+        if (Result<Done> sent = send(nullptr); !sent.ok())
+            return sent;
         if (int error = av_write_trailer(m_output); error < 0)
-            return failure(error);
+            return Failure { failure(error) };
         avio_flush(m_output->pb);
-        return m_writeError;
+        if (!m_writeError.isEmpty())
+            return Failure { m_writeError };
+        return Done {};
     }
 
 private:
@@ -285,20 +288,20 @@ private:
 
     QString failure(int error) const { return m_writeError.isEmpty() ? errorText(error) : m_writeError; }
 
-    QString send(AVFrame *frame)
+    Result<Done> send(AVFrame *frame)
     {
         if (int error = avcodec_send_frame(m_codec, frame); error < 0)
-            return errorText(error);
+            return Failure { errorText(error) };
         for (;;) {
             const int error = avcodec_receive_packet(m_codec, m_packet);
             if (error == AVERROR(EAGAIN) || error == AVERROR_EOF)
-                return {};
+                return Done {};
             if (error < 0)
-                return errorText(error);
+                return Failure { errorText(error) };
             av_packet_rescale_ts(m_packet, m_codec->time_base, m_stream->time_base);
             m_packet->stream_index = m_stream->index;
             if (int written = av_interleaved_write_frame(m_output, m_packet); written < 0)
-                return failure(written);
+                return Failure { failure(written) };
         }
     }
 

@@ -43,20 +43,20 @@ public:
             WebPAnimEncoderDelete(m_encoder);
     }
 
-    QString begin(QIODevice &device, const MovieSettings &settings, std::span<const QImage>) override
+    Result<Done> begin(QIODevice &device, const MovieSettings &settings, std::span<const QImage>) override
     {
         m_device = &device;
         m_settings = settings;
         // Told before any frame is drawn: WebP keeps a side in 14 bits.
         if (std::max(settings.size.width(), settings.size.height()) > WEBP_MAX_DIMENSION)
-            return QCoreApplication::translate("WebpEncoder",
-                                               "WebP non prende fotogrammi di %1 × %2 pixel: al più %3 pixel per lato")
-                .arg(settings.size.width())
-                .arg(settings.size.height())
-                .arg(WEBP_MAX_DIMENSION);
+            return Failure { QCoreApplication::translate(
+                                 "WebpEncoder", "WebP non prende fotogrammi di %1 × %2 pixel: al più %3 pixel per lato")
+                                 .arg(settings.size.width())
+                                 .arg(settings.size.height())
+                                 .arg(WEBP_MAX_DIMENSION) };
         WebPAnimEncoderOptions options;
         if (!WebPAnimEncoderOptionsInit(&options) || !WebPConfigInit(&m_config))
-            return QCoreApplication::translate("WebpEncoder", "libwebp non è della versione attesa");
+            return Failure { QCoreApplication::translate("WebpEncoder", "libwebp non è della versione attesa") };
         options.anim_params.loop_count = std::clamp(settings.plays, 0, 65535);
         // Key frames only at the start: the picture mostly stays, and every frame costs the
         // encoder two tries where key frames may fall.
@@ -72,11 +72,11 @@ public:
         // With the size and the options checked, the encoder fails to start only for memory.
         m_encoder = WebPAnimEncoderNew(settings.size.width(), settings.size.height(), &options);
         if (!m_encoder)
-            return FailureReason::ofCode(ENOMEM);
-        return {};
+            return Failure { FailureReason::ofCode(ENOMEM) };
+        return Done {};
     }
 
-    QString add(const QImage &frame) override
+    Result<Done> add(const QImage &frame) override
     {
         WebPPicture picture;
         WebPPictureInit(&picture);
@@ -87,21 +87,25 @@ public:
         picture.argb = const_cast<uint32_t *>(reinterpret_cast<const uint32_t *>(frame.constBits()));
         picture.argb_stride = int(frame.bytesPerLine() / 4);
         const bool added = WebPAnimEncoderAdd(m_encoder, &picture, timeAt(m_added++), &m_config);
-        return added ? QString() : encoderError(m_encoder, &picture);
+        if (!added)
+            return Failure { encoderError(m_encoder, &picture) };
+        return Done {};
     }
 
-    QString finish() override
+    Result<Done> finish() override
     {
         if (!WebPAnimEncoderAdd(m_encoder, nullptr, timeAt(m_added), nullptr))
-            return encoderError(m_encoder);
+            return Failure { encoderError(m_encoder) };
         WebPData data;
         WebPDataInit(&data);
         if (!WebPAnimEncoderAssemble(m_encoder, &data))
-            return encoderError(m_encoder);
+            return Failure { encoderError(m_encoder) };
         const qint64 size = qint64(data.size);
         const qint64 written = m_device->write(reinterpret_cast<const char *>(data.bytes), size);
         WebPDataClear(&data);
-        return written == size ? QString() : m_device->errorString();
+        if (written != size)
+            return Failure { m_device->errorString() };
+        return Done {};
     }
 
 private:

@@ -208,8 +208,8 @@ void SavedPlotsTest::openingGivesBackThePictureAndTheCycle()
     // Saved again, the set holds the same plots.
     const QString again = m_folder.filePath(QStringLiteral("again.orvanta"));
     QVERIFY(m_program->savePlots(again));
-    PlotSet first = std::get<PlotSet>(PlotFile::load(file));
-    PlotSet second = std::get<PlotSet>(PlotFile::load(again));
+    PlotSet first = PlotFile::load(file).value();
+    PlotSet second = PlotFile::load(again).value();
     QCOMPARE(second.plots.size(), first.plots.size());
     for (std::size_t i = 0; i < first.plots.size(); ++i) {
         QVERIFY(first.plots[i].values == second.plots[i].values);
@@ -289,7 +289,7 @@ void SavedPlotsTest::aCancelledOpeningChangesNothing()
                               0 });
     set.explore = ExploreState { { 300, 300, 20, 20, 5 }, std::nullopt };
     const QString file = m_folder.filePath(QStringLiteral("lungo.orvanta"));
-    QCOMPARE(PlotFile::save(file, set), QString());
+    QCOMPARE(PlotFile::save(file, set).failure(), QString());
 
     auto *poll = new QTimer(this);
     connect(poll, &QTimer::timeout, poll, [poll] {
@@ -316,7 +316,7 @@ void SavedPlotsTest::aFileGivenAtStartOpensAfterTheCalibration()
     PlotSet set;
     set.plots.push_back({ { "200", "100", "50", "25", "5" }, { 200, 100, 50, 25, 5 }, 0.9, 14, {}, 0 });
     const QString file = m_folder.filePath(QStringLiteral("start.orvanta"));
-    QCOMPARE(PlotFile::save(file, set), QString());
+    QCOMPARE(PlotFile::save(file, set).failure(), QString());
 
     newProgram()->start(file);
     waitForActivation(m_program->forms());

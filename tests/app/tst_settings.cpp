@@ -118,10 +118,14 @@ void SettingsTest::theNextRunStartsWhereThisOneLeft()
 {
     QFile::remove(settingsFile());
     const QString plots = m_folder.filePath(QStringLiteral("kept.orvanta"));
+    const QString films = m_folder.filePath(QStringLiteral("filmati"));
+    QVERIFY(QDir().mkpath(films));
     {
         Program program(settingsFile());
         program.animationWindow().useSpeed(40);
         QVERIFY(program.savePlots(plots));
+        // A film saved in a folder of its own: the films' dialog keeps it by the pictures' rule.
+        program.pictureExport().remember(PictureExport::Dialog::Films, films + QStringLiteral("/moto.gif"));
         Settings settings(settingsFile());
         settings.setFolder(QStringLiteral("pictures"), m_folder.path());
         settings.setPictureKind(3);
@@ -130,7 +134,8 @@ void SettingsTest::theNextRunStartsWhereThisOneLeft()
     Program program(settingsFile());
     QCOMPARE(program.animationWindow().findChild<QSpinBox *>(QStringLiteral("speed"))->value(), 40);
     QCOMPARE(program.pictureExport().kind(), 3);
-    QCOMPARE(program.pictureExport().folder(), m_folder.path());
+    QCOMPARE(program.pictureExport().folder(PictureExport::Dialog::Pictures), m_folder.path());
+    QCOMPARE(program.pictureExport().folder(PictureExport::Dialog::Films), films);
     auto *recent = program.form4().findChild<QMenu *>(QStringLiteral("recentPlots"));
     QVERIFY(recent);
     QCOMPARE(recent->actions().size(), 1);

@@ -53,9 +53,9 @@ void written(benchmark::State &state, MovieFormat format)
     QTemporaryDir folder;
     const QString name = folder.filePath(QStringLiteral("moto.") + MovieFile::extensionOf(format));
     for (auto _ : state) {
-        const MovieFile::Outcome outcome = MovieFile::write(film, format, 30, 0, name, {}, {}, int(state.range(0)));
-        if (outcome.result != MovieFile::Result::Written)
-            state.SkipWithError(outcome.message.toStdString().c_str());
+        const Result<Done> written = MovieFile::write(film, format, 30, 0, name, {}, {}, int(state.range(0)));
+        if (!written.ok())
+            state.SkipWithError(written.failure().toStdString().c_str());
     }
     state.counters["bytes"] = double(QFileInfo(name).size());
     // 0: MovieFile's own choice.

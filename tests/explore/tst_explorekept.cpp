@@ -236,7 +236,7 @@ void ExploreKeptTest::aViewThatDoesNotFitGivesThePlotsOwnScale()
     const double height = reversed * own.height / magnification;
     set.explore = ExploreState { { 200, 100, 50, 25, 5 }, QRectF(-width / 2, -height / 2, width, height) };
     const QString file = m_folder.filePath(QStringLiteral("made.orvanta"));
-    QCOMPARE(PlotFile::save(file, set), QString());
+    QCOMPARE(PlotFile::save(file, set).failure(), QString());
 
     startProgram();
     QVERIFY(m_program->openPlots(file));

@@ -171,7 +171,7 @@ void ExportEdgesTest::aPictureTooLargeIsToldAndLosesNothing()
     QFETCH(QString, says);
     QTemporaryDir folder;
     const QString name = folder.filePath(QStringLiteral("curva.png"));
-    QVERIFY(FileWriter::write(name, "com'era").isEmpty());
+    QVERIFY(FileWriter::write(name, "com'era").ok());
     auto *before = new QMimeData;
     before->setText(QStringLiteral("di prima"));
     QGuiApplication::clipboard()->setMimeData(before);
@@ -194,7 +194,7 @@ void ExportEdgesTest::aPictureTooLargeForTheMemoryIsToldAndLosesNothing()
         QSKIP("AddressSanitizer reserves address space of its own and aborts when memory runs out");
     QTemporaryDir folder;
     const QString name = folder.filePath(QStringLiteral("curva.png"));
-    QVERIFY(FileWriter::write(name, "com'era").isEmpty());
+    QVERIFY(FileWriter::write(name, "com'era").ok());
     // In a child process, so that the memory runs short there and not on the machine.
     const pid_t child = fork();
     QVERIFY(child >= 0);
@@ -227,7 +227,7 @@ void ExportEdgesTest::aReadOnlyFileIsReplacedOnlyWhenTheUserSaysSo()
     m_reply = reply;
     QTemporaryDir folder;
     const QString name = folder.filePath(QStringLiteral("curva.svg"));
-    QVERIFY(FileWriter::write(name, "com'era").isEmpty());
+    QVERIFY(FileWriter::write(name, "com'era").ok());
     QCOMPARE(::chmod(QFile::encodeName(name).constData(), 0444), 0);
 
     int drawn = 0;
@@ -277,7 +277,7 @@ void ExportEdgesTest::longWorkShowsProgressAndCanBeCancelled()
 {
     QTemporaryDir folder;
     const QString name = folder.filePath(QStringLiteral("curva.svg"));
-    QVERIFY(FileWriter::write(name, "com'era").isEmpty());
+    QVERIFY(FileWriter::write(name, "com'era").ok());
     QSemaphore drawing;
     QSemaphore release;
     const QSize size(40, 20);

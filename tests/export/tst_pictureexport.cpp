@@ -383,7 +383,7 @@ void PictureExportTest::asksBeforeReplacingAFile()
     plotTheSample();
     QTemporaryDir folder;
     const QString kept = folder.filePath(QStringLiteral("curva.png"));
-    QVERIFY(FileWriter::write(kept, "com'era").isEmpty());
+    QVERIFY(FileWriter::write(kept, "com'era").ok());
 
     for (const bool replace : { false, true }) {
         QString question;
@@ -458,7 +458,7 @@ void PictureExportTest::aFailedWriteKeepsTheFileAndSaysWhy()
     QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("cartella.png/dentro")));
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("chiusa")));
     const QString kept = folder.filePath(QStringLiteral("chiusa/curva.png"));
-    QVERIFY(FileWriter::write(kept, "com'era").isEmpty());
+    QVERIFY(FileWriter::write(kept, "com'era").ok());
     const QString locked = folder.filePath(QStringLiteral("chiusa"));
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
     const auto unlock = qScopeGuard([&locked] {

@@ -142,7 +142,7 @@ void PictureFileTest::indexedPngKeepsEveryPixel()
 
     QTemporaryDir folder;
     const QString name = folder.filePath(QStringLiteral("curva.png"));
-    QCOMPARE(FileWriter::write(name, file), QString());
+    QCOMPARE(FileWriter::write(name, file).failure(), QString());
     QProcess pngcheck;
     pngcheck.start(QStringLiteral("pngcheck"), { name });
     QVERIFY2(pngcheck.waitForFinished(), "pngcheck is missing: scripts/setup.sh --tests installs it");
@@ -180,8 +180,8 @@ void PictureFileTest::writesTheWholeFile()
     QFETCH(QString, fileName);
     QTemporaryDir folder;
     const QString name = folder.filePath(fileName);
-    QCOMPARE(FileWriter::write(name, "prima"), QString());
-    QCOMPARE(FileWriter::write(name, "seconda versione"), QString());
+    QCOMPARE(FileWriter::write(name, "prima").failure(), QString());
+    QCOMPARE(FileWriter::write(name, "seconda versione").failure(), QString());
     QFile file(name);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("seconda versione"));
@@ -220,7 +220,7 @@ void PictureFileTest::aFailedWriteKeepsTheFileThatWasThere()
     if (where.startsWith(u"chiusa") && QFileInfo(locked).isWritable())
         QSKIP("running as root, every folder can be written");
 
-    const QString why = FileWriter::write(folder.filePath(where), "nuovo");
+    const QString why = FileWriter::write(folder.filePath(where), "nuovo").failure();
     QVERIFY(!why.isEmpty());
     QVERIFY2(why.startsWith(u"Impossibile salvare"), qPrintable(why));
     QVERIFY2(why.endsWith(QStringLiteral("»: ") + reason), qPrintable(why));
@@ -257,7 +257,7 @@ void PictureFileTest::aWriteCutShortKeepsTheFileThatWasThere()
 {
     QTemporaryDir folder;
     const QString name = folder.filePath(QStringLiteral("curva.png"));
-    QVERIFY(FileWriter::write(name, "com'era").isEmpty());
+    QVERIFY(FileWriter::write(name, "com'era").ok());
 
     // Ignored, the signal that the limit raises lets the write fail instead of ending the test.
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -265,7 +265,7 @@ void PictureFileTest::aWriteCutShortKeepsTheFileThatWasThere()
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
     const rlimit limit { 1024, previous.rlim_max };
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    const QString why = FileWriter::write(name, QByteArray(8192, 'x'));
+    const QString why = FileWriter::write(name, QByteArray(8192, 'x')).failure();
     setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousHandler);
 
@@ -314,7 +314,7 @@ void PictureFileTest::devicesAreWrittenIntoOnlyWhenAllowed()
     const QStringList entries = QDir(folder.path())
                                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 
-    const QString why = FileWriter::write(name, "nuovo", { .intoStreams = intoStreams });
+    const QString why = FileWriter::write(name, "nuovo", { .intoStreams = intoStreams }).failure();
     QCOMPARE(why, says.isEmpty() ? QString() : QStringLiteral("Impossibile salvare «%1»: %2").arg(name, says));
     QCOMPARE(QFileInfo(name).isSymLink(), throughLink);
     QCOMPARE(fileTargetOf(node), FileTarget::CharacterDevice);
@@ -328,13 +328,13 @@ void PictureFileTest::aKilledWriteLeavesNothingBehind()
 {
     QTemporaryDir folder;
     const QString name = folder.filePath(QStringLiteral("curva.png"));
-    QVERIFY(FileWriter::write(name, "com'era").isEmpty());
+    QVERIFY(FileWriter::write(name, "com'era").ok());
 
     const pid_t child = ::fork();
     if (child == 0) {
-        auto opened = FileWriter::open(name);
-        if (auto *writer = std::get_if<std::unique_ptr<FileWriter>>(&opened))
-            (void)(*writer)->stream().write(QByteArray(1 << 20, 'x'));
+        Result<std::unique_ptr<FileWriter>> opened = FileWriter::open(name);
+        if (opened.ok())
+            (void)(*opened)->stream().write(QByteArray(1 << 20, 'x'));
         ::raise(SIGKILL);
         ::_exit(0);
     }
@@ -368,10 +368,10 @@ void PictureFileTest::aReplacedFileKeepsItsPermissions()
     QFETCH(bool, replaced);
     QTemporaryDir folder;
     const QString name = folder.filePath(QStringLiteral("curva.png"));
-    QVERIFY(FileWriter::write(name, "com'era").isEmpty());
+    QVERIFY(FileWriter::write(name, "com'era").ok());
     QCOMPARE(::chmod(QFile::encodeName(name).constData(), mode_t(mode)), 0);
 
-    const QString why = FileWriter::write(name, "nuovo", { .replaceReadOnly = replaceReadOnly });
+    const QString why = FileWriter::write(name, "nuovo", { .replaceReadOnly = replaceReadOnly }).failure();
     QCOMPARE(why.isEmpty(), replaced);
     if (!replaced)
         QCOMPARE(

@@ -114,8 +114,7 @@ QString PrintingTest::printToFile(const ExportPicture &picture, const QTemporary
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(file);
     Printing::prepare(printer, picture);
-    const QString failure = Printing::print(printer, picture);
-    return failure.isEmpty() ? file : QString();
+    return Printing::print(printer, picture).ok() ? file : QString();
 }
 
 void PrintingTest::printsThePlotFillingThePageInColour()

@@ -25,16 +25,16 @@ namespace {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray contents(reinterpret_cast<const char *>(data), qsizetype(size));
-    const auto read = PlotFile::fromJson(contents, QStringLiteral("fuzz.orvanta"));
-    const PlotSet *set = std::get_if<PlotSet>(&read);
-    if (!set)
+    const Result<PlotSet> read = PlotFile::fromJson(contents, QStringLiteral("fuzz.orvanta"));
+    if (!read.ok())
         return 0;
+    const PlotSet *set = &*read;
     if (set->plots.size() > std::size_t(PlotFile::maximumPlots))
         fail("accepted more plots than a file may hold");
     if (PlotFile::pointsOf(*set) > PlotFile::maximumPoints)
         fail("accepted more points than a file may hold");
-    const auto again = PlotFile::fromJson(PlotFile::toJson(*set), QStringLiteral("again.orvanta"));
-    const PlotSet *same = std::get_if<PlotSet>(&again);
+    const Result<PlotSet> again = PlotFile::fromJson(PlotFile::toJson(*set), QStringLiteral("again.orvanta"));
+    const PlotSet *same = again.ok() ? &*again : nullptr;
     if (!same)
         fail("refused the file it wrote itself");
     if (!(*same == *set))

@@ -298,12 +298,12 @@ void FilmTargetsTest::throughTheDialogsWriter()
                  ? QStringList { QStringLiteral("«%1» è in sola lettura. Sostituirlo?").arg(file) }
                  : QStringList());
     const SweepFilm film(sampleParameters, PlotNumber::PR, 1.0, 5.0, frames, 0.5625, 12, frameSize, windowColour);
-    const MovieFile::Outcome outcome = MovieFile::write(film, *MovieFile::formatOf(file), 30, 0, file, *rules, {}, 2);
+    const Result<Done> written = MovieFile::write(film, *MovieFile::formatOf(file), 30, 0, file, *rules, {}, 2);
     if (!dialog.isEmpty()) {
-        QCOMPARE(outcome.result, MovieFile::Result::Failed);
-        QCOMPARE(outcome.message, QStringLiteral("Impossibile salvare «%1»: %2").arg(file, dialog));
+        QVERIFY(written.failed());
+        QCOMPARE(written.failure(), QStringLiteral("Impossibile salvare «%1»: %2").arg(file, dialog));
     } else {
-        QVERIFY2(outcome.result == MovieFile::Result::Written, qPrintable(outcome.message));
+        QVERIFY2(written.ok(), qPrintable(written.failure()));
     }
     const struct stat is = statusOf(file);
     QCOMPARE(entriesOf(scratch.path()), target == Target::New ? QStringList { name + u'.' + extension } : before);

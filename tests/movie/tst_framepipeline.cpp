@@ -119,12 +119,11 @@ void FramePipelineTest::cancellingKeepsTheFileThatWasThere()
 
     const NumberedFilm film(100);
     int told = 0;
-    const MovieFile::Outcome outcome = MovieFile::write(film, MovieFormat::Gif, 30, 0, name, {},
-                                                        [&](int done, int total) {
-                                                            told = done;
-                                                            return !(done == 3 && total == 100);
-                                                        });
-    QCOMPARE(outcome.result, MovieFile::Result::Cancelled);
+    const Result<Done> written = MovieFile::write(film, MovieFormat::Gif, 30, 0, name, {}, [&](int done, int total) {
+        told = done;
+        return !(done == 3 && total == 100);
+    });
+    QVERIFY(written.cancelled());
     QCOMPARE(told, 3);
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("what was there"));
@@ -148,10 +147,10 @@ void FramePipelineTest::aPlaceThatCannotBeWrittenSaysWhy()
     plain.close();
 
     const QString name = folder.filePath(place);
-    const MovieFile::Outcome outcome = MovieFile::write(NumberedFilm(10), *MovieFile::formatOf(name), 30, 0, name, {});
-    QCOMPARE(outcome.result, MovieFile::Result::Failed);
-    QVERIFY2(outcome.message.startsWith(QStringLiteral("Impossibile salvare «%1»: ").arg(name)),
-             qPrintable(outcome.message));
+    const Result<Done> written = MovieFile::write(NumberedFilm(10), *MovieFile::formatOf(name), 30, 0, name, {});
+    QVERIFY(written.failed());
+    QVERIFY2(written.failure().startsWith(QStringLiteral("Impossibile salvare «%1»: ").arg(name)),
+             qPrintable(written.failure()));
     QVERIFY(plain.open(QIODevice::ReadOnly));
     QCOMPARE(plain.readAll(), QByteArray("kept"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "export/pictureexport.h"
 #include "animation/animationwindow.h"
 #include "forms/msgbox.h"
 #include "tests/support/plotrecords.h"
@@ -71,11 +72,13 @@ private:
                 const std::function<void(QProgressDialog &)> &whileWriting = {});
 
     AnimationWindow *m_window = nullptr;
+    PictureExport m_saving;
 };
 
 void SaveMotionTest::init()
 {
     m_window = new AnimationWindow;
+    m_window->saveThrough(m_saving);
     m_window->animate(tracedRecord(small, 0.55, 12, QSize(800, 600)));
     QVERIFY(QTest::qWaitForWindowActive(m_window));
     // A quick motion keeps the films short.
@@ -185,6 +188,8 @@ void SaveMotionTest::writesTheMotionAsChosen()
 
 void SaveMotionTest::cancellingLeavesNoFile()
 {
+    // A slow motion is a film long enough for its progress to show.
+    m_window->findChild<QSpinBox *>(QStringLiteral("speed"))->setValue(1);
     QTemporaryDir folder;
     saveAs({ QStringLiteral("moto.webp") }, folder.path(),
            [](QProgressDialog &progress) { QTest::mouseClick(progress.findChild<QPushButton *>(), Qt::LeftButton); });

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "export/pictureexport.h"
 #include "explore/exploreview.h"
 #include "explore/explorewindow.h"
 #include "forms/msgbox.h"
@@ -54,11 +55,13 @@ private:
     }
 
     ExploreWindow *m_window = nullptr;
+    PictureExport m_saving;
 };
 
 void SaveSweepTest::init()
 {
     m_window = new ExploreWindow;
+    m_window->saveThrough(m_saving);
     // A small picture keeps the films short: 640 × 360 in the calibrated shape.
     m_window->findChild<ExploreView *>(QStringLiteral("picture"))->setFixedSize(640, 360);
     m_window->explore(sampleParameters, 0.5625, QSize(960, 540));
@@ -203,6 +206,9 @@ void SaveSweepTest::valuesThePlotRefusesAreLeftOutAndTold()
 
 void SaveSweepTest::cancellingKeepsTheFileThatWasThere()
 {
+    // Large frames make a film long enough for its progress to show.
+    m_window->findChild<ExploreView *>(QStringLiteral("picture"))->setFixedSize(1920, 1080);
+    QTRY_COMPARE(pictureArea(), QSize(1920, 1080));
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("pr.gif"));
     {

@@ -29,7 +29,7 @@ void PlotFileEndToEnd::showsTheFilesPlotsAfterTheCalibration()
     set.plots.push_back({ { "200", "100", "50", "25", "5" }, { 200, 100, 50, 25, 5 }, 0.7, 13, {}, 0 });
     set.plots.push_back({ { "100", "100", "10", "10", "36" }, { 100, 100, 10, 10, 36 }, 0.7, 14, {}, 0 });
     const QString file = folder.filePath(QStringLiteral("due grafici.orvanta"));
-    QCOMPARE(PlotFile::save(file, set), QString());
+    QCOMPARE(PlotFile::save(file, set).failure(), QString());
 
     E2eProgram program;
     program.setEnvironment(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral("config")));
@@ -81,7 +81,7 @@ void PlotFileEndToEnd::opensAFileOfHundredsOfPlotsThatItSaved()
                               {},
                               0 });
     const QString file = folder.filePath(QStringLiteral("quattrocento.orvanta"));
-    QCOMPARE(PlotFile::save(file, set), QString());
+    QCOMPARE(PlotFile::save(file, set).failure(), QString());
 
     E2eProgram program;
     program.setEnvironment(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral("config")));

@@ -86,10 +86,9 @@ void PlotFileTest::aSetReadsBackAsItWasWritten()
                                                    ExploreState { { 5, 4, 3, 2, 1.5 }, std::nullopt } };
     for (const std::optional<ExploreState> &explore : explored) {
         set.explore = explore;
-        const auto read = PlotFile::fromJson(PlotFile::toJson(set), QStringLiteral("a.orvanta"));
-        const PlotSet *again = std::get_if<PlotSet>(&read);
-        QVERIFY(again);
-        QVERIFY(*again == set);
+        const Result<PlotSet> read = PlotFile::fromJson(PlotFile::toJson(set), QStringLiteral("a.orvanta"));
+        QVERIFY2(read.ok(), qPrintable(read.failure()));
+        QVERIFY(*read == set);
     }
 }
 
@@ -268,17 +267,16 @@ void PlotFileTest::badFilesAreToldAndReadNothing()
     QFETCH(QString, message);
 
     const auto read = PlotFile::fromJson(contents, QStringLiteral("bad.orvanta"));
-    QVERIFY(std::holds_alternative<QString>(read));
-    QCOMPARE(std::get<QString>(read), message);
+    QVERIFY(read.failed());
+    QCOMPARE(read.failure(), message);
 }
 
 void PlotFileTest::filesThatCannotBeReadAreTold()
 {
     QTemporaryDir folder;
     const QString missing = folder.filePath(QStringLiteral("missing.orvanta"));
-    QVERIFY(std::get<QString>(PlotFile::load(missing))
-                .startsWith(QStringLiteral("Impossibile aprire «%1»: ").arg(missing)));
-    QCOMPARE(std::get<QString>(PlotFile::load(folder.path())),
+    QVERIFY(PlotFile::load(missing).failure().startsWith(QStringLiteral("Impossibile aprire «%1»: ").arg(missing)));
+    QCOMPARE(PlotFile::load(folder.path()).failure(),
              QStringLiteral("«%1» non è un file di grafici di Orvanta: non è un file.").arg(folder.path()));
 
     const QString large = folder.filePath(QStringLiteral("large.orvanta"));
@@ -286,15 +284,15 @@ void PlotFileTest::filesThatCannotBeReadAreTold()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(QByteArray(PlotFile::maximumBytes + 1, ' '));
     file.close();
-    QCOMPARE(std::get<QString>(PlotFile::load(large)),
+    QCOMPARE(PlotFile::load(large).failure(),
              QStringLiteral("«%1» è troppo grande per un file di grafici: se ne aprono fino a %2 byte.")
                  .arg(large)
                  .arg(PlotFile::maximumBytes));
 
     const QString good = folder.filePath(QStringLiteral("good.orvanta"));
-    QCOMPARE(PlotFile::save(good, threePlots()), QString());
-    QVERIFY(std::get<PlotSet>(PlotFile::load(good)) == threePlots());
-    QVERIFY(!PlotFile::save(folder.filePath(QStringLiteral("no/such/folder.orvanta")), threePlots()).isEmpty());
+    QCOMPARE(PlotFile::save(good, threePlots()).failure(), QString());
+    QVERIFY(PlotFile::load(good).value() == threePlots());
+    QVERIFY(PlotFile::save(folder.filePath(QStringLiteral("no/such/folder.orvanta")), threePlots()).failed());
 }
 
 void PlotFileTest::whatIsSavedOpensAtTheLimitAndOnePastIsRefusedBothWays_data()
@@ -331,16 +329,15 @@ void PlotFileTest::whatIsSavedOpensAtTheLimitAndOnePastIsRefusedBothWays()
 
     QTemporaryDir folder;
     const QString saved = folder.filePath(QStringLiteral("saved.orvanta"));
-    const QString why = PlotFile::save(saved, set);
-    const auto opened = PlotFile::fromJson(PlotFile::toJson(set), QStringLiteral("set.orvanta"));
+    const QString why = PlotFile::save(saved, set).failure();
+    const Result<PlotSet> opened = PlotFile::fromJson(PlotFile::toJson(set), QStringLiteral("set.orvanta"));
     if (points <= 200'000'000) {
         QCOMPARE(why, QString());
         QVERIFY(QFileInfo(saved).size() <= PlotFile::maximumBytes);
-        const auto loaded = PlotFile::load(saved);
-        QVERIFY2(std::holds_alternative<PlotSet>(loaded),
-                 std::holds_alternative<QString>(loaded) ? qPrintable(std::get<QString>(loaded)) : "");
-        QVERIFY(std::get<PlotSet>(loaded) == set);
-        QVERIFY(std::holds_alternative<PlotSet>(opened));
+        const Result<PlotSet> loaded = PlotFile::load(saved);
+        QVERIFY2(loaded.ok(), qPrintable(loaded.failure()));
+        QVERIFY(*loaded == set);
+        QVERIFY(opened.ok());
     } else {
         // Told at the save, before anything is written.
         QCOMPARE(why,
@@ -350,7 +347,7 @@ void PlotFileTest::whatIsSavedOpensAtTheLimitAndOnePastIsRefusedBothWays()
                      .arg(points));
         QVERIFY(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
         // And at the open, of a file that another program wrote.
-        QCOMPARE(std::get<QString>(opened),
+        QCOMPARE(opened.failure(),
                  QStringLiteral("«set.orvanta» ha 2751 grafici di %1 punti in tutto: se ne aprono fino a 200000000 "
                                 "punti.")
                      .arg(points));
@@ -421,9 +418,9 @@ void PlotFileTest::plotsOfSeveralTurnsMakeTheSecondVersion()
         QCOMPARE(second[QStringLiteral("turns")].toInt(), plotTurns);
     QCOMPARE(file[QStringLiteral("explore")].toObject().contains(QStringLiteral("turns")), exploredTurns != 1);
 
-    const auto read = PlotFile::fromJson(json, QStringLiteral("turns.orvanta"));
-    QVERIFY(std::holds_alternative<PlotSet>(read));
-    QCOMPARE(std::get<PlotSet>(read), set);
+    const Result<PlotSet> read = PlotFile::fromJson(json, QStringLiteral("turns.orvanta"));
+    QVERIFY2(read.ok(), qPrintable(read.failure()));
+    QCOMPARE(*read, set);
 }
 
 QTEST_GUILESS_MAIN(PlotFileTest)

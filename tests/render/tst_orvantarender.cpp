@@ -146,6 +146,8 @@ private slots:
     void otherFormatsDrawThePictureAgain();
     void exitStatusesAndMessages_data();
     void exitStatusesAndMessages();
+    void theHelpIsTheSameInEveryLanguage_data();
+    void theHelpIsTheSameInEveryLanguage();
     void numbersTakeAPointInAnItalianSession();
     void aFileThatWasThereStaysWhenNothingIsWritten_data();
     void aFileThatWasThereStaysWhenNothingIsWritten();
@@ -268,7 +270,7 @@ void OrvantaRenderTest::aFileOfPlotsIsThePictureThePlotWindowOpens()
     set.plots.push_back({ {}, sample, 0.9, 14, SavedPlot::Ending::Whole, 0 });
     set.plots.push_back({ {}, { 3e9, 1, 1, 1, 5 }, 0.9, 15, SavedPlot::Ending::Refused, 0 });
     set.plots.push_back({ {}, stopped, 0.9, 12, SavedPlot::Ending::Stopped, 10 });
-    QCOMPARE(PlotFile::save(file("set.orvanta"), set), QString());
+    QCOMPARE(PlotFile::save(file("set.orvanta"), set).failure(), QString());
 
     const MessageBoxInterceptor answer([](const QString &) { QFAIL("no message for a plot of a file"); });
     FakePlotInputs inputs;
@@ -293,7 +295,7 @@ void OrvantaRenderTest::aFileOfPlotsIsThePictureThePlotWindowOpens()
     QCOMPARE(pixels(QImage(file("more.png"))), pixels(expected.image(1)));
 
     set.plots.erase(set.plots.begin() + 1, set.plots.end());
-    QCOMPARE(PlotFile::save(file("whole.orvanta"), set), QString());
+    QCOMPARE(PlotFile::save(file("whole.orvanta"), set).failure(), QString());
     const Run whole = run(common + QStringList { file("whole.orvanta"), "-o", file("whole.png") });
     QVERIFY2(whole.exitCode == 0, qPrintable(whole.error));
 
@@ -528,6 +530,10 @@ void OrvantaRenderTest::exitStatusesAndMessages_data()
                                         << refused("--output si dà una volta sola") << false;
     QTest::newRow("a size given twice") << QStringList { "--size", "10x10", "--sample", "--size", "20x20", "-o", "OUT" }
                                         << 1 << refused("--size si dà una volta sola") << false;
+    // The help says so of every option but the plots', a film's as well.
+    QTest::newRow("a film's number given twice")
+        << QStringList { "--sample", "--sweep", "PR=1:5", "--frames", "10", "--frames", "20", "-o", "OUT" } << 1
+        << refused("--frames si dà una volta sola") << false;
     QTest::newRow("a period of 0") << QStringList { "--plot", "200,100,50,25,0", "-o", "OUT" } << 2
                                    << plot(1, "Il Periodo di Rivoluzione deve essere maggiore di zero") + nothingWritten
                                    << false;
@@ -621,7 +627,7 @@ void OrvantaRenderTest::aFileThatWasThereStaysWhenNothingIsWritten()
     const QString out = file("plot.png");
     const QByteArray before = PictureFile::png(windowPicture(QSize(20, 10), { sample }, { 12 }).image(1));
     QVERIFY(before.size() < 1000);
-    QVERIFY(FileWriter::write(out, before).isEmpty());
+    QVERIFY(FileWriter::write(out, before).ok());
 
     const auto limitFileSize = [fileSizeLimit] {
         // Ignored, the signal that the limit raises lets the write fail instead of ending the program.
@@ -768,6 +774,31 @@ void OrvantaRenderTest::withoutItsVectorLibraryOnlyPngIsWritten()
         QVERIFY(vectors.error.endsWith(u'\n'));
         QVERIFY(!QFile::exists(file(QLatin1StringView(name))));
     }
+}
+
+void OrvantaRenderTest::theHelpIsTheSameInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("italian") << QString() << QStringLiteral("it.txt");
+    QTest::newRow("english") << QStringLiteral("en") << QStringLiteral("en.txt");
+}
+
+// --help, made from the table of options, byte for byte the text it was when it was written
+// out by hand.
+void OrvantaRenderTest::theHelpIsTheSameInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, expected);
+    QFile file(QStringLiteral(ORVANTA_HELP_TEXTS "/") + expected);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LANGUAGE"), language);
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    const Run help = run({ "--help" }, environment);
+    QCOMPARE(help.exitCode, 0);
+    QCOMPARE(help.error, QString());
+    QCOMPARE(help.output, file.readAll());
 }
 
 ORVANTA_TEST_MAIN(OrvantaRenderTest)

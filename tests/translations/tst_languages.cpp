@@ -156,8 +156,8 @@ Texts messages()
         addText(texts, QStringLiteral("save filter"), filter);
     static const QTemporaryDir folder;
     addText(texts, QStringLiteral("no such folder"),
-            FileWriter::write(folder.filePath(QStringLiteral("manca/x.png")), "x"));
-    addText(texts, QStringLiteral("a folder in place"), FileWriter::write(folder.path(), "x"));
+            FileWriter::write(folder.filePath(QStringLiteral("manca/x.png")), "x").failure());
+    addText(texts, QStringLiteral("a folder in place"), FileWriter::write(folder.path(), "x").failure());
     return texts;
 }
 
