@@ -9,10 +9,11 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QPainter>
-#include <QPainterPath>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -30,6 +31,28 @@ std::vector<double> ticksWithin(double low, double high, int *decimals)
     for (double k = std::ceil(low / step); k * step <= high + step * 1e-9; ++k)
         ticks.push_back(k * step);
     return ticks;
+}
+
+// A line through the points that `at` places, broken where it places none or where the strip
+// has a gap; drawn as polylines without smoothing, which the raster engine draws many times
+// faster than a path, a line of tens of thousands of points within the picture's budget.
+template<typename At>
+void drawBroken(QPainter &painter, const std::vector<SightPoint> &points, At &&at)
+{
+    QPolygonF line;
+    const auto flush = [&] {
+        if (line.size() > 1)
+            painter.drawPolyline(line);
+        line.clear();
+    };
+    for (const SightPoint &point : points) {
+        const std::optional<QPointF> place = at(point);
+        if (!place || point.gapBefore)
+            flush();
+        if (place)
+            line.append(*place);
+    }
+    flush();
 }
 
 struct Range
@@ -104,7 +127,6 @@ void SightPicture::paint(QPainter &painter) const
     painter.drawText(QRectF(2, 0, leftMargin, topMargin + metrics.height()), Qt::AlignLeft | Qt::AlignTop,
                      QStringLiteral("λ"));
 
-    painter.setRenderHint(QPainter::Antialiasing, true);
     const bool elongation = std::any_of(points.begin(), points.end(),
                                         [](const SightPoint &p) { return !std::isnan(p.elongation); });
     if (elongation) {
@@ -113,35 +135,21 @@ void SightPicture::paint(QPainter &painter) const
             painter.drawText(QRectF(area.right() + 6, yElongation(tick) - metrics.height() / 2, rightMargin - 6,
                                     metrics.height()),
                              Qt::AlignLeft | Qt::AlignVCenter, locale.toString(tick, 'f', 0) + u'°');
-        QPainterPath path;
-        bool open = false;
-        for (const SightPoint &point : points) {
-            if (std::isnan(point.elongation)) {
-                open = false;
-                continue;
-            }
-            const QPointF at(x(point.alpha), yElongation(point.elongation));
-            open ? path.lineTo(at) : path.moveTo(at);
-            open = true;
-        }
-        painter.drawPath(path);
+        drawBroken(painter, points, [&](const SightPoint &point) {
+            return std::isnan(point.elongation) ? std::optional<QPointF>()
+                                                : QPointF(x(point.alpha), yElongation(point.elongation));
+        });
     }
 
-    painter.setPen(QPen(QColor::fromRgb(directionColour), 1.5));
-    QPainterPath path;
-    bool open = false;
-    for (const SightPoint &point : points) {
-        if (std::isnan(point.lambda)) {
-            open = false;
-            continue;
-        }
-        const QPointF at(x(point.alpha), y(point.lambda));
-        open && !point.gapBefore ? path.lineTo(at) : path.moveTo(at);
-        open = true;
-    }
-    painter.drawPath(path);
-    for (const StationaryPoint &point : lines.stationary)
-        painter.drawEllipse(QPointF(x(point.alpha), y(point.lambda)), 3.5, 3.5);
+    painter.setPen(QPen(QColor::fromRgb(directionColour), 1.0));
+    drawBroken(painter, points, [&](const SightPoint &point) {
+        return std::isnan(point.lambda) ? std::optional<QPointF>() : QPointF(x(point.alpha), y(point.lambda));
+    });
+    // Rings closer than their size on average would merge into a smear: the shades show such
+    // stretches on their own.
+    if (double(lines.stationary.size()) * 8.0 <= area.width())
+        for (const StationaryPoint &point : lines.stationary)
+            painter.drawEllipse(QPointF(x(point.alpha), y(point.lambda)), 3.5, 3.5);
     painter.restore();
 }
 
