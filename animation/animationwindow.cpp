@@ -113,6 +113,7 @@ AnimationWindow::AnimationWindow(Clock clock, QWidget *parent)
     addButton(addKey(tr("Chiudi"), tr("Chiude la finestra (Esc)"), Qt::Key_Escape,
                      [this] { isFullScreen() ? toggleFullScreen() : void(close()); }),
               "closeButton");
+    addKey(tr("Guida"), tr("La guida di Orvanta (F1)"), Qt::Key_F1, [this] { emit guideRequested(); });
     // For a projector; Esc leaves full screen before it closes the window.
     addKey(tr("Schermo intero"), tr("Mostra il moto su tutto lo schermo, o torna alla finestra (F11)"), Qt::Key_F11,
            [this] { toggleFullScreen(); });

@@ -68,6 +68,8 @@ public:
 signals:
     /// The speed control was changed, by the user or by useSpeed.
     void speedChanged(int degreesPerSecond);
+    /// F1: the guide is to be shown.
+    void guideRequested();
 
 protected:
     void hideEvent(QHideEvent *event) override;

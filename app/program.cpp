@@ -13,6 +13,7 @@
 #include "plotfiles/plotfile.h"
 #include "runtime/numbers.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 
@@ -73,6 +74,7 @@ Program::Program(const QString &settingsFile, const std::optional<QString> &sess
     connect(&m_history, &PlotHistory::availabilityChanged, this,
             [this] { m_form4.setUndoAvailable(m_history.canUndo(), m_history.canRedo()); });
     restoreSettings();
+    connectGuide();
     m_pictureExport.serve(m_form1.pictureMenu(), m_form1,
                           [this] { return ExportedPictures::legend(m_form1.picture()); });
     m_pictureExport.serve(m_form4.pictureMenu(), m_form4, [this] { return ExportedPictures::plot(m_form4.picture()); });
@@ -358,4 +360,27 @@ void Program::showRecentFiles()
 {
     m_form3.setRecentFiles(m_settings.recentPlotFiles());
     m_form4.setRecentFiles(m_settings.recentPlotFiles());
+}
+
+void Program::connectGuide()
+{
+    const std::array<std::pair<QString, FormWindow *>, 4> forms { std::pair(tr("La legenda"), &m_form1),
+                                                                  std::pair(tr("La taratura"), &m_form2),
+                                                                  std::pair(tr("I parametri"), &m_form3),
+                                                                  std::pair(tr("Il grafico"), &m_form4) };
+    for (const auto &[title, form] : forms) {
+        m_guide.addWindow(QStringLiteral("%1 (%2)").arg(title, form->windowTitle()), *form);
+        connect(form, &FormWindow::guideRequested, &m_guide, &GuideWindow::showGuide);
+    }
+    m_guide.addWindow(tr("Il moto composto"), m_animation);
+    connect(&m_animation, &AnimationWindow::guideRequested, &m_guide, &GuideWindow::showGuide);
+    m_guide.addWindow(tr("L'esplorazione"), m_explore);
+    connect(&m_explore, &ExploreWindow::guideRequested, &m_guide, &GuideWindow::showGuide);
+    // The view from O has no key of its own for it: it gets the same as the others.
+    auto *guide = new QAction(tr("Guida"), &m_sight);
+    guide->setShortcut(QKeySequence(Qt::Key_F1));
+    guide->setShortcutContext(Qt::WindowShortcut);
+    m_sight.addAction(guide);
+    connect(guide, &QAction::triggered, &m_guide, &GuideWindow::showGuide);
+    m_guide.addWindow(tr("La vista da O"), m_sight);
 }

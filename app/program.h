@@ -5,6 +5,7 @@
 #pragma once
 
 #include "animation/animationwindow.h"
+#include "app/guidewindow.h"
 #include "app/settings.h"
 #include "calibration/form2.h"
 #include "explore/explorewindow.h"
@@ -96,6 +97,8 @@ public:
     /// values of each request.
     [[nodiscard]] ExploreWindow &exploreWindow() { return m_explore; }
     [[nodiscard]] SightWindow &sightWindow() { return m_sight; }
+    /// "Orvanta - guida", which F1 opens in every window.
+    [[nodiscard]] GuideWindow &guideWindow() { return m_guide; }
 
 private:
     /// Opens the explore window on `values`, showing `view` when given and fitting them, else
@@ -115,6 +118,8 @@ private:
     void askToSavePlots();
     void askToOpenPlots(QWidget &over);
     void showRecentFiles();
+    /// F1 in every window opens the guide of all of them.
+    void connectGuide();
     /// What the last run left: the pictures' folder and kind, the animation's speed; and their
     /// changes kept from now on.
     void restoreSettings();
@@ -141,6 +146,7 @@ private:
     AnimationWindow m_animation;
     ExploreWindow m_explore;
     SightWindow m_sight;
+    GuideWindow m_guide;
     /// Whether the view from O follows the explore window's values as they move.
     bool m_sightFollowsExplore = false;
 };

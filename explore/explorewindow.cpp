@@ -114,27 +114,31 @@ void ExploreWindow::addKeys()
             emit animationRequested(m_exploration.values(), *view);
     });
 
-    const auto key = [this](const QList<QKeySequence> &keys, auto handler) {
-        auto *action = new QAction(this);
+    const auto key = [this](const QString &text, const QList<QKeySequence> &keys, auto handler) {
+        auto *action = new QAction(text, this);
         action->setShortcuts(keys);
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this, handler);
         addAction(action);
     };
     // Ctrl and "=" too, where "+" needs Shift; each key once, or Qt takes them as ambiguous.
-    key({ QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal) },
+    key(tr("Ingrandisci"), { QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal) },
         [this] { zoomAroundCentre(keyZoom); });
-    key({ QKeySequence(Qt::CTRL | Qt::Key_Minus) }, [this] { zoomAroundCentre(1.0 / keyZoom); });
-    key({ QKeySequence(Qt::CTRL | Qt::Key_0) }, [this] { resetView(); });
-    key({ QKeySequence(Qt::Key_Escape) }, [this] { isFullScreen() ? toggleFullScreen() : void(close()); });
+    key(tr("Rimpicciolisci"), { QKeySequence(Qt::CTRL | Qt::Key_Minus) }, [this] { zoomAroundCentre(1.0 / keyZoom); });
+    key(tr("Torna alla scala del grafico"), { QKeySequence(Qt::CTRL | Qt::Key_0) }, [this] { resetView(); });
+    key(tr("Chiudi (prima lascia lo schermo intero)"), { QKeySequence(Qt::Key_Escape) },
+        [this] { isFullScreen() ? toggleFullScreen() : void(close()); });
     const auto panBy = [this](double across, double down) {
         const QSize area = m_view->pictureArea().size();
         pan({ area.width() * across, area.height() * down });
     };
-    key({ QKeySequence(Qt::SHIFT | Qt::Key_Left) }, [panBy] { panBy(panShare, 0.0); });
-    key({ QKeySequence(Qt::SHIFT | Qt::Key_Right) }, [panBy] { panBy(-panShare, 0.0); });
-    key({ QKeySequence(Qt::SHIFT | Qt::Key_Up) }, [panBy] { panBy(0.0, panShare); });
-    key({ QKeySequence(Qt::SHIFT | Qt::Key_Down) }, [panBy] { panBy(0.0, -panShare); });
+    key(tr("Sposta la vista a sinistra"), { QKeySequence(Qt::SHIFT | Qt::Key_Left) },
+        [panBy] { panBy(panShare, 0.0); });
+    key(tr("Sposta la vista a destra"), { QKeySequence(Qt::SHIFT | Qt::Key_Right) },
+        [panBy] { panBy(-panShare, 0.0); });
+    key(tr("Sposta la vista in alto"), { QKeySequence(Qt::SHIFT | Qt::Key_Up) }, [panBy] { panBy(0.0, panShare); });
+    key(tr("Sposta la vista in basso"), { QKeySequence(Qt::SHIFT | Qt::Key_Down) }, [panBy] { panBy(0.0, -panShare); });
+    key(tr("Guida"), { QKeySequence(Qt::Key_F1) }, [this] { emit guideRequested(); });
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);

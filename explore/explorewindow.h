@@ -89,6 +89,8 @@ signals:
     void exampleRequested(int index);
     /// The user chose another view in the picture's menu, which the window shows.
     void viewOptionsChosen(const ViewOptions &options);
+    /// F1: the guide is to be shown.
+    void guideRequested();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -24,17 +24,22 @@ FormWindow::FormWindow(const QString &caption, QSize clientTwips, WindowState st
 
     // Shortcuts of the window, as a browser's: Ctrl+= is Ctrl+Plus without the Shift a US
     // keyboard needs for the plus sign.
-    const auto key = [this](std::initializer_list<QKeySequence> keys, auto choose) {
-        auto *action = new QAction(this);
+    const auto key = [this](const QString &text, std::initializer_list<QKeySequence> keys, auto choose) {
+        auto *action = new QAction(text, this);
         action->setShortcuts(QList<QKeySequence>(keys));
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this, choose);
         addAction(action);
+        return action;
     };
-    key({ QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal) },
+    key(tr("Finestre più grandi"), { QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal) },
         [this] { chooseLayoutScale(LayoutScale::larger(m_layoutScale, largestLayoutScale())); });
-    key({ QKeySequence(Qt::CTRL | Qt::Key_Minus) }, [this] { chooseLayoutScale(LayoutScale::smaller(m_layoutScale)); });
-    key({ QKeySequence(Qt::CTRL | Qt::Key_0) }, [this] { chooseLayoutScale(LayoutScale::natural); });
+    key(tr("Finestre più piccole"), { QKeySequence(Qt::CTRL | Qt::Key_Minus) },
+        [this] { chooseLayoutScale(LayoutScale::smaller(m_layoutScale)); });
+    key(tr("Finestre alla misura del disegno"), { QKeySequence(Qt::CTRL | Qt::Key_0) },
+        [this] { chooseLayoutScale(LayoutScale::natural); });
+    m_guide = key(tr("Guida"), { QKeySequence(Qt::Key_F1) }, [this] { emit guideRequested(); });
+    m_guide->setShortcutVisibleInContextMenu(true);
 }
 
 FormWindow::~FormWindow() = default;

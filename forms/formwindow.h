@@ -23,6 +23,8 @@ class DrawingSurface;
 /// Ctrl+Plus, Ctrl+Minus and Ctrl+0 scale the window's whole layout (LayoutScale): its client
 /// size, its controls' rectangles and their fonts, together, up to the largest scale that
 /// fits the screen.
+class QAction;
+
 class FormWindow : public QWidget
 {
     Q_OBJECT
@@ -48,9 +50,14 @@ public:
     /// the layout from now on. Controls places each control of a window's design through it.
     void placeControl(QWidget &control, QRect twips, const std::optional<ControlFont> &font);
 
+    /// "Guida" (F1), a key of every window, which a window's menu may offer too.
+    [[nodiscard]] QAction *guideAction() const { return m_guide; }
+
 signals:
     /// The user asked for the layout at `percent` with the keys, and the window shows it.
     void layoutScaleChosen(int percent);
+    /// F1: the guide is to be shown.
+    void guideRequested();
 
 protected:
     virtual void Form_Load() { }
@@ -70,6 +77,8 @@ protected:
 
 private:
     friend class Forms;
+
+    QAction *m_guide = nullptr;
 
     struct PlacedControl
     {

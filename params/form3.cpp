@@ -123,6 +123,7 @@ Form3::Form3(PlotSession &session, QWidget *parent)
     m_menu->addAction(open);
     m_menu->addMenu(m_recent);
     m_menu->addAction(explore);
+    m_menu->addAction(guideAction());
     for (QAction *action : { open, explore })
         action->setShortcutVisibleInContextMenu(true);
     connect(m_recent, &RecentPlotsMenu::fileRequested, this, &Form3::recentPlotsRequested);

@@ -84,6 +84,7 @@ Form4::Form4(PlotSession &session, PlotInputs &inputs, QWidget *parent)
     // For a projector: the picture takes the whole screen, and a plot drawn there uses all of it.
     connect(m_pictureMenu->addAction(tr("Schermo intero"), QKeySequence(Qt::Key_F11)), &QAction::triggered, this,
             [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
+    m_pictureMenu->menu()->addAction(guideAction());
 
     QLabel *label1 = controls.label("Label1");
     QPalette labelColours = label1->palette();

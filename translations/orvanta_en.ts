@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="it">
 <context>
+    <name>ActionGuide</name>
+    <message>
+        <source>menu del tasto destro</source>
+        <translation>right-click menu</translation>
+    </message>
+    <message>
+        <source>menu del tasto destro, «%1»</source>
+        <translation>right-click menu, “%1”</translation>
+    </message>
+    <message>
+        <source>pulsante «%1»</source>
+        <translation>button “%1”</translation>
+    </message>
+    <message>
+        <source>tastiera</source>
+        <translation>keyboard</translation>
+    </message>
+    <message>
+        <source>Azione</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Tasti</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Dove</source>
+        <translation>Where</translation>
+    </message>
+</context>
+<context>
     <name>AnimationWindow</name>
     <message>
         <source>Orvanta - moto composto</source>
@@ -110,6 +141,14 @@
     <message>
         <source>Salva animazione…</source>
         <translation>Save animation…</translation>
+    </message>
+    <message>
+        <source>Guida</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>La guida di Orvanta (F1)</source>
+        <translation>Orvanta&apos;s help (F1)</translation>
     </message>
 </context>
 <context>
@@ -294,6 +333,42 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
     <message>
         <source>Vista da O…</source>
         <translation>View from O…</translation>
+    </message>
+    <message>
+        <source>Ingrandisci</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Rimpicciolisci</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Torna alla scala del grafico</source>
+        <translation>Back to the plot&apos;s own scale</translation>
+    </message>
+    <message>
+        <source>Chiudi (prima lascia lo schermo intero)</source>
+        <translation>Close (first leaves full screen)</translation>
+    </message>
+    <message>
+        <source>Sposta la vista a sinistra</source>
+        <translation>Move the view left</translation>
+    </message>
+    <message>
+        <source>Sposta la vista a destra</source>
+        <translation>Move the view right</translation>
+    </message>
+    <message>
+        <source>Sposta la vista in alto</source>
+        <translation>Move the view up</translation>
+    </message>
+    <message>
+        <source>Sposta la vista in basso</source>
+        <translation>Move the view down</translation>
+    </message>
+    <message>
+        <source>Guida</source>
+        <translation>Help</translation>
     </message>
 </context>
 <context>
@@ -557,6 +632,48 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
     <message>
         <source>Vista da O…</source>
         <translation>View from O…</translation>
+    </message>
+</context>
+<context>
+    <name>FormWindow</name>
+    <message>
+        <source>Finestre più grandi</source>
+        <translation>Larger windows</translation>
+    </message>
+    <message>
+        <source>Finestre più piccole</source>
+        <translation>Smaller windows</translation>
+    </message>
+    <message>
+        <source>Finestre alla misura del disegno</source>
+        <translation>Windows at their design size</translation>
+    </message>
+    <message>
+        <source>Guida</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>GuideWindow</name>
+    <message>
+        <source>Orvanta - guida</source>
+        <translation>Orvanta - help</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Informazioni su Orvanta</source>
+        <translation>About Orvanta</translation>
+    </message>
+    <message>
+        <source>Software libero, sotto la GNU General Public License, versione 3 o (a scelta) una versione successiva.</source>
+        <translation>Free software, under the GNU General Public License, version 3 or (at your option) any later version.</translation>
+    </message>
+    <message>
+        <source>Le stesse immagini e gli stessi filmati si fanno dalla riga di comando con %1.</source>
+        <translation>The same pictures and films are made from the command line with %1.</translation>
     </message>
 </context>
 <context>
@@ -980,6 +1097,41 @@ Qt&apos;s options work too, such as -platform NAME and -display SCREEN.
     <message>
         <source>Impossibile completare la stampa.</source>
         <translation>Cannot finish printing.</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>La legenda</source>
+        <translation>The legend</translation>
+    </message>
+    <message>
+        <source>La taratura</source>
+        <translation>The calibration</translation>
+    </message>
+    <message>
+        <source>I parametri</source>
+        <translation>The parameters</translation>
+    </message>
+    <message>
+        <source>Il grafico</source>
+        <translation>The plot</translation>
+    </message>
+    <message>
+        <source>Il moto composto</source>
+        <translation>The compound motion</translation>
+    </message>
+    <message>
+        <source>L&apos;esplorazione</source>
+        <translation>Exploring</translation>
+    </message>
+    <message>
+        <source>Guida</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>La vista da O</source>
+        <translation>The view from O</translation>
     </message>
 </context>
 <context>
