@@ -9,6 +9,7 @@
 #include "plot/curve.h"
 #include "runtime/colors.h"
 #include "tests/movie/filmreaders.h"
+#include "tests/support/fiforeader.h"
 #include "tests/support/testmain.h"
 
 #include <QDir>
@@ -146,25 +147,13 @@ struct Rendered
 
 Rendered renderTo(const QString &file, const QString &fifo)
 {
-    const int reader = fifo.isEmpty() ? -1 : ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+    const int reader = openFifoReader(fifo);
     QProcess process;
     process.start(QStringLiteral(ORVANTA_RENDER),
                   { "--sample", "--sweep", "PR=1:5", "--frames", QString::number(frames), "--size", "64x36", "-o",
                     file });
     Rendered result;
-    const auto drain = [&] {
-        char buffer[65536];
-        for (ssize_t got; reader >= 0 && (got = ::read(reader, buffer, sizeof buffer)) > 0;)
-            result.read.append(buffer, got);
-    };
-    while (!process.waitForFinished(20)) {
-        drain();
-        if (process.state() == QProcess::NotRunning)
-            break;
-    }
-    drain();
-    if (reader >= 0)
-        ::close(reader);
+    result.read = readFifoUntilEnd(process, reader);
     result.run = { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
                    {},
                    QString::fromUtf8(process.readAllStandardError()) };

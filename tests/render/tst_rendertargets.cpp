@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "tests/support/addressspace.h"
+#include "tests/support/fiforeader.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,25 +57,13 @@ struct Run
 // orvanta-render with `arguments`; with `fifo`, what it writes there is read as it comes.
 Run run(const QStringList &arguments, const QString &fifo = {}, std::function<void()> prepare = {})
 {
-    const int reader = fifo.isEmpty() ? -1 : ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+    const int reader = openFifoReader(fifo);
     QProcess process;
     if (prepare)
         process.setChildProcessModifier(prepare);
     process.start(QStringLiteral(ORVANTA_RENDER), arguments);
     Run result;
-    const auto drain = [&] {
-        char buffer[4096];
-        for (ssize_t got; reader >= 0 && (got = ::read(reader, buffer, sizeof buffer)) > 0;)
-            result.read.append(buffer, got);
-    };
-    while (!process.waitForFinished(20)) {
-        drain();
-        if (process.state() == QProcess::NotRunning)
-            break;
-    }
-    drain();
-    if (reader >= 0)
-        ::close(reader);
+    result.read = readFifoUntilEnd(process, reader);
     result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     result.error = QString::fromUtf8(process.readAllStandardError());
     return result;
