@@ -597,7 +597,9 @@ Monkey::Action Monkey::key(const QString &keys)
     const bool pressing = keys == QLatin1String("space") || keys == QLatin1String("Return")
         || keys == QLatin1String("KP_Enter");
     action.pressesExit = pressing && keysMayPressAButton();
-    if (keys == QLatin1String("alt+F4") && active)
+    // Escape closes the windows beyond the four (the guide, the animation, the explore window,
+    // a dialog): with the others closed before it, the program ends by a close of its last window.
+    if ((keys == QLatin1String("alt+F4") || keys == QLatin1String("Escape")) && active)
         action.closes = active->id;
     action.perform = [this, keys] { return xdotool({ QStringLiteral("key"), keys }); };
     return action;
